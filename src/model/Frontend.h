@@ -1,0 +1,83 @@
+#pragma once
+// The seam between the rules and whatever shows them. Every time a rule must talk to the player
+// (a message, a question, a redraw, a label, a pause, a sound, a dialog) it calls this interface.
+// The Qt windows implement it for real; tests implement it with a recording fake that answers
+// questions from a script, so every text and every order of events is testable without a display.
+//
+// Controls and menu entries are addressed by their names (the Qt objectName), so a new rule that
+// touches one more label needs no new member here.
+
+#include <cstdint>
+#include <string>
+
+namespace mesk {
+
+enum class MsgIcon { None, Information, Question, Exclamation };
+
+struct FileDialogSettings {
+    std::string Title;
+    std::string Filter;           // "description|pattern", e.g. "web (*.web)|*.web"
+    std::string DefaultExtension; // without the dot
+    std::string PresetName;       // full path or empty
+    bool FileMustExist = false;   // open dialogs
+};
+
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+
+    // Modal message boxes. Title "MESK" is the program's default title.
+    virtual void Message(const std::string& text, const std::string& title,
+                         MsgIcon icon = MsgIcon::None) = 0;
+    // Yes/No question; true for Yes. defaultNo makes No the default button.
+    virtual bool Ask(const std::string& text, const std::string& title,
+                     MsgIcon icon = MsgIcon::Question, bool defaultNo = false) = 0;
+    // One-line input box; returns the answer, empty when cancelled or cleared.
+    virtual std::string InputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& preset) = 0;
+    virtual void Beep() = 0;
+
+    // The map picture of the main window.
+    virtual void ClearMap() = 0;
+    virtual void RedrawWeb() = 0;
+    virtual void DrawNode(int16_t node) = 0;
+
+    // Controls of the main window, by name.
+    virtual void SetCaption(const std::string& text) = 0;
+    virtual void SetLabelText(const std::string& control, const std::string& text) = 0;
+    virtual void SetLabelColor(const std::string& control, int16_t paletteCode) = 0;
+    virtual int16_t LabelColor(const std::string& control) = 0;
+    virtual void SetControlVisible(const std::string& control, bool visible) = 0;
+    virtual void SetMenuVisible(const std::string& menu, bool visible) = 0;
+    virtual void SetMenuChecked(const std::string& menu, bool checked) = 0;
+    virtual void SetMenuCaption(const std::string& menu, const std::string& caption) = 0;
+
+    // Popups over the map at the pointer: the node menu returns 2 Delete, 3 Cancel, 4 Connect or
+    // 0 when dismissed; the prompt shows one line until the next click.
+    virtual int16_t PopupNodeMenu() = 0;
+    virtual void PopupPrompt(const std::string& text) = 0;
+
+    // File dialogs: return the chosen full path, empty when cancelled.
+    virtual std::string OpenFileDialog(const FileDialogSettings& settings) = 0;
+    virtual std::string SaveFileDialog(const FileDialogSettings& settings) = 0;
+
+    // Waiting while window events keep flowing.
+    virtual void WaitSeconds(int16_t seconds) = 0;
+    virtual void ProcessEvents() = 0;
+    virtual void SetBusyCursor(bool busy) = 0;
+
+    // Plays a sound file to its end (the sound service decides whether sounds are on).
+    virtual void PlaySound(const std::string& file) = 0;
+
+    // Other windows, shown modally.
+    virtual void RunNewGameDialog() = 0;
+    virtual void ShowHallOfFame() = 0;
+
+    // Writes a whole file so that a failure leaves any previous file untouched.
+    virtual bool WriteFileAtomically(const std::string& path, const std::string& bytes) = 0;
+
+    // Ends the program at once, without any closing steps.
+    virtual void EndProgram() = 0;
+};
+
+} // namespace mesk

@@ -1,0 +1,120 @@
+#pragma once
+// The one program-wide state: the web tables, the game state, the Hall of Fame table, the sound
+// settings and the main window's editor and grid flags. The application owns exactly one instance
+// and hands it by reference to the windows, the turn flow and the editor.
+//
+// Tables are 1-based with element 0 never used, and the web tables are always sized exactly to
+// their counts, so that index n is node n everywhere in the rules.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/Random.h"
+
+namespace mesk {
+
+// Codes of the classic 16-colour palette, used as model values.
+constexpr int16_t FreeColor = 15;
+
+struct WebNode {
+    int16_t X = 0;
+    int16_t Y = 0;
+    int16_t OwnerColor = 0;
+    int16_t NeighborColor = 0;
+};
+
+struct WebLink {
+    int16_t Node1 = 0;
+    int16_t Node2 = 0;
+};
+
+struct GameSetup {
+    std::string Player1Name;
+    std::string Player2Name;
+    int16_t Difficulty = 0; // 1 Easy, 2 Medium, 3 Hard; 0 before any choice
+    int16_t PlayerCount = 0; // 1 against the computer, 2 two people
+};
+
+struct ScoreEntry {
+    std::string WebName;
+    int16_t Difficulty = 0;
+    std::string PlayerName;
+    int32_t Score = 0;
+};
+
+constexpr int ScoreCapacity = 100;
+constexpr const char* ProgramName = "MESK";
+constexpr const char* ProgramVersion = "2.10";
+
+struct ProgramState {
+    // Web tables.
+    std::vector<WebNode> Nodes = std::vector<WebNode>(1);
+    std::vector<WebLink> Links = std::vector<WebLink>(1);
+    int16_t NodeCount = 0;
+    int16_t LinkCount = 0;
+
+    // Player colours: set once at start-up, never changed afterwards.
+    int16_t Player1Color = 12;
+    int16_t Player2Color = 9;
+    int16_t BothColor = 11;
+
+    // Game state.
+    int16_t CurrentPlayer = 0;
+    bool GameInProgress = false;
+    int16_t GameMode = 1; // 1 playing, 0 the Spinner
+    GameSetup CurrentSetup;
+    int16_t Winner = 0;
+    int16_t WinningScore = 0;
+    std::string WebPath;
+    std::string WebTitle;
+    int16_t WebOffsetX = 0;
+    int16_t WebOffsetY = 0;
+    bool FirstGame = true;
+    std::string NewLine = "\r\n";
+
+    // Main window flags.
+    bool Busy = false;
+    bool WebChanged = false;
+
+    // Editor.
+    bool MovePending = false;
+    bool LinkPending = false;
+    int16_t EditNode = 0;
+    int16_t PopupChoice = 0;
+    float PointerX = 0;
+    float PointerY = 0;
+
+    // Grid.
+    bool GridVisible = false;
+    int16_t GridSpacing = 10;
+
+    // Hall of Fame: element 0 never used.
+    std::array<ScoreEntry, ScoreCapacity + 1> Scores{};
+    int16_t ScoreCount = 0;
+
+    // Sound.
+    bool SoundEnabled = true;
+    bool SoundProblemShown = false;
+    std::string OpeningSound;
+    std::string ExitSound;
+    std::string WinningSound;
+    std::string Player1MoveSound;
+    std::string Player2MoveSound;
+
+    // Program folder (absolute), set by start-up; data files are found there.
+    std::string ProgramFolder;
+    std::string HelpFile;
+
+    // The one random stream of the program.
+    SplitMix64 Random;
+};
+
+// Empties the model for a fresh web in the Spinner.
+void ResetWeb(ProgramState& state);
+
+// The colour of the player whose turn it is.
+int16_t CurrentColor(const ProgramState& state);
+
+} // namespace mesk

@@ -1,0 +1,27 @@
+#pragma once
+// The program's one random stream: SplitMix64 from state 0, never seeded from the clock, so a
+// game can be replayed move for move.
+
+#include <cstdint>
+
+namespace mesk {
+
+class SplitMix64 {
+public:
+    // Returns a value in [0, 1) with 53 random bits.
+    double Next() {
+        state_ += 0x9E3779B97F4A7C15ULL;
+        uint64_t z = state_;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z ^= z >> 31;
+        return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
+    }
+    uint64_t State() const { return state_; }
+    void Reset(uint64_t state = 0) { state_ = state; }
+
+private:
+    uint64_t state_ = 0;
+};
+
+} // namespace mesk

@@ -1,0 +1,76 @@
+#include "ui/Application.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace mesk {
+
+Application::Application(const QString& programFolder)
+    : folder_(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder) {
+    fe_.SetEndProgramHandler([this] { End(); });
+}
+
+Application::~Application() {
+    if (main_) {
+        main_->CloseSilently();
+    }
+    delete main_;
+    delete title_;
+}
+
+void Application::StartUp() {
+    // Data files named without a folder live beside the program.
+    QDir::setCurrent(folder_);
+    state_.ProgramFolder = QDir(folder_).absolutePath().toStdString();
+
+    state_.FirstGame = true;
+    state_.NewLine = "\r\n";
+    state_.Player1Color = 12;
+    state_.Player2Color = 9;
+    state_.BothColor = 11;
+    state_.GameMode = 1;
+    state_.GameInProgress = false;
+    state_.SoundEnabled = true;
+
+    // The Hall of Fame is read and sorted here, then the sound settings are read.
+
+    state_.HelpFile = state_.ProgramFolder + "/mesk.hlp";
+
+    // The opening sound plays here, before the title window shows.
+
+    title_ = new TitleWindow(state_, fe_);
+    connect(title_, &TitleWindow::PlayPressed, this, [this] { OpenMainWindow(1); });
+    connect(title_, &TitleWindow::SpinnerPressed, this, [this] { OpenMainWindow(0); });
+    connect(title_, &TitleWindow::ExitFinished, this, [this] { End(); });
+    title_->show();
+}
+
+void Application::OpenMainWindow(int16_t gameMode) {
+    state_.GameMode = gameMode;
+    if (!main_) {
+        main_ = new MainWindow(state_, fe_);
+        fe_.SetMainWindow(main_);
+        connect(main_, &MainWindow::Closed, this, [this] {
+            fe_.SetMainWindow(nullptr);
+            if (title_) {
+                title_->show();
+            }
+        });
+        main_->LoadForMode();
+    }
+    main_->show();
+    main_->activateWindow();
+    title_->hide();
+}
+
+void Application::End() {
+    if (main_) {
+        main_->CloseSilently();
+    }
+    if (title_) {
+        title_->hide();
+    }
+    QApplication::exit(0);
+}
+
+} // namespace mesk

@@ -1,0 +1,43 @@
+#pragma once
+// The running program: owns the one program state, the Qt front end and the windows, and runs the
+// start-up, the switches between the title and the main window, and the end.
+
+#include <QObject>
+#include <QPointer>
+
+#include "model/ProgramState.h"
+#include "ui/MainWindow.h"
+#include "ui/QtFrontend.h"
+#include "ui/TitleWindow.h"
+
+namespace mesk {
+
+class Application : public QObject {
+    Q_OBJECT
+public:
+    // programFolder: where the program and its data files live; empty means the binary's folder.
+    explicit Application(const QString& programFolder = QString());
+    ~Application() override;
+
+    // Sets the program-wide state, reads the services' files and shows the title window.
+    void StartUp();
+
+    ProgramState& State() { return state_; }
+    QtFrontend& Front() { return fe_; }
+    TitleWindow* Title() const { return title_; }
+    MainWindow* Main() const { return main_; }
+
+    // The title window's Play (mode 1) and Spinner (mode 0).
+    void OpenMainWindow(int16_t gameMode);
+    // Ends the program at once: no window runs its closing steps.
+    void End();
+
+private:
+    QString folder_;
+    ProgramState state_;
+    QtFrontend fe_{state_};
+    TitleWindow* title_ = nullptr;
+    QPointer<MainWindow> main_;
+};
+
+} // namespace mesk

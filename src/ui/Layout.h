@@ -1,0 +1,37 @@
+#pragma once
+// Window layouts are written in twips, the unit of their tables, and converted here: 15 twips make
+// one pixel on a 96-dpi screen. The layout's fonts are mapped to installed metric-compatible ones.
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <cmath>
+
+namespace mesk {
+
+constexpr int TwipsPerPixel = 15;
+
+constexpr int Twips(int twips) {
+    // Round half away from zero so that -60 becomes -4 and 9555 becomes 637.
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+}
+
+inline QRect TwipsRect(int left, int top, int width, int height) {
+    return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+// "MS Sans Serif" and "Arial" have no free originals; Liberation Sans keeps their metrics.
+inline QFont LayoutFont(const QString& family, double points, bool bold) {
+    Q_UNUSED(family);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Help topic numbers travel with each window and menu as this dynamic property.
+constexpr const char* HelpTopicProperty = "helpTopic";
+
+} // namespace mesk

@@ -1,0 +1,245 @@
+#include "ui/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "game/TurnFlow.h"
+#include "services/Commands.h"
+#include "services/qt/Help.h"
+#include "ui/Layout.h"
+#include "ui/WindowPlacement.h"
+#include "web/Grid.h"
+#include "web/MainWindowModes.h"
+#include "web/MapInput.h"
+#include "web/ModeSwitch.h"
+#include "web/WebCommands.h"
+
+namespace mesk {
+namespace {
+
+const QColor PanelFace(192, 192, 192);
+const QColor DarkGray(64, 64, 64);
+
+struct LabelSpec {
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+    QColor text;
+    Qt::Alignment align;
+};
+
+QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec, const QColor& background) {
+    auto* label = new QLabel(QString::fromUtf8(spec.caption), parent);
+    label->setObjectName(spec.name);
+    label->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
+    label->setFont(LayoutFont("MS Sans Serif", 9.75, true));
+    label->setAlignment(spec.align | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, spec.text);
+    pal.setColor(QPalette::Window, background);
+    label->setPalette(pal);
+    return label;
+}
+
+} // namespace
+
+MainWindow::MainWindow(ProgramState& state, Frontend& fe, QWidget* parent)
+    : QMainWindow(parent), state_(state), fe_(fe) {
+    setObjectName("frmMeskMain");
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Of minimise, maximise and the control menu exactly one goes: every activation resets the
+    // place and size anyway, so maximising would only flicker.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(ProgramName);
+    setWindowIcon(QIcon(QString::fromStdString(state.ProgramFolder) + "/MESK_ICON.BMP"));
+    setFont(LayoutFont("MS Sans Serif", 8.25, true));
+    setProperty(HelpTopicProperty, 10);
+
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    client->setMinimumSize(Twips(9555), Twips(6585));
+    setCentralWidget(client);
+
+    BuildMap();
+    BuildPanel();
+    BuildMenus();
+    resize(Twips(9555), Twips(6585) + menuBar()->sizeHint().height());
+}
+
+void MainWindow::BuildMap() {
+    map_ = new MapView(centralWidget());
+    map_->setObjectName("picMap");
+    map_->setGeometry(TwipsRect(60, 60, 9495, 5115));
+    connect(map_, &MapView::MousePressed, this, [this](int b, int s, float x, float y) {
+        MapMouseDown(state_, fe_, b, s, x, y);
+    });
+    connect(map_, &MapView::MouseReleased, this, [this](int b, int s, float x, float y) {
+        MapMouseUp(state_, fe_, b, s, x, y);
+    });
+    connect(map_, &MapView::MouseMoved, this, [this](int b, int s, float x, float y) {
+        MapMouseMove(state_, fe_, b, s, x, y);
+    });
+    connect(map_, &MapView::KeyPressed, this,
+            [this](int key, int shift) { MapKeyDown(state_, fe_, key, shift); });
+}
+
+void MainWindow::BuildPanel() {
+    auto* panel = new QFrame(centralWidget());
+    panel->setObjectName("pnlInfo");
+    panel->setGeometry(TwipsRect(60, 5220, 9495, 1335));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, PanelFace);
+    panel->setPalette(pal);
+
+    const QColor red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0);
+    const QColor windowText = palette().color(QPalette::WindowText);
+    const Qt::Alignment L = Qt::AlignLeft, R = Qt::AlignRight, C = Qt::AlignHCenter;
+    const LabelSpec specs[] = {
+        {"Label1", "Captured", 1560, 240, 975, 255, DarkGray, L},
+        {"Label4", "Potential", 2880, 240, 975, 255, DarkGray, L},
+        {"Label8", "Total", 4080, 240, 615, 255, DarkGray, L},
+        {"lblPlayer1", "Player 1", 240, 540, 1395, 255, red, L},
+        {"LblP1Captured", "0", 1980, 540, 555, 195, red, R},
+        {"LblP1Potential", "0", 3300, 540, 495, 195, red, R},
+        {"LblP1Total", "0", 4140, 540, 495, 195, red, R},
+        {"lblPlayer2", "Player 2", 240, 840, 1515, 255, blue, L},
+        {"LblP2Captured", "0", 2100, 840, 435, 195, blue, R},
+        {"LblP2Potential", "0", 3360, 840, 435, 195, blue, R},
+        {"LblP2Total", "0", 4140, 840, 495, 195, blue, R},
+        {"Label5", "Free", 5340, 180, 615, 255, black, L},
+        {"LblFree", "0", 6480, 180, 555, 195, black, R},
+        {"Label6", "Neutral", 5340, 540, 915, 255, black, L},
+        {"LblNeutral", "0", 6480, 540, 555, 195, black, R},
+        {"Label7", "Grand Total", 5340, 900, 1335, 195, windowText, L},
+        {"LblGrandTotal", "0", 6600, 900, 435, 195, DarkGray, R},
+        {"Label9", "Difficulty:", 7740, 300, 1335, 255, DarkGray, C},
+    };
+    for (const auto& spec : specs) {
+        MakeLabel(panel, spec, PanelFace);
+    }
+    QLabel* difficulty = MakeLabel(
+        panel, {"LblDifficulty", "Easy", 7920, 660, 915, 255, DarkGray, C}, QColor(255, 255, 255));
+    difficulty->setFrameStyle(QFrame::Box | QFrame::Plain);
+    difficulty->setLineWidth(1);
+
+    auto* line = new QFrame(panel);
+    line->setObjectName("Line1");
+    line->setGeometry(Twips(4980), Twips(180), 1, Twips(1140) - Twips(180));
+    line->setAutoFillBackground(true);
+    QPalette linePal = line->palette();
+    linePal.setColor(QPalette::Window, windowText);
+    line->setPalette(linePal);
+
+    timPlayer_ = new QTimer(panel);
+    timPlayer_->setObjectName("timPlayer");
+    timPlayer_->setInterval(1000);
+    connect(timPlayer_, &QTimer::timeout, this, [this] { PlayerTimerTick(state_, fe_); });
+    timPlayer_->start();
+}
+
+void MainWindow::BuildMenus() {
+    auto item = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    auto separator = [](QMenu* menu, const char* name) {
+        menu->addSeparator()->setObjectName(name);
+    };
+    auto topMenu = [this](const char* name, const char* caption, int topic, bool onBar) {
+        auto* menu = new QMenu(QString::fromUtf8(caption), this);
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        menu->setProperty(HelpTopicProperty, topic);
+        menu->menuAction()->setProperty(HelpTopicProperty, topic);
+        if (onBar) {
+            menuBar()->addMenu(menu);
+        }
+        return menu;
+    };
+
+    QMenu* game = topMenu("mnuGame", "&Game", 210, true);
+    item(game, "mnuNew", "New", [this] {
+        if (state_.GameMode == 1) {
+            StartNewGame(state_, fe_);
+        } else {
+            NewWeb(state_, fe_);
+        }
+    });
+    separator(game, "mnuDash3");
+    item(game, "mnuHighScores", "Hall of Fame", [this] { ShowHallOfFameCommand(state_, fe_); });
+    item(game, "mnuClearHigh", "Clear Hall of Fame", [this] { ClearHallOfFame(state_, fe_); });
+    item(game, "mnuLoad", "Load", [this] { LoadCommand(state_, fe_); });
+    item(game, "mnuSave", "Save", [this] { SaveWeb(state_, fe_); });
+    separator(game, "mnuDash5");
+    item(game, "mnuExit", "Exit", [this] { close(); });
+
+    QMenu* options = topMenu("mnuOptions", "&Options", 220, true);
+    QAction* sound = item(options, "mnuSound", "Sound Effects", [this] { ToggleSound(state_, fe_); });
+    sound->setCheckable(true);
+    sound->setChecked(true);
+    QAction* grid = item(options, "mnuShowGrid", "Show Grid", [this] { ToggleGrid(state_, fe_); });
+    grid->setCheckable(true);
+    grid->setChecked(false);
+    item(options, "mnuGridSnap", "Snap to Grid", [this] { SnapAllToGrid(state_, fe_); });
+    item(options, "mnuGridSpacing", "Grid Spacing", [this] { AskGridSpacing(state_, fe_); });
+
+    // A top-level command without a submenu.
+    QAction* catalog = menuBar()->addAction("&Catalog");
+    catalog->setObjectName("mnuCatalog");
+    catalog->setProperty(HelpTopicProperty, 240);
+    connect(catalog, &QAction::triggered, this, [this] { ShowCatalog(state_, fe_); });
+
+    QMenu* help = topMenu("mnuHelp", "&Help", 250, true);
+    item(help, "mnuContents", "Contents", [this] { ShowHelpText(state_, fe_); });
+    item(help, "mnuAbout", "About ...", [this] { ShowAbout(state_, fe_); });
+
+    // Popped up over the map only, never on the bar.
+    mnuPopup_ = topMenu("mnuPopup", "&Popup", 260, false);
+    item(mnuPopup_, "mnuConnect", "Co&nnect", [this] { state_.PopupChoice = 4; });
+    item(mnuPopup_, "mnuDelete", "&Delete", [this] { state_.PopupChoice = 2; });
+    item(mnuPopup_, "mnuCancel", "&Cancel", [this] { state_.PopupChoice = 3; });
+    mnuPopupMisc_ = topMenu("mnuPopupMisc", "&PopupMisc", 270, false);
+    item(mnuPopupMisc_, "mnuPopupMessage", "Any message", [] {});
+}
+
+void MainWindow::LoadForMode() {
+    CenterWindow(*this);
+    ResetMainWindow(state_, fe_);
+    ResetGrid(state_, fe_);
+    map_->setFocus();
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        PlaceMainWindow(*this);
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!closingSilently_ && !CloseMainWindow(state_, fe_)) {
+        event->ignore();
+        return;
+    }
+    timPlayer_->stop();
+    event->accept();
+    emit Closed();
+}
+
+void MainWindow::CloseSilently() {
+    closingSilently_ = true;
+    close();
+}
+
+} // namespace mesk

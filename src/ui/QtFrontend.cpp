@@ -1,0 +1,270 @@
+#include "ui/QtFrontend.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QThread>
+
+#include "ui/MainWindow.h"
+#include "web/qt/Palette.h"
+
+namespace mesk {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Message texts break lines with CR LF; Qt wants plain line feeds.
+QString MessageText(const std::string& s) { return Q(s).replace("\r\n", "\n"); }
+
+QMessageBox::Icon BoxIcon(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// "web (*.web)|*.web" becomes Qt's "web (*.web)"; the description already names the pattern.
+QString QtFilter(const std::string& filter) {
+    const QString f = Q(filter);
+    const int bar = f.indexOf('|');
+    if (bar < 0) {
+        return f;
+    }
+    const QString description = f.left(bar);
+    const QString pattern = f.mid(bar + 1);
+    return description.contains('(') ? description : description + " (" + pattern + ")";
+}
+
+} // namespace
+
+QWidget* QtFrontend::DialogParent() const {
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    return main_.data();
+}
+
+void QtFrontend::Message(const std::string& text, const std::string& title, MsgIcon icon) {
+    QMessageBox box(BoxIcon(icon), Q(title), MessageText(text), QMessageBox::Ok, DialogParent());
+    box.exec();
+}
+
+bool QtFrontend::Ask(const std::string& text, const std::string& title, MsgIcon icon,
+                     bool defaultNo) {
+    QMessageBox box(BoxIcon(icon), Q(title), MessageText(text),
+                    QMessageBox::Yes | QMessageBox::No, DialogParent());
+    box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::string QtFrontend::InputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& preset) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(DialogParent(), Q(title), MessageText(prompt),
+                                                 QLineEdit::Normal, Q(preset), &ok);
+    return ok ? answer.toStdString() : std::string();
+}
+
+void QtFrontend::Beep() { QApplication::beep(); }
+
+void QtFrontend::ClearMap() {
+    if (main_) {
+        mesk::ClearMap(main_->Map()->Image(), main_->Map()->Colors());
+        main_->Map()->ImageChanged();
+    }
+}
+
+void QtFrontend::RedrawWeb() {
+    if (main_) {
+        mesk::RedrawWeb(main_->Map()->Image(), state_, main_->Map()->Colors());
+        main_->Map()->ImageChanged();
+    }
+}
+
+void QtFrontend::DrawNode(int16_t node) {
+    if (main_) {
+        mesk::DrawNode(main_->Map()->Image(), state_, node, main_->Map()->Colors());
+        main_->Map()->ImageChanged();
+    }
+}
+
+void QtFrontend::SetCaption(const std::string& text) {
+    if (main_) {
+        main_->setWindowTitle(Q(text));
+    }
+}
+
+void QtFrontend::SetLabelText(const std::string& control, const std::string& text) {
+    if (main_) {
+        if (auto* label = main_->findChild<QLabel*>(Q(control))) {
+            label->setText(Q(text));
+        }
+    }
+}
+
+void QtFrontend::SetLabelColor(const std::string& control, int16_t paletteCode) {
+    if (main_) {
+        if (auto* label = main_->findChild<QLabel*>(Q(control))) {
+            QPalette pal = label->palette();
+            pal.setColor(QPalette::WindowText, PaletteColor(paletteCode));
+            label->setPalette(pal);
+        }
+    }
+}
+
+int16_t QtFrontend::LabelColor(const std::string& control) {
+    if (main_) {
+        if (auto* label = main_->findChild<QLabel*>(Q(control))) {
+            return PaletteCode(label->palette().color(QPalette::WindowText));
+        }
+    }
+    return -1;
+}
+
+void QtFrontend::SetControlVisible(const std::string& control, bool visible) {
+    if (main_) {
+        if (auto* widget = main_->findChild<QWidget*>(Q(control))) {
+            widget->setVisible(visible);
+        }
+    }
+}
+
+void QtFrontend::SetMenuVisible(const std::string& menu, bool visible) {
+    if (main_) {
+        if (auto* action = main_->findChild<QAction*>(Q(menu))) {
+            action->setVisible(visible);
+        }
+    }
+}
+
+void QtFrontend::SetMenuChecked(const std::string& menu, bool checked) {
+    if (main_) {
+        if (auto* action = main_->findChild<QAction*>(Q(menu))) {
+            action->setChecked(checked);
+        }
+    }
+}
+
+void QtFrontend::SetMenuCaption(const std::string& menu, const std::string& caption) {
+    if (main_) {
+        if (auto* action = main_->findChild<QAction*>(Q(menu))) {
+            action->setText(Q(caption));
+        }
+    }
+}
+
+int16_t QtFrontend::PopupNodeMenu() {
+    state_.PopupChoice = 0;
+    if (main_) {
+        main_->NodePopup()->exec(QCursor::pos());
+    }
+    return state_.PopupChoice;
+}
+
+void QtFrontend::PopupPrompt(const std::string& text) {
+    if (!main_) {
+        return;
+    }
+    QMenu* prompt = main_->PromptPopup();
+    if (auto* action = prompt->findChild<QAction*>("mnuPopupMessage")) {
+        action->setText(Q(text));
+    }
+    prompt->exec(QCursor::pos());
+}
+
+std::string QtFrontend::OpenFileDialog(const FileDialogSettings& s) {
+    QFileDialog dialog(DialogParent(), Q(s.Title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(s.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(QtFilter(s.Filter));
+    dialog.setDefaultSuffix(Q(s.DefaultExtension));
+    if (!s.PresetName.empty()) {
+        dialog.selectFile(Q(s.PresetName));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first().toStdString();
+}
+
+std::string QtFrontend::SaveFileDialog(const FileDialogSettings& s) {
+    QFileDialog dialog(DialogParent(), Q(s.Title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QtFilter(s.Filter));
+    dialog.setDefaultSuffix(Q(s.DefaultExtension));
+    if (!s.PresetName.empty()) {
+        dialog.selectFile(Q(s.PresetName));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first().toStdString();
+}
+
+void QtFrontend::WaitSeconds(int16_t seconds) {
+    // Whole seconds, as the clock reads them: the pause lasts more than the given number of seconds
+    // and at most one more, with the windows live all the while.
+    const qint64 start = QDateTime::currentSecsSinceEpoch();
+    while (QDateTime::currentSecsSinceEpoch() <= start + seconds) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+void QtFrontend::ProcessEvents() { QApplication::processEvents(); }
+
+void QtFrontend::SetBusyCursor(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+// Sound arrives with the sound service.
+void QtFrontend::PlaySound(const std::string&) {}
+
+// The new-game dialog and the Hall of Fame window arrive with the game.
+void QtFrontend::RunNewGameDialog() {}
+void QtFrontend::ShowHallOfFame() {}
+
+bool QtFrontend::WriteFileAtomically(const std::string& path, const std::string& bytes) {
+    QSaveFile file(Q(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+        static_cast<qint64>(bytes.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void QtFrontend::EndProgram() {
+    if (endProgram_) {
+        endProgram_();
+    } else {
+        QApplication::exit(0);
+    }
+}
+
+} // namespace mesk

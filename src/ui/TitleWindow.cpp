@@ -1,0 +1,107 @@
+#include "ui/TitleWindow.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "ui/Layout.h"
+#include "ui/WindowPlacement.h"
+
+namespace mesk {
+namespace {
+
+QLabel* YellowLabel(QWidget* parent, const char* name, const char* caption, QRect geometry,
+                    const QFont& font) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    label->setPalette(pal);
+    return label;
+}
+
+QPushButton* TitleButton(QWidget* parent, const char* name, const char* caption, int left,
+                         const QString& iconFile) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(name);
+    button->setGeometry(TwipsRect(left, 4500, 1275, 1035));
+    if (!iconFile.isEmpty()) {
+        QPixmap picture(iconFile);
+        if (!picture.isNull()) {
+            button->setIcon(QIcon(picture));
+            button->setIconSize(QSize(32, 32));
+        }
+    }
+    return button;
+}
+
+} // namespace
+
+TitleWindow::TitleWindow(ProgramState& state, Frontend& fe, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(state), fe_(fe) {
+    setObjectName("frmMeskTitle");
+    setWindowTitle("Mesk");
+    setFixedSize(Twips(8865), Twips(6150));
+    setFont(LayoutFont("MS Sans Serif", 8.25, true));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 255));
+    setPalette(pal);
+    setProperty(HelpTopicProperty, 300);
+    const QString folder = QString::fromStdString(state.ProgramFolder);
+
+    // Back to front: picture, labels, then the buttons above everything.
+    auto* picture = new QLabel(this);
+    picture->setObjectName("imgSpider");
+    picture->move(Twips(-300), 0);
+    QPixmap title(folder + "/TITLE.BMP");
+    if (!title.isNull()) { // a missing or unreadable picture leaves the blue background
+        picture->setPixmap(title);
+        picture->resize(title.size());
+    }
+
+    YellowLabel(this, "Label1", "Tolvane Software", TwipsRect(0, 360, 8895, 1095),
+                LayoutFont("MS Sans Serif", 48, true));
+    YellowLabel(this, "Label2", "presents", TwipsRect(-120, 1560, 8955, 555),
+                LayoutFont("MS Sans Serif", 24, true));
+    YellowLabel(this, "Label3", "M e s k", TwipsRect(0, 2700, 8895, 855),
+                LayoutFont("Arial", 42, true));
+    QLabel* version =
+        YellowLabel(this, "lblVersion", "v 0.0", TwipsRect(5460, 3900, 1275, 255), font());
+    thankYou_ = YellowLabel(this, "lblThankYou", "Thank you for playing Mesk !",
+                            TwipsRect(-420, 5580, 9255, 615), LayoutFont("MS Sans Serif", 24, true));
+    thankYou_->hide();
+
+    QPushButton* play = TitleButton(this, "cmdMain", "Play", 2100, folder + "/MESK_ICON.BMP");
+    QPushButton* builder =
+        TitleButton(this, "cmdBuilder", "Builder", 3780, folder + "/SPINNER_ICON.BMP");
+    QPushButton* exit = TitleButton(this, "cmdExit", "Exit", 5460, QString());
+    exit->setFont(LayoutFont("MS Sans Serif", 13.5, true));
+    setTabOrder(play, builder);
+    setTabOrder(builder, exit);
+
+    // The loading steps.
+    builder->setText("Spinner");
+    version->setText(QString("v ") + ProgramVersion);
+    setWindowIcon(QIcon(folder + "/MESK_ICON.BMP"));
+    CenterWindow(*this);
+
+    connect(play, &QPushButton::clicked, this, [this] { emit PlayPressed(); });
+    connect(builder, &QPushButton::clicked, this, [this] { emit SpinnerPressed(); });
+    connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
+}
+
+void TitleWindow::Exit() {
+    thankYou_->show();
+    thankYou_->repaint();
+    fe_.ProcessEvents();
+    fe_.WaitSeconds(2);
+    fe_.PlaySound(state_.ExitSound);
+    emit ExitFinished();
+}
+
+} // namespace mesk

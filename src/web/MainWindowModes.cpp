@@ -1,0 +1,41 @@
+#include "web/MainWindowModes.h"
+
+namespace mesk {
+
+std::string MainCaption(const ProgramState& state) {
+    std::string caption = ProgramName;
+    if (!state.WebPath.empty()) {
+        caption += " (" + state.WebTitle + ")";
+    }
+    return caption;
+}
+
+void SetMainCaption(const ProgramState& state, Frontend& fe) { fe.SetCaption(MainCaption(state)); }
+
+void SetMenusForMode(const ProgramState& state, Frontend& fe) {
+    const bool playing = state.GameMode == 1;
+    fe.SetMenuCaption("mnuGame", playing ? "&Game" : std::string("&") + "Spinner");
+    for (const char* menu : {"mnuHighScores", "mnuClearHigh"}) {
+        fe.SetMenuVisible(menu, playing);
+    }
+    for (const char* menu : {"mnuLoad", "mnuSave", "mnuShowGrid", "mnuGridSnap", "mnuGridSpacing"}) {
+        fe.SetMenuVisible(menu, !playing);
+    }
+    fe.SetMenuVisible("mnuCatalog", true);
+    fe.SetControlVisible("pnlInfo", playing);
+}
+
+void ResetMainWindow(ProgramState& state, Frontend& fe) {
+    SetMenusForMode(state, fe);
+    ResetWeb(state);
+    SetMainCaption(state, fe);
+    fe.SetLabelText("LblGrandTotal", std::to_string(state.NodeCount));
+}
+
+void ResetGrid(ProgramState& state, Frontend& fe) {
+    state.GridSpacing = 10;
+    state.GridVisible = false;
+    fe.SetMenuChecked("mnuShowGrid", false);
+}
+
+} // namespace mesk

@@ -1,0 +1,95 @@
+#include "web/qt/MapView.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace mesk {
+namespace {
+
+int ButtonNumber(Qt::MouseButtons buttons) {
+    int n = 0;
+    if (buttons & Qt::LeftButton) {
+        n |= 1;
+    }
+    if (buttons & Qt::RightButton) {
+        n |= 2;
+    }
+    if (buttons & Qt::MiddleButton) {
+        n |= 4;
+    }
+    return n;
+}
+
+int ShiftState(Qt::KeyboardModifiers m) {
+    int n = 0;
+    if (m & Qt::ShiftModifier) {
+        n |= 1;
+    }
+    if (m & Qt::ControlModifier) {
+        n |= 2;
+    }
+    if (m & Qt::AltModifier) {
+        n |= 4;
+    }
+    return n;
+}
+
+} // namespace
+
+MapView::MapView(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    colors_.Background = palette().color(QPalette::Base);
+    colors_.Foreground = palette().color(QPalette::Text);
+}
+
+void MapView::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    const QSize inner = contentsRect().size();
+    if (image_.size() != inner) {
+        QImage next(inner, QImage::Format_RGB32);
+        next.fill(colors_.Background);
+        if (!image_.isNull()) {
+            QPainter p(&next);
+            p.drawImage(0, 0, image_);
+        }
+        image_ = next;
+    }
+}
+
+void MapView::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter p(this);
+    p.drawImage(contentsRect().topLeft(), image_);
+}
+
+void MapView::mousePressEvent(QMouseEvent* event) {
+    const QPointF pos = event->position() - contentsRect().topLeft();
+    emit MousePressed(ButtonNumber(event->button()), ShiftState(event->modifiers()),
+                      static_cast<float>(pos.x()), static_cast<float>(pos.y()));
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF pos = event->position() - contentsRect().topLeft();
+    emit MouseReleased(ButtonNumber(event->button()), ShiftState(event->modifiers()),
+                       static_cast<float>(pos.x()), static_cast<float>(pos.y()));
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF pos = event->position() - contentsRect().topLeft();
+    emit MouseMoved(ButtonNumber(event->buttons()), ShiftState(event->modifiers()),
+                    static_cast<float>(pos.x()), static_cast<float>(pos.y()));
+}
+
+void MapView::keyPressEvent(QKeyEvent* event) {
+    emit KeyPressed(KeyCodeFromQt(event->key()), ShiftState(event->modifiers()));
+    QFrame::keyPressEvent(event);
+}
+
+int KeyCodeFromQt(int qtKey) { return qtKey == Qt::Key_Delete ? 46 : 0; }
+
+} // namespace mesk

@@ -1,0 +1,173 @@
+#pragma once
+// A front end for tests: records every call as one line of text and answers questions, input
+// boxes, popups and file dialogs from scripted queues (unscripted questions answer No/empty/0).
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/Frontend.h"
+
+namespace mesk::testing {
+
+class RecordingFrontend : public Frontend {
+public:
+    std::vector<std::string> Events;
+
+    std::deque<bool> Answers;
+    std::deque<std::string> InputAnswers;
+    std::deque<int16_t> PopupAnswers;
+    std::deque<std::string> FileAnswers;
+    // Runs in place of the real new-game dialog.
+    std::function<void()> NewGameDialog;
+    bool FailWrites = false;
+
+    std::map<std::string, std::string> Labels;
+    std::map<std::string, int16_t> LabelColors;
+    std::map<std::string, bool> Visible;
+    std::map<std::string, bool> MenuVisible;
+    std::map<std::string, bool> MenuChecked;
+    std::map<std::string, std::string> MenuCaptions;
+    std::map<std::string, std::string> Files;
+    std::string Caption;
+    bool Ended = false;
+
+    // Only the events that start with the given prefix, in order.
+    std::vector<std::string> EventsStartingWith(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const auto& e : Events) {
+            if (e.rfind(prefix, 0) == 0) {
+                out.push_back(e);
+            }
+        }
+        return out;
+    }
+
+    void Message(const std::string& text, const std::string& title, MsgIcon icon) override {
+        Events.push_back("Message[" + title + "|" + IconName(icon) + "] " + text);
+    }
+    bool Ask(const std::string& text, const std::string& title, MsgIcon icon,
+             bool defaultNo) override {
+        bool answer = false;
+        if (!Answers.empty()) {
+            answer = Answers.front();
+            Answers.pop_front();
+        }
+        Events.push_back("Ask[" + title + "|" + IconName(icon) + (defaultNo ? "|defaultNo" : "") +
+                         "] " + text + " -> " + (answer ? "Yes" : "No"));
+        return answer;
+    }
+    std::string InputBox(const std::string& prompt, const std::string& title,
+                         const std::string& preset) override {
+        std::string answer;
+        if (!InputAnswers.empty()) {
+            answer = InputAnswers.front();
+            InputAnswers.pop_front();
+        }
+        Events.push_back("Input[" + title + "|" + preset + "] " + prompt + " -> " + answer);
+        return answer;
+    }
+    void Beep() override { Events.push_back("Beep"); }
+
+    void ClearMap() override { Events.push_back("ClearMap"); }
+    void RedrawWeb() override { Events.push_back("RedrawWeb"); }
+    void DrawNode(int16_t node) override { Events.push_back("DrawNode " + std::to_string(node)); }
+
+    void SetCaption(const std::string& text) override {
+        Caption = text;
+        Events.push_back("Caption " + text);
+    }
+    void SetLabelText(const std::string& control, const std::string& text) override {
+        Labels[control] = text;
+    }
+    void SetLabelColor(const std::string& control, int16_t code) override {
+        LabelColors[control] = code;
+    }
+    int16_t LabelColor(const std::string& control) override { return LabelColors[control]; }
+    void SetControlVisible(const std::string& control, bool visible) override {
+        Visible[control] = visible;
+    }
+    void SetMenuVisible(const std::string& menu, bool visible) override {
+        MenuVisible[menu] = visible;
+    }
+    void SetMenuChecked(const std::string& menu, bool checked) override {
+        MenuChecked[menu] = checked;
+    }
+    void SetMenuCaption(const std::string& menu, const std::string& caption) override {
+        MenuCaptions[menu] = caption;
+    }
+
+    int16_t PopupNodeMenu() override {
+        int16_t choice = 0;
+        if (!PopupAnswers.empty()) {
+            choice = PopupAnswers.front();
+            PopupAnswers.pop_front();
+        }
+        Events.push_back("PopupNodeMenu -> " + std::to_string(choice));
+        return choice;
+    }
+    void PopupPrompt(const std::string& text) override { Events.push_back("Prompt " + text); }
+
+    std::string OpenFileDialog(const FileDialogSettings& s) override { return FileDialog("Open", s); }
+    std::string SaveFileDialog(const FileDialogSettings& s) override { return FileDialog("Save", s); }
+
+    void WaitSeconds(int16_t seconds) override {
+        Events.push_back("Wait " + std::to_string(seconds));
+    }
+    void ProcessEvents() override {}
+    void SetBusyCursor(bool busy) override { Events.push_back(busy ? "Busy on" : "Busy off"); }
+
+    void PlaySound(const std::string& file) override { Events.push_back("Sound " + file); }
+
+    void RunNewGameDialog() override {
+        Events.push_back("NewGameDialog");
+        if (NewGameDialog) {
+            NewGameDialog();
+        }
+    }
+    void ShowHallOfFame() override { Events.push_back("HallOfFame"); }
+
+    bool WriteFileAtomically(const std::string& path, const std::string& bytes) override {
+        Events.push_back("Write " + path);
+        if (FailWrites) {
+            return false;
+        }
+        Files[path] = bytes;
+        return true;
+    }
+
+    void EndProgram() override {
+        Ended = true;
+        Events.push_back("EndProgram");
+    }
+
+    static std::string IconName(MsgIcon icon) {
+        switch (icon) {
+        case MsgIcon::Information:
+            return "Information";
+        case MsgIcon::Question:
+            return "Question";
+        case MsgIcon::Exclamation:
+            return "Exclamation";
+        case MsgIcon::None:
+            break;
+        }
+        return "None";
+    }
+
+private:
+    std::string FileDialog(const char* kind, const FileDialogSettings& s) {
+        std::string answer;
+        if (!FileAnswers.empty()) {
+            answer = FileAnswers.front();
+            FileAnswers.pop_front();
+        }
+        Events.push_back(std::string(kind) + "Dialog[" + s.Title + "|" + s.Filter + "|" +
+                         s.DefaultExtension + "|" + s.PresetName + "] -> " + answer);
+        return answer;
+    }
+};
+
+} // namespace mesk::testing
