@@ -1,0 +1,19 @@
+#pragma once
+// Web files: the reader, the writer's text, and the file-name rule of the web dialogs.
+
+#include <string>
+
+#include "model/Frontend.h"
+#include "model/ProgramState.h"
+
+namespace mesk {
+
+// Reads the web file into the tables (offsets added, every node free). A file that cannot be read
+// or is malformed is reported in a "Mesk Error" box naming the file and the fault, the previous
+// web stays as it was, and the result is false.
+bool LoadWeb(ProgramState& state, Frontend& fe, const std::string& path);
+
+// Replaces everything after the first "." of the file-name part by "web" (or appends ".web").
+std::string ForceWebExtension(const std::string& name);
+
+} // namespace mesk
