@@ -1,6 +1,7 @@
 #pragma once
 // Every binary data file we ship is drawn or synthesised by code in this folder. Each generator
-// registers itself with a static Registration; mesk-datagen runs them all into the program's folder.
+// registers itself with a static Registration; mesk-datagen runs them all into the program's
+// folder.
 
 #include <functional>
 #include <string>

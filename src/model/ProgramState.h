@@ -33,7 +33,7 @@ struct WebLink {
 struct GameSetup {
     std::string Player1Name;
     std::string Player2Name;
-    int16_t Difficulty = 0; // 1 Easy, 2 Medium, 3 Hard; 0 before any choice
+    int16_t Difficulty = 0;  // 1 Easy, 2 Medium, 3 Hard; 0 before any choice
     int16_t PlayerCount = 0; // 1 against the computer, 2 two people
 };
 

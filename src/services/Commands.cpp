@@ -2,7 +2,9 @@
 
 namespace mesk {
 
-void ShowHallOfFameCommand(ProgramState&, Frontend& fe) { fe.ShowHallOfFame(); }
+void ShowHallOfFameCommand(ProgramState&, Frontend& fe) {
+    fe.ShowHallOfFame();
+}
 
 // Clearing arrives with the Hall of Fame.
 void ClearHallOfFame(ProgramState&, Frontend&) {}

@@ -14,7 +14,7 @@ namespace mesk {
 
 class Application : public QObject {
     Q_OBJECT
-public:
+  public:
     // programFolder: where the program and its data files live; empty means the binary's folder.
     explicit Application(const QString& programFolder = QString());
     ~Application() override;
@@ -32,7 +32,7 @@ public:
     // Ends the program at once: no window runs its closing steps.
     void End();
 
-private:
+  private:
     QString folder_;
     ProgramState state_;
     QtFrontend fe_{state_};

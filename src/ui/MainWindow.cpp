@@ -76,15 +76,12 @@ void MainWindow::BuildMap() {
     map_ = new MapView(centralWidget());
     map_->setObjectName("picMap");
     map_->setGeometry(TwipsRect(60, 60, 9495, 5115));
-    connect(map_, &MapView::MousePressed, this, [this](int b, int s, float x, float y) {
-        MapMouseDown(state_, fe_, b, s, x, y);
-    });
-    connect(map_, &MapView::MouseReleased, this, [this](int b, int s, float x, float y) {
-        MapMouseUp(state_, fe_, b, s, x, y);
-    });
-    connect(map_, &MapView::MouseMoved, this, [this](int b, int s, float x, float y) {
-        MapMouseMove(state_, fe_, b, s, x, y);
-    });
+    connect(map_, &MapView::MousePressed, this,
+            [this](int b, int s, float x, float y) { MapMouseDown(state_, fe_, b, s, x, y); });
+    connect(map_, &MapView::MouseReleased, this,
+            [this](int b, int s, float x, float y) { MapMouseUp(state_, fe_, b, s, x, y); });
+    connect(map_, &MapView::MouseMoved, this,
+            [this](int b, int s, float x, float y) { MapMouseMove(state_, fe_, b, s, x, y); });
     connect(map_, &MapView::KeyPressed, this,
             [this](int key, int shift) { MapKeyDown(state_, fe_, key, shift); });
 }
@@ -185,7 +182,8 @@ void MainWindow::BuildMenus() {
     item(game, "mnuExit", "Exit", [this] { close(); });
 
     QMenu* options = topMenu("mnuOptions", "&Options", 220, true);
-    QAction* sound = item(options, "mnuSound", "Sound Effects", [this] { ToggleSound(state_, fe_); });
+    QAction* sound =
+        item(options, "mnuSound", "Sound Effects", [this] { ToggleSound(state_, fe_); });
     sound->setCheckable(true);
     sound->setChecked(true);
     QAction* grid = item(options, "mnuShowGrid", "Show Grid", [this] { ToggleGrid(state_, fe_); });

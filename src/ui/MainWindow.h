@@ -15,7 +15,7 @@ namespace mesk {
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     MainWindow(ProgramState& state, Frontend& fe, QWidget* parent = nullptr);
 
     MapView* Map() const { return map_; }
@@ -28,14 +28,14 @@ public:
     // Closes without the closing questions (the program is ending).
     void CloseSilently();
 
-signals:
+  signals:
     void Closed();
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildMap();
     void BuildPanel();
     void BuildMenus();

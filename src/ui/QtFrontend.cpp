@@ -17,10 +17,14 @@
 namespace mesk {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Message texts break lines with CR LF; Qt wants plain line feeds.
-QString MessageText(const std::string& s) { return Q(s).replace("\r\n", "\n"); }
+QString MessageText(const std::string& s) {
+    return Q(s).replace("\r\n", "\n");
+}
 
 QMessageBox::Icon BoxIcon(MsgIcon icon) {
     switch (icon) {
@@ -64,8 +68,8 @@ void QtFrontend::Message(const std::string& text, const std::string& title, MsgI
 
 bool QtFrontend::Ask(const std::string& text, const std::string& title, MsgIcon icon,
                      bool defaultNo) {
-    QMessageBox box(BoxIcon(icon), Q(title), MessageText(text),
-                    QMessageBox::Yes | QMessageBox::No, DialogParent());
+    QMessageBox box(BoxIcon(icon), Q(title), MessageText(text), QMessageBox::Yes | QMessageBox::No,
+                    DialogParent());
     box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -79,7 +83,9 @@ std::string QtFrontend::InputBox(const std::string& prompt, const std::string& t
     return ok ? answer.toStdString() : std::string();
 }
 
-void QtFrontend::Beep() { QApplication::beep(); }
+void QtFrontend::Beep() {
+    QApplication::beep();
+}
 
 void QtFrontend::ClearMap() {
     if (main_) {
@@ -229,7 +235,9 @@ void QtFrontend::WaitSeconds(int16_t seconds) {
     }
 }
 
-void QtFrontend::ProcessEvents() { QApplication::processEvents(); }
+void QtFrontend::ProcessEvents() {
+    QApplication::processEvents();
+}
 
 void QtFrontend::SetBusyCursor(bool busy) {
     if (busy) {

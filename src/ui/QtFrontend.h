@@ -15,7 +15,7 @@ namespace mesk {
 class MainWindow;
 
 class QtFrontend : public Frontend {
-public:
+  public:
     explicit QtFrontend(ProgramState& state) : state_(state) {}
 
     // The main window whose map, labels and menus the rules address (null while none is open).
@@ -63,7 +63,7 @@ public:
 
     void EndProgram() override;
 
-private:
+  private:
     QWidget* DialogParent() const;
 
     ProgramState& state_;

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
+#include <QToolButton>
 
 #include "ui/Layout.h"
 #include "ui/WindowPlacement.h"
@@ -24,10 +24,14 @@ QLabel* YellowLabel(QWidget* parent, const char* name, const char* caption, QRec
     return label;
 }
 
-QPushButton* TitleButton(QWidget* parent, const char* name, const char* caption, int left,
+// Command buttons with their picture above the caption.
+QToolButton* TitleButton(QWidget* parent, const char* name, const char* caption, int left,
                          const QString& iconFile) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new QToolButton(parent);
+    button->setText(QString::fromUtf8(caption));
     button->setObjectName(name);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFocusPolicy(Qt::StrongFocus);
     button->setGeometry(TwipsRect(left, 4500, 1275, 1035));
     if (!iconFile.isEmpty()) {
         QPixmap picture(iconFile);
@@ -72,14 +76,15 @@ TitleWindow::TitleWindow(ProgramState& state, Frontend& fe, QWidget* parent)
                 LayoutFont("Arial", 42, true));
     QLabel* version =
         YellowLabel(this, "lblVersion", "v 0.0", TwipsRect(5460, 3900, 1275, 255), font());
-    thankYou_ = YellowLabel(this, "lblThankYou", "Thank you for playing Mesk !",
-                            TwipsRect(-420, 5580, 9255, 615), LayoutFont("MS Sans Serif", 24, true));
+    thankYou_ =
+        YellowLabel(this, "lblThankYou", "Thank you for playing Mesk !",
+                    TwipsRect(-420, 5580, 9255, 615), LayoutFont("MS Sans Serif", 24, true));
     thankYou_->hide();
 
-    QPushButton* play = TitleButton(this, "cmdMain", "Play", 2100, folder + "/MESK_ICON.BMP");
-    QPushButton* builder =
+    QToolButton* play = TitleButton(this, "cmdMain", "Play", 2100, folder + "/MESK_ICON.BMP");
+    QToolButton* builder =
         TitleButton(this, "cmdBuilder", "Builder", 3780, folder + "/SPINNER_ICON.BMP");
-    QPushButton* exit = TitleButton(this, "cmdExit", "Exit", 5460, QString());
+    QToolButton* exit = TitleButton(this, "cmdExit", "Exit", 5460, QString());
     exit->setFont(LayoutFont("MS Sans Serif", 13.5, true));
     setTabOrder(play, builder);
     setTabOrder(builder, exit);
@@ -90,9 +95,9 @@ TitleWindow::TitleWindow(ProgramState& state, Frontend& fe, QWidget* parent)
     setWindowIcon(QIcon(folder + "/MESK_ICON.BMP"));
     CenterWindow(*this);
 
-    connect(play, &QPushButton::clicked, this, [this] { emit PlayPressed(); });
-    connect(builder, &QPushButton::clicked, this, [this] { emit SpinnerPressed(); });
-    connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
+    connect(play, &QToolButton::clicked, this, [this] { emit PlayPressed(); });
+    connect(builder, &QToolButton::clicked, this, [this] { emit SpinnerPressed(); });
+    connect(exit, &QToolButton::clicked, this, [this] { Exit(); });
 }
 
 void TitleWindow::Exit() {

@@ -7,22 +7,21 @@
 #include "model/ProgramState.h"
 
 class QLabel;
-class QPushButton;
 
 namespace mesk {
 
 class TitleWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     TitleWindow(ProgramState& state, Frontend& fe, QWidget* parent = nullptr);
 
-signals:
+  signals:
     void PlayPressed();
     void SpinnerPressed();
     // The farewell is over: the program must end now.
     void ExitFinished();
 
-private:
+  private:
     void Exit();
 
     ProgramState& state_;

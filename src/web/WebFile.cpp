@@ -3,7 +3,11 @@
 namespace mesk {
 
 // The reader arrives with the Spinner.
-bool LoadWeb(ProgramState&, Frontend&, const std::string&) { return false; }
-std::string ForceWebExtension(const std::string& name) { return name; }
+bool LoadWeb(ProgramState&, Frontend&, const std::string&) {
+    return false;
+}
+std::string ForceWebExtension(const std::string& name) {
+    return name;
+}
 
 } // namespace mesk

@@ -80,7 +80,8 @@ TEST(SplitMix64, StartsFromStateZeroAndStaysInUnitInterval) {
     SplitMix64 c;
     c.Next();
     // The first output of SplitMix64 from seed 0 is 0xE220A8397B1DCDAF.
-    EXPECT_DOUBLE_EQ(SplitMix64().Next(), static_cast<double>(0xE220A8397B1DCDAFULL >> 11) / 9007199254740992.0);
+    EXPECT_DOUBLE_EQ(SplitMix64().Next(),
+                     static_cast<double>(0xE220A8397B1DCDAFULL >> 11) / 9007199254740992.0);
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 namespace mesk::testing {
 
 class RecordingFrontend : public Frontend {
-public:
+  public:
     std::vector<std::string> Events;
 
     std::deque<bool> Answers;
@@ -110,8 +110,12 @@ public:
     }
     void PopupPrompt(const std::string& text) override { Events.push_back("Prompt " + text); }
 
-    std::string OpenFileDialog(const FileDialogSettings& s) override { return FileDialog("Open", s); }
-    std::string SaveFileDialog(const FileDialogSettings& s) override { return FileDialog("Save", s); }
+    std::string OpenFileDialog(const FileDialogSettings& s) override {
+        return FileDialog("Open", s);
+    }
+    std::string SaveFileDialog(const FileDialogSettings& s) override {
+        return FileDialog("Save", s);
+    }
 
     void WaitSeconds(int16_t seconds) override {
         Events.push_back("Wait " + std::to_string(seconds));
@@ -157,7 +161,7 @@ public:
         return "None";
     }
 
-private:
+  private:
     std::string FileDialog(const char* kind, const FileDialogSettings& s) {
         std::string answer;
         if (!FileAnswers.empty()) {

@@ -17,7 +17,9 @@ void DrawCircle(QPainter& p, int x, int y, int radius, const QColor& fill, const
 
 } // namespace
 
-void ClearMap(QImage& image, const MapColors& colors) { image.fill(colors.Background); }
+void ClearMap(QImage& image, const MapColors& colors) {
+    image.fill(colors.Background);
+}
 
 void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors) {
     ClearMap(image, colors);
@@ -70,8 +72,8 @@ void DrawGridDots(QImage& image, const ProgramState& state, const MapColors& col
     const QRgb dot = colors.Foreground.rgb();
     const int w = image.width();
     const int h = image.height();
-    // The extent is inclusive: a dot on the right or bottom edge falls on the pixel just outside the
-    // last column or row, which the image does not hold.
+    // The extent is inclusive: a dot on the right or bottom edge falls on the pixel just outside
+    // the last column or row, which the image does not hold.
     for (int x = 0; x <= w; x += state.GridSpacing) {
         for (int y = 0; y <= h; y += state.GridSpacing) {
             if (x < w && y < h) {

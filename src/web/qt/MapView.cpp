@@ -90,6 +90,8 @@ void MapView::keyPressEvent(QKeyEvent* event) {
     QFrame::keyPressEvent(event);
 }
 
-int KeyCodeFromQt(int qtKey) { return qtKey == Qt::Key_Delete ? 46 : 0; }
+int KeyCodeFromQt(int qtKey) {
+    return qtKey == Qt::Key_Delete ? 46 : 0;
+}
 
 } // namespace mesk

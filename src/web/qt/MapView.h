@@ -11,7 +11,7 @@ namespace mesk {
 
 class MapView : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit MapView(QWidget* parent = nullptr);
 
     const QImage& Image() const { return image_; }
@@ -20,14 +20,14 @@ public:
     // Call after drawing into Image().
     void ImageChanged() { update(); }
 
-signals:
+  signals:
     // Buttons: 1 left, 2 right, 4 middle (the numbering the rules use).
     void MousePressed(int button, int shift, float x, float y);
     void MouseReleased(int button, int shift, float x, float y);
     void MouseMoved(int button, int shift, float x, float y);
     void KeyPressed(int keyCode, int shift);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -35,7 +35,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     QImage image_;
     MapColors colors_;
 };

@@ -1,0 +1,64 @@
+#include <QLabel>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "support/AppFixture.h"
+#include "ui/Layout.h"
+
+namespace mesk {
+namespace {
+
+using testing::AppFixture;
+
+class TitleWindowTest : public AppFixture {};
+
+TEST_F(TitleWindowTest, LoadSetsCaptionsOverTheirDesignValues) {
+    CopyProgramFiles({"TITLE.BMP", "MESK_ICON.BMP", "SPINNER_ICON.BMP"});
+    TitleWindow& t = *App().Title();
+    EXPECT_FALSE(t.isHidden());
+    EXPECT_TRUE(t.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(t.size(), QSize(591, 410));
+    EXPECT_EQ(t.findChild<QLabel*>("lblVersion")->text(), "v 2.10");
+    EXPECT_EQ(t.findChild<QToolButton*>("cmdBuilder")->text(), "Spinner");
+    EXPECT_EQ(t.findChild<QToolButton*>("cmdMain")->text(), "Play");
+    EXPECT_EQ(t.findChild<QLabel*>("Label1")->text(), "Tolvane Software");
+    EXPECT_EQ(t.findChild<QLabel*>("Label3")->text(), "M e s k");
+    EXPECT_TRUE(t.findChild<QLabel*>("lblThankYou")->isHidden());
+    EXPECT_EQ(t.findChild<QLabel*>("lblThankYou")->text(), "Thank you for playing Mesk !");
+    EXPECT_FALSE(t.findChild<QLabel*>("imgSpider")->pixmap().isNull());
+    EXPECT_FALSE(t.findChild<QToolButton*>("cmdMain")->icon().isNull());
+    EXPECT_EQ(t.findChild<QToolButton*>("cmdExit")->geometry(), TwipsRect(5460, 4500, 1275, 1035));
+    EXPECT_EQ(t.property(HelpTopicProperty).toInt(), 300);
+}
+
+TEST_F(TitleWindowTest, ButtonsComeFirstInTabOrderAndLieAboveThePicture) {
+    TitleWindow& t = *App().Title();
+    auto* play = t.findChild<QToolButton*>("cmdMain");
+    EXPECT_EQ(play->nextInFocusChain(), t.findChild<QToolButton*>("cmdBuilder"));
+    EXPECT_EQ(t.findChild<QToolButton*>("cmdBuilder")->nextInFocusChain(),
+              t.findChild<QToolButton*>("cmdExit"));
+    EXPECT_EQ(t.childAt(play->geometry().center()), play);
+}
+
+TEST_F(TitleWindowTest, MissingPictureLeavesTheWindowWithoutOne) {
+    TitleWindow& t = *App().Title();
+    EXPECT_TRUE(t.findChild<QLabel*>("imgSpider")->pixmap().isNull());
+    EXPECT_EQ(t.findChild<QLabel*>("lblVersion")->text(), "v 2.10");
+}
+
+TEST_F(TitleWindowTest, PlayAndSpinnerOpenTheMainWindowInTheirModes) {
+    TitleWindow& t = *App().Title();
+    t.findChild<QToolButton*>("cmdBuilder")->click();
+    ASSERT_NE(App().Main(), nullptr);
+    EXPECT_EQ(App().State().GameMode, 0);
+    EXPECT_TRUE(t.isHidden());
+    App().Main()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(t.isHidden());
+    t.findChild<QToolButton*>("cmdMain")->click();
+    EXPECT_EQ(App().State().GameMode, 1);
+    EXPECT_FALSE(App().Main()->findChild<QWidget*>("pnlInfo")->isHidden());
+}
+
+} // namespace
+} // namespace mesk
