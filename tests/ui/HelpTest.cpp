@@ -115,6 +115,30 @@ TEST(HelpKey, F1OpensTheHelpWindowAtTheActiveWindowsTopic) {
     help.close();
 }
 
+TEST(HelpKey, F1InAnOpenMenuOpensTheMenusTopicAndClosesTheMenu) {
+    ProgramState state;
+    state.HelpFile = (SourceDir + "/data/files/mesk.hlp").toStdString();
+    testing::RecordingFrontend fe;
+    MainWindow main(state, fe);
+    HelpKeyFilter filter(state);
+    qApp->installEventFilter(&filter);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    auto* options = main.findChild<QMenu*>("mnuOptions");
+    options->popup(main.mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+    options->setActiveAction(main.findChild<QAction*>("mnuSound"));
+
+    QTest::keyClick(options, Qt::Key_F1);
+
+    EXPECT_EQ(HelpWindow::Shared().CurrentTopic(), 220);
+    EXPECT_FALSE(options->isVisible());
+    qApp->removeEventFilter(&filter);
+    HelpWindow::Shared().close();
+    main.hide();
+}
+
 TEST(HelpFile, ShippedHelpHasEveryTopic) {
     QFile file(SourceDir + "/data/files/mesk.hlp");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
