@@ -75,7 +75,7 @@ TEST_F(SdlSound, CodeWithoutTextHasNoText) {
     EXPECT_FALSE(commands.ErrorText(SoundOk, text));
 }
 
-TEST_F(SdlSound, PlayWaitsForTheSoundWithWindowsLiveThenCloseFreesTheName) {
+TEST_F(SdlSound, PlayWaitsForTheSoundWithWindowsLiveAndTheLastCloseFreesTheName) {
     const std::string file = ProgramDir + "/OPENING.WAV";
     const double seconds = WavSeconds(file);
     ASSERT_GT(seconds, 0.3);
@@ -83,7 +83,6 @@ TEST_F(SdlSound, PlayWaitsForTheSoundWithWindowsLiveThenCloseFreesTheName) {
     SdlSoundCommands commands([&] { ++pumped; });
     ASSERT_EQ(SendMciCommand(commands, "open " + file), "");
     EXPECT_FALSE(SdlSoundCommands::AudioDriver().empty());
-    EXPECT_EQ(commands.Send("open " + file), SoundAlreadyOpen);
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(SendMciCommand(commands, "PLAY " + file + " WAIT"), "");
@@ -92,6 +91,11 @@ TEST_F(SdlSound, PlayWaitsForTheSoundWithWindowsLiveThenCloseFreesTheName) {
     EXPECT_GT(waited.count(), seconds / 2);
     EXPECT_GT(pumped, 0);
 
+    // A second user of the same sound (windows stay live during a play) shares it: the sound
+    // stays playable until the last of them closes it.
+    EXPECT_EQ(SendMciCommand(commands, "open " + file), "");
+    EXPECT_EQ(SendMciCommand(commands, "close " + file), "");
+    EXPECT_EQ(SendMciCommand(commands, "play " + file), "");
     EXPECT_EQ(SendMciCommand(commands, "close " + file), "");
     EXPECT_EQ(commands.Send("close " + file), SoundNotOpen);
     EXPECT_EQ(commands.Send("play " + file + " wait"), SoundNotOpen);

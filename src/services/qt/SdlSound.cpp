@@ -79,8 +79,6 @@ const char* FixedText(int code) {
         return "The command names no sound.";
     case SoundUnknownWord:
         return "The command has a word that is not understood.";
-    case SoundAlreadyOpen:
-        return "A sound of that name is already open.";
     case SoundNotOpen:
         return "No sound of that name is open.";
     case SoundFileNotOpened:
@@ -157,8 +155,9 @@ int SdlSoundCommands::Send(const std::string& command) {
 
 int SdlSoundCommands::Open(const std::string& name) {
     const std::string key = Lower(name);
-    if (open_.count(key)) {
-        return Fail(SoundAlreadyOpen, "(" + name + ")");
+    if (auto it = open_.find(key); it != open_.end()) {
+        ++it->second.Users;
+        return SoundOk;
     }
     if (!Audio().Open) {
         return Fail(SoundNoDevice, Audio().Error);
@@ -267,8 +266,10 @@ int SdlSoundCommands::Close(const std::string& name) {
     if (it == open_.end()) {
         return Fail(SoundNotOpen, "(" + name + ")");
     }
-    Release(it->second);
-    open_.erase(it);
+    if (--it->second.Users == 0) {
+        Release(it->second);
+        open_.erase(it);
+    }
     return SoundOk;
 }
 

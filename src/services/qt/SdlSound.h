@@ -4,6 +4,10 @@
 // with a blank in it leaves a word the command does not understand. Names of open sounds match
 // without regard to case.
 //
+// Window events keep flowing while a sound plays, so a second user of the same sound can come in
+// (say, Exit pressed twice during the farewell). Opening a name that is already open therefore
+// shares it, and the sound is freed at the last close.
+//
 // The audio device is opened once per process, at the first command. When no real device can be
 // opened, SDL's dummy driver takes its place: opening a file then still depends only on the file,
 // and a play lasts the sound's real length in silence.
@@ -27,7 +31,6 @@ enum SoundError : int {
     SoundUnknownCommand = 102,
     SoundNoName = 103,
     SoundUnknownWord = 104,
-    SoundAlreadyOpen = 105,
     SoundNotOpen = 106,
     SoundFileNotOpened = 107,
     SoundUnknownFormat = 108,
@@ -59,6 +62,7 @@ class SdlSoundCommands : public SoundCommands {
         _Mix_Music* Music = nullptr;
         SDL_RWops* Source = nullptr; // kept open while a streamed sound lives
         int Channel = -1;
+        int Users = 1; // opens not yet matched by a close
     };
 
     int Fail(int code, const std::string& detail);
