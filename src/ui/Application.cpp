@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDir>
 
+#include "services/Sound.h"
+#include "ui/HelpKey.h"
+
 namespace mesk {
 
 Application::Application(const QString& programFolder)
@@ -34,9 +37,13 @@ void Application::StartUp() {
 
     // The Hall of Fame is read and sorted here, then the sound settings are read.
 
+    LoadSoundSettings(state_);
     state_.HelpFile = state_.ProgramFolder + "/mesk.hlp";
 
-    // The opening sound plays here, before the title window shows.
+    // F1 anywhere opens the help at the topic of what is on screen.
+    qApp->installEventFilter(new HelpKeyFilter(state_, this));
+
+    fe_.PlaySound(state_.OpeningSound);
 
     title_ = new TitleWindow(state_, fe_);
     connect(title_, &TitleWindow::PlayPressed, this, [this] { OpenMainWindow(1); });

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include "services/qt/SoundService.h"
 #include "ui/MainWindow.h"
 #include "web/qt/Palette.h"
 
@@ -247,8 +248,9 @@ void QtFrontend::SetBusyCursor(bool busy) {
     }
 }
 
-// Sound arrives with the sound service.
-void QtFrontend::PlaySound(const std::string&) {}
+void QtFrontend::PlaySound(const std::string& file) {
+    PlaySoundFile(state_, *this, file);
+}
 
 // The new-game dialog and the Hall of Fame window arrive with the game.
 void QtFrontend::RunNewGameDialog() {}

@@ -1,11 +1,79 @@
 #include "services/qt/Help.h"
 
-namespace mesk {
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 
-// Help, catalogue and About arrive with the help files.
-void ShowHelpText(ProgramState&, Frontend&) {}
-void ShowCatalog(ProgramState&, Frontend&) {}
-void ShowAbout(ProgramState&, Frontend&) {}
-void ShowHelpTopic(ProgramState&, int) {}
+#include "ui/HelpWindow.h"
+
+namespace mesk {
+namespace {
+
+bool DesktopEditor(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+TextEditorLauncher& Launcher() {
+    static TextEditorLauncher launcher = DesktopEditor;
+    return launcher;
+}
+
+enum class EditorResult { Started, FileMissing, NoEditor };
+
+// The files are named without a folder: they are the ones in the current folder, which start-up
+// makes the program's folder.
+EditorResult OpenInEditor(const std::string& file) {
+    const QFileInfo info(QDir::current(), QString::fromStdString(file));
+    // A desktop opener given a missing file fails without a word to the user, so we check first.
+    if (!info.isFile()) {
+        return EditorResult::FileMissing;
+    }
+    return Launcher()(info.absoluteFilePath().toStdString()) ? EditorResult::Started
+                                                             : EditorResult::NoEditor;
+}
+
+std::string MissingText(const ProgramState& state, const std::string& file) {
+    return "The file " + file + " was not found in" + state.NewLine +
+           QDir::currentPath().toStdString() + ".";
+}
+
+} // namespace
+
+void SetTextEditorLauncher(TextEditorLauncher launcher) {
+    Launcher() = launcher ? std::move(launcher) : TextEditorLauncher(DesktopEditor);
+}
+
+void ShowHelpText(ProgramState& state, Frontend& fe) {
+    switch (OpenInEditor("webhelp.txt")) {
+    case EditorResult::Started:
+        break;
+    case EditorResult::FileMissing:
+        fe.Message(MissingText(state, "webhelp.txt"), ProgramName, MsgIcon::Exclamation);
+        break;
+    case EditorResult::NoEditor:
+        fe.Message("No text editor could be started to show the help text webhelp.txt.",
+                   ProgramName, MsgIcon::Exclamation);
+        break;
+    }
+}
+
+void ShowCatalog(ProgramState& state, Frontend& fe) {
+    // A catalogue that cannot be shown is no loss worth a message; a missing file is still said.
+    if (OpenInEditor("TOLVANE.TXT") == EditorResult::FileMissing) {
+        fe.Message(MissingText(state, "TOLVANE.TXT"), ProgramName, MsgIcon::Exclamation);
+    }
+}
+
+void ShowAbout(ProgramState& state, Frontend& fe) {
+    const std::string name = ProgramName;
+    fe.Message(name + state.NewLine + "Version " + ProgramVersion + state.NewLine +
+                   "Claim the web, one node at a time.  Tolvane Software." + state.NewLine,
+               "About " + name, MsgIcon::Information);
+}
+
+void ShowHelpTopic(ProgramState& state, int topic) {
+    HelpWindow::Shared().ShowTopic(QString::fromStdString(state.HelpFile), topic);
+}
 
 } // namespace mesk

@@ -1,0 +1,61 @@
+#include "ui/HelpWindow.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace mesk {
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("frmHelp");
+    setWindowTitle("MESK Help");
+    // Closing the help never counts as closing the program's last window.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName("txtHelp");
+    browser_->setOpenLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(560, 480);
+}
+
+HelpWindow& HelpWindow::Shared() {
+    static QPointer<HelpWindow> window;
+    if (!window) {
+        window = new HelpWindow;
+    }
+    return *window;
+}
+
+void HelpWindow::ShowTopic(const QString& helpFile, int topic) {
+    topic_ = topic;
+    const QFileInfo file(helpFile);
+    if (!file.isFile() || !file.isReadable()) {
+        // The viewer says so itself, as a help viewer would, rather than failing silently.
+        browser_->setHtml(QStringLiteral("<p>The help file <b>%1</b> could not be opened.</p>")
+                              .arg(helpFile.toHtmlEscaped()));
+    } else {
+        QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+        if (topic > 0) {
+            url.setFragment(AnchorName(topic));
+        }
+        // The .hlp suffix says nothing to Qt: the file is HTML.
+        if (browser_->source().adjusted(QUrl::RemoveFragment) !=
+            url.adjusted(QUrl::RemoveFragment)) {
+            browser_->setSource(url, QTextDocument::HtmlResource);
+        } else if (topic > 0) {
+            browser_->scrollToAnchor(AnchorName(topic));
+        } else {
+            browser_->moveCursor(QTextCursor::Start);
+            browser_->ensureCursorVisible();
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace mesk

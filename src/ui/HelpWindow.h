@@ -1,0 +1,32 @@
+#pragma once
+// Our help viewer: shows the help file (HTML with one anchor "topicN" per topic number) and
+// scrolls to the topic F1 asked for. One window serves the whole run.
+
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace mesk {
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // The run's help window, created at the first need.
+    static HelpWindow& Shared();
+
+    // Shows helpFile at `topic` (its top when the topic is 0) and brings the window forward.
+    void ShowTopic(const QString& helpFile, int topic);
+    int CurrentTopic() const { return topic_; }
+    QTextBrowser* Browser() const { return browser_; }
+
+    static QString AnchorName(int topic) { return QStringLiteral("topic%1").arg(topic); }
+
+  private:
+    QTextBrowser* browser_ = nullptr;
+    int topic_ = 0;
+};
+
+} // namespace mesk

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "model/ProgramState.h"
+#include "services/Ini.h"
+#include "services/Sound.h"
+
+namespace mesk {
+namespace {
+
+class IniFile : public ::testing::Test {
+  protected:
+    std::string Write(const std::string& text) {
+        const std::string path = dir_.filePath("MESK.INI").toStdString();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    std::string Folder() const { return dir_.path().toStdString(); }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(IniFile, MissingFileGivesEmptyValuesWithoutFailing) {
+    ProgramState state;
+    state.ProgramFolder = Folder();
+    state.OpeningSound = "stale";
+    LoadSoundSettings(state);
+    EXPECT_EQ(state.OpeningSound, "");
+    EXPECT_EQ(state.ExitSound, "");
+    EXPECT_EQ(state.WinningSound, "");
+    EXPECT_EQ(state.Player1MoveSound, "");
+    EXPECT_EQ(state.Player2MoveSound, "");
+}
+
+TEST_F(IniFile, SectionAndKeyNamesMatchInAnyCase) {
+    const std::string path = Write("[other]\r\nOpening=wrong.wav\r\n"
+                                   "[sOuNd]\r\n  opening = open.wav  \r\nEXIT=bye.wav\r\n");
+    EXPECT_EQ(ReadIniValue(path, "SOUND", "Opening"), "open.wav");
+    EXPECT_EQ(ReadIniValue(path, "Sound", "exit"), "bye.wav");
+    EXPECT_EQ(ReadIniValue(path, "SOUND", "Winning"), "");
+    EXPECT_EQ(ReadIniValue(path, "NOSUCH", "Opening"), "");
+}
+
+TEST_F(IniFile, LongValueIsCutToFiftyCharacters) {
+    const std::string sixty(60, 'x');
+    const std::string path = Write("[SOUND]\nOpening=" + sixty + "\n");
+    EXPECT_EQ(ReadIniValue(path, "SOUND", "Opening"), sixty.substr(0, 50));
+}
+
+TEST_F(IniFile, EmptyValueReadsLikeAnAbsentKey) {
+    const std::string path = Write("[SOUND]\nOpening=\nExit=   \n");
+    EXPECT_EQ(ReadIniValue(path, "SOUND", "Opening"), "");
+    EXPECT_EQ(ReadIniValue(path, "SOUND", "Exit"), "");
+}
+
+TEST_F(IniFile, EachSoundKeyFillsItsOwnVariable) {
+    Write("[SOUND]\nPlayer2Move=p2\nPlayer1Move=p1\nWinning=win\nExit=bye\nOpening=hello\n");
+    ProgramState state;
+    state.ProgramFolder = Folder();
+    LoadSoundSettings(state);
+    EXPECT_EQ(state.OpeningSound, "hello");
+    EXPECT_EQ(state.ExitSound, "bye");
+    EXPECT_EQ(state.WinningSound, "win");
+    EXPECT_EQ(state.Player1MoveSound, "p1");
+    EXPECT_EQ(state.Player2MoveSound, "p2");
+}
+
+} // namespace
+} // namespace mesk

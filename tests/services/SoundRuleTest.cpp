@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "services/Commands.h"
+#include "services/Sound.h"
+#include "support/RecordingFrontend.h"
+
+namespace mesk {
+namespace {
+
+// Answers each command by its first word with a scripted error number.
+class ScriptedCommands : public SoundCommands {
+  public:
+    std::vector<std::string> Sent;
+    std::map<std::string, int> FailWith; // "Open", "Play", "Close"
+    std::map<int, std::string> Texts = {
+        {7, "cannot open"}, {8, "cannot play"}, {9, "cannot close"}};
+
+    int Send(const std::string& command) override {
+        Sent.push_back(command);
+        const std::string verb = command.substr(0, command.find(' '));
+        return FailWith.count(verb) ? FailWith[verb] : 0;
+    }
+    bool ErrorText(int code, std::string& text) override {
+        if (!Texts.count(code)) {
+            return false;
+        }
+        text = Texts[code];
+        return true;
+    }
+};
+
+std::string ProblemMessage(const std::string& file) {
+    return "Message[Sound Problem|Information] Error(s) while trying to play sound effects.\r\n"
+           "  Sound file: " +
+           file + "\r\n  Missing from: " + std::filesystem::current_path().string();
+}
+
+TEST(SoundRule, PlayedSoundIsOpenedPlayedToItsEndAndClosed) {
+    ProgramState state;
+    testing::RecordingFrontend fe;
+    ScriptedCommands commands;
+    EXPECT_EQ(PlaySoundFile(state, fe, commands, "MOVE1.WAV"), "");
+    EXPECT_EQ(commands.Sent, (std::vector<std::string>{"Open MOVE1.WAV", "Play MOVE1.WAV wait",
+                                                       "Close MOVE1.WAV"}));
+    EXPECT_TRUE(fe.Events.empty());
+}
+
+TEST(SoundRule, FailedOpenIsReportedOnlyOncePerRun) {
+    ProgramState state;
+    testing::RecordingFrontend fe;
+    ScriptedCommands commands;
+    commands.FailWith["Open"] = 7;
+    EXPECT_EQ(PlaySoundFile(state, fe, commands, ""), "cannot open");
+    EXPECT_EQ(PlaySoundFile(state, fe, commands, "other.wav"), "cannot open");
+    // Nothing is played or closed for a sound that did not open.
+    EXPECT_EQ(commands.Sent, (std::vector<std::string>{"Open ", "Open other.wav"}));
+    EXPECT_EQ(fe.Events, (std::vector<std::string>{ProblemMessage("")}));
+    EXPECT_TRUE(state.SoundProblemShown);
+}
+
+TEST(SoundRule, ErrorWithoutTextReadsUnknownError) {
+    ProgramState state;
+    testing::RecordingFrontend fe;
+    ScriptedCommands commands;
+    commands.FailWith["Open"] = 12345;
+    EXPECT_EQ(PlaySoundFile(state, fe, commands, "x.wav"), "Unknown error");
+    EXPECT_EQ(SendMciCommand(commands, "Open x.wav"), "Unknown error");
+}
+
+TEST(SoundRule, FailedPlayIsSilentAndTheSoundIsStillClosed) {
+    ProgramState state;
+    testing::RecordingFrontend fe;
+    ScriptedCommands commands;
+    commands.FailWith["Play"] = 8;
+    commands.FailWith["Close"] = 9;
+    EXPECT_EQ(PlaySoundFile(state, fe, commands, "a.wav"), "cannot playcannot close");
+    EXPECT_EQ(commands.Sent.back(), "Close a.wav");
+    EXPECT_TRUE(fe.Events.empty());
+    EXPECT_FALSE(state.SoundProblemShown);
+}
+
+TEST(SoundRule, SoundsSwitchedOffSendNothingAndSaveTheMessageForLater) {
+    ProgramState state;
+    testing::RecordingFrontend fe;
+    ScriptedCommands commands;
+    commands.FailWith["Open"] = 7;
+
+    ToggleSound(state, fe);
+    EXPECT_FALSE(state.SoundEnabled);
+    EXPECT_FALSE(fe.MenuChecked["mnuSound"]);
+    EXPECT_EQ(PlaySoundFile(state, fe, commands, "gone.wav"), "");
+    EXPECT_TRUE(commands.Sent.empty());
+    EXPECT_TRUE(fe.EventsStartingWith("Message").empty());
+
+    ToggleSound(state, fe);
+    EXPECT_TRUE(state.SoundEnabled);
+    EXPECT_TRUE(fe.MenuChecked["mnuSound"]);
+    PlaySoundFile(state, fe, commands, "gone.wav");
+    EXPECT_EQ(fe.EventsStartingWith("Message"),
+              (std::vector<std::string>{ProblemMessage("gone.wav")}));
+}
+
+} // namespace
+} // namespace mesk

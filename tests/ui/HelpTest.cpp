@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "services/qt/Help.h"
+#include "support/RecordingFrontend.h"
+#include "ui/HelpKey.h"
+#include "ui/HelpWindow.h"
+#include "ui/Layout.h"
+#include "ui/MainWindow.h"
+#include "ui/TitleWindow.h"
+
+namespace mesk {
+namespace {
+
+const QString SourceDir = MESK_SOURCE_DIR;
+const QString ProgramDir = MESK_PROGRAM_DIR;
+const int AllTopics[] = {10, 300, 280, 210, 220, 240, 250, 260, 270};
+
+// Runs the body with another current folder and puts the old one back.
+class InFolder {
+  public:
+    explicit InFolder(const QString& folder) : old_(QDir::currentPath()) {
+        QDir::setCurrent(folder);
+    }
+    ~InFolder() { QDir::setCurrent(old_); }
+
+  private:
+    QString old_;
+};
+
+// Watches the text editor instead of starting one.
+class EditorWatch {
+  public:
+    explicit EditorWatch(bool starts) {
+        SetTextEditorLauncher([this, starts](const std::string& path) {
+            Started.push_back(path);
+            return starts;
+        });
+    }
+    ~EditorWatch() { SetTextEditorLauncher({}); }
+    std::vector<std::string> Started;
+};
+
+TEST(HelpKey, EveryWindowAndHighlightedMenuLeadsToItsTopic) {
+    ProgramState state;
+    testing::RecordingFrontend fe;
+    MainWindow main(state, fe);
+    TitleWindow title(state, fe);
+    QDialog scores(&main);
+    scores.setProperty(HelpTopicProperty, 280);
+    QDialog noTopic(&main); // a dialog without a topic of its own stands for its owner
+
+    EXPECT_EQ(HelpTopicFor(&main, nullptr), 10);
+    EXPECT_EQ(HelpTopicFor(&title, nullptr), 300);
+    EXPECT_EQ(HelpTopicFor(&scores, nullptr), 280);
+    EXPECT_EQ(HelpTopicFor(&noTopic, nullptr), 10);
+    EXPECT_EQ(HelpTopicFor(nullptr, nullptr), 0);
+
+    struct Case {
+        const char* Menu;
+        const char* Highlighted; // nullptr: the menu is open with nothing highlighted
+        int Topic;
+    };
+    const Case cases[] = {
+        {"mnuGame", "mnuNew", 210},
+        {"mnuGame", "mnuExit", 210},
+        {"mnuGame", nullptr, 210},
+        {"mnuOptions", "mnuSound", 220},
+        {"mnuHelp", "mnuAbout", 250},
+        {"mnuPopup", "mnuDelete", 260},
+        {"mnuPopupMisc", "mnuPopupMessage", 270},
+    };
+    for (const Case& c : cases) {
+        auto* menu = main.findChild<QMenu*>(c.Menu);
+        ASSERT_NE(menu, nullptr) << c.Menu;
+        menu->setActiveAction(c.Highlighted ? main.findChild<QAction*>(c.Highlighted) : nullptr);
+        EXPECT_EQ(HelpTopicFor(&main, menu), c.Topic) << c.Menu << " " << c.Highlighted;
+    }
+
+    // Catalog opens no menu: it can only be highlighted on the bar.
+    main.show();
+    main.menuBar()->setActiveAction(main.findChild<QAction*>("mnuCatalog"));
+    EXPECT_EQ(HelpTopicFor(&main, nullptr), 240);
+    main.menuBar()->setActiveAction(nullptr);
+    main.hide();
+}
+
+TEST(HelpKey, F1OpensTheHelpWindowAtTheActiveWindowsTopic) {
+    ProgramState state;
+    state.HelpFile = (SourceDir + "/data/files/mesk.hlp").toStdString();
+    testing::RecordingFrontend fe;
+    TitleWindow title(state, fe);
+    HelpKeyFilter filter(state);
+    qApp->installEventFilter(&filter);
+    title.show();
+    title.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&title));
+
+    QTest::keyClick(&title, Qt::Key_F1);
+
+    HelpWindow& help = HelpWindow::Shared();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.CurrentTopic(), 300);
+    EXPECT_EQ(help.Browser()->source().fragment(), "topic300");
+    qApp->removeEventFilter(&filter);
+    help.close();
+}
+
+TEST(HelpKey, F1InAnOpenMenuOpensTheMenusTopicAndClosesTheMenu) {
+    ProgramState state;
+    state.HelpFile = (SourceDir + "/data/files/mesk.hlp").toStdString();
+    testing::RecordingFrontend fe;
+    MainWindow main(state, fe);
+    HelpKeyFilter filter(state);
+    qApp->installEventFilter(&filter);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    auto* options = main.findChild<QMenu*>("mnuOptions");
+    options->popup(main.mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+    options->setActiveAction(main.findChild<QAction*>("mnuSound"));
+
+    QTest::keyClick(options, Qt::Key_F1);
+
+    EXPECT_EQ(HelpWindow::Shared().CurrentTopic(), 220);
+    EXPECT_FALSE(options->isVisible());
+    qApp->removeEventFilter(&filter);
+    HelpWindow::Shared().close();
+    main.hide();
+}
+
+TEST(HelpFile, ShippedHelpHasEveryTopic) {
+    QFile file(SourceDir + "/data/files/mesk.hlp");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (int topic : AllTopics) {
+        EXPECT_TRUE(text.contains("name=\"" + HelpWindow::AnchorName(topic) + "\"")) << topic;
+    }
+}
+
+TEST(HelpFile, MissingHelpFileIsSaidInTheHelpWindow) {
+    HelpWindow window;
+    window.ShowTopic("/nonexistent/mesk.hlp", 10);
+    EXPECT_TRUE(window.Browser()->toPlainText().contains("could not be opened"));
+    window.close();
+}
+
+TEST(About, ShowsNameVersionAndAThirdLine) {
+    ProgramState state;
+    testing::RecordingFrontend fe;
+    ShowAbout(state, fe);
+    ASSERT_EQ(fe.Events.size(), 1u);
+    const std::string& shown = fe.Events[0];
+    const std::string start = "Message[About MESK|Information] MESK\r\nVersion 2.10\r\n";
+    EXPECT_EQ(shown.rfind(start, 0), 0u) << shown;
+    const std::string third = shown.substr(start.size());
+    ASSERT_GE(third.size(), 3u);
+    EXPECT_EQ(third.substr(third.size() - 2), "\r\n");
+    EXPECT_EQ(third.find("\r\n"), third.size() - 2) << "exactly three lines";
+}
+
+TEST(HelpText, ContentsAndCatalogStartTheEditorOnTheShippedFilesWithoutWaiting) {
+    InFolder folder(ProgramDir);
+    ProgramState state;
+    testing::RecordingFrontend fe;
+    EditorWatch editor(true);
+    ShowHelpText(state, fe);
+    ShowHelpText(state, fe); // twice: two editors
+    ShowCatalog(state, fe);
+    const std::string dir = QDir(ProgramDir).absolutePath().toStdString();
+    EXPECT_EQ(editor.Started, (std::vector<std::string>{dir + "/webhelp.txt", dir + "/webhelp.txt",
+                                                        dir + "/TOLVANE.TXT"}));
+    EXPECT_TRUE(fe.Events.empty());
+}
+
+TEST(HelpText, NoEditorIsSaidForContentsButNotForCatalog) {
+    InFolder folder(ProgramDir);
+    ProgramState state;
+    testing::RecordingFrontend fe;
+    EditorWatch editor(false);
+    ShowCatalog(state, fe);
+    EXPECT_TRUE(fe.Events.empty());
+    ShowHelpText(state, fe);
+    EXPECT_EQ(fe.Events,
+              (std::vector<std::string>{"Message[MESK|Exclamation] No text editor could be started "
+                                        "to show the help text webhelp.txt."}));
+}
+
+TEST(HelpText, MissingTextFileIsSaidInsteadOfStartingNothingSilently) {
+    QTemporaryDir empty;
+    InFolder folder(empty.path());
+    ProgramState state;
+    testing::RecordingFrontend fe;
+    EditorWatch editor(true);
+    ShowHelpText(state, fe);
+    ShowCatalog(state, fe);
+    EXPECT_TRUE(editor.Started.empty());
+    ASSERT_EQ(fe.Events.size(), 2u);
+    EXPECT_NE(fe.Events[0].find("webhelp.txt was not found"), std::string::npos);
+    EXPECT_NE(fe.Events[1].find("TOLVANE.TXT was not found"), std::string::npos);
+}
+
+} // namespace
+} // namespace mesk
