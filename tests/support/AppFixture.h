@@ -25,6 +25,7 @@ class AppFixture : public ::testing::Test {
 
     Application& App() {
         if (!app_) {
+            WriteQuietSounds();
             savedCwd_ = QDir::currentPath();
             app_ = std::make_unique<Application>(folder_.path());
             app_->StartUp();
@@ -42,6 +43,48 @@ class AppFixture : public ::testing::Test {
     QTemporaryDir folder_;
 
   private:
+    // Start-up plays the opening sound, and a missing sound would stop it with a modal message:
+    // every sound of the scratch folder is a few milliseconds of silence.
+    void WriteQuietSounds() {
+        if (QFile::exists(folder_.filePath("MESK.INI"))) {
+            return;
+        }
+        QFile ini(folder_.filePath("MESK.INI"));
+        if (ini.open(QIODevice::WriteOnly)) {
+            ini.write("[SOUND]\r\nOpening=QUIET.WAV\r\nExit=QUIET.WAV\r\nWinning=QUIET.WAV\r\n"
+                      "Player1Move=QUIET.WAV\r\nPlayer2Move=QUIET.WAV\r\n");
+        }
+        QFile wav(folder_.filePath("QUIET.WAV"));
+        if (!wav.open(QIODevice::WriteOnly)) {
+            return;
+        }
+        const quint32 rate = 22050, dataBytes = 440;
+        QByteArray b;
+        auto u32 = [&b](quint32 v) {
+            for (int i = 0; i < 4; ++i) {
+                b.append(char(v >> (8 * i)));
+            }
+        };
+        auto u16 = [&b](quint16 v) {
+            b.append(char(v));
+            b.append(char(v >> 8));
+        };
+        b.append("RIFF");
+        u32(36 + dataBytes);
+        b.append("WAVEfmt ");
+        u32(16);
+        u16(1); // PCM
+        u16(1); // mono
+        u32(rate);
+        u32(rate * 2); // bytes per second
+        u16(2);        // block align
+        u16(16);       // bits per sample
+        b.append("data");
+        u32(dataBytes);
+        b.append(QByteArray(int(dataBytes), '\0'));
+        wav.write(b);
+    }
+
     std::unique_ptr<Application> app_;
     QString savedCwd_;
 };
