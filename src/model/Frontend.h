@@ -23,7 +23,7 @@ struct FileDialogSettings {
 };
 
 class Frontend {
-public:
+  public:
     virtual ~Frontend() = default;
 
     // Modal message boxes. Title "MESK" is the program's default title.

@@ -7,7 +7,7 @@
 namespace mesk {
 
 class SplitMix64 {
-public:
+  public:
     // Returns a value in [0, 1) with 53 random bits.
     double Next() {
         state_ += 0x9E3779B97F4A7C15ULL;
@@ -20,7 +20,7 @@ public:
     uint64_t State() const { return state_; }
     void Reset(uint64_t state = 0) { state_ = state; }
 
-private:
+  private:
     uint64_t state_ = 0;
 };
 

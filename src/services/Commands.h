@@ -8,7 +8,7 @@
 namespace mesk {
 
 void ShowHallOfFameCommand(ProgramState& state, Frontend& fe); // menu Hall of Fame
-void ClearHallOfFame(ProgramState& state, Frontend& fe);        // menu Clear Hall of Fame
-void ToggleSound(ProgramState& state, Frontend& fe);            // menu Sound Effects
+void ClearHallOfFame(ProgramState& state, Frontend& fe);       // menu Clear Hall of Fame
+void ToggleSound(ProgramState& state, Frontend& fe);           // menu Sound Effects
 
 } // namespace mesk

@@ -1,5 +1,11 @@
 #pragma once
 // The Hall of Fame table and its file "MESK.HOF".
+//
+// The file is a headerless run of records, all numbers little-endian: name length (u16), web
+// name, difficulty (i16), player-name length (u16), player name, score (i32). Text is one byte per
+// character: a name made only of Latin-1 characters is stored as its Latin-1 bytes. A name that
+// is not (a character beyond Latin-1, or bytes that are not UTF-8), or that starts with a NUL, is
+// stored as a NUL byte followed by its own bytes, so every name reads back unchanged.
 
 #include <cstdint>
 #include <string>
@@ -9,9 +15,36 @@
 
 namespace mesk {
 
-void ReadScoresFile(ProgramState& state, Frontend& fe);
+constexpr const char* ScoreFileName = "MESK.HOF";
+
+// Replaces the table with the file's records (at most the first 100; a trailing partial record
+// is ignored), creating an empty file when there is none. A failure is reported and leaves the
+// table as it was.
+void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path = ScoreFileName);
+
+// Shell sort, ascending by web name followed by the difficulty's digits, byte by byte.
 void SortScores(ProgramState& state);
+
+// Makes the file empty.
+void InitializeScoreFile(ProgramState& state, Frontend& fe,
+                         const std::string& path = ScoreFileName);
+// Replaces the file with the table, in one atomic write: a failure keeps the previous file.
+void SaveScoresFile(ProgramState& state, Frontend& fe, const std::string& path = ScoreFileName);
+
 // Writes the table when the main window closes in game mode.
 void WriteScoresOnClose(ProgramState& state, Frontend& fe);
+
+// Index 1..ScoreCount of the first entry for this web name (exact, case-sensitive) and
+// difficulty, or 0.
+int16_t FindScore(const ProgramState& state, const std::string& webName, int16_t difficulty);
+
+// Enters WinningScore by name for WebTitle at the current difficulty: improves the entry for that
+// pair, or adds one; with the table full, a new pair replaces the lowest score when it beats it.
+void RecordWinner(ProgramState& state, const std::string& name);
+
+// The file's bytes for entries 1..ScoreCount, and the text codec of its names.
+std::string EncodeScores(const ProgramState& state);
+std::string EncodeScoreText(const std::string& text);
+std::string DecodeScoreText(const std::string& bytes);
 
 } // namespace mesk

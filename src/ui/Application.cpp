@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 
+#include "services/HallOfFame.h"
+
 namespace mesk {
 
 Application::Application(const QString& programFolder)
@@ -32,7 +34,9 @@ void Application::StartUp() {
     state_.GameInProgress = false;
     state_.SoundEnabled = true;
 
-    // The Hall of Fame is read and sorted here, then the sound settings are read.
+    ReadScoresFile(state_, fe_);
+    SortScores(state_);
+    // The sound settings are read here.
 
     state_.HelpFile = state_.ProgramFolder + "/mesk.hlp";
 
