@@ -34,8 +34,9 @@ int32_t ComputerNodeScore(ProgramState& state, int16_t node, int16_t difficulty)
 
 int16_t ChooseComputerNode(ProgramState& state, int16_t difficulty) {
     bool anyLegal = false;
-    for (int16_t i = 1; i <= state.NodeCount && !anyLegal; ++i) {
-        anyLegal = LegalForComputer(state, i);
+    // int counters: a 16-bit one would wrap at the largest node number.
+    for (int i = 1; i <= state.NodeCount && !anyLegal; ++i) {
+        anyLegal = LegalForComputer(state, static_cast<int16_t>(i));
     }
     if (!anyLegal) {
         return 0;
@@ -50,7 +51,8 @@ int16_t ChooseComputerNode(ProgramState& state, int16_t difficulty) {
     }
     int32_t best = -1;
     int16_t choice = -1;
-    for (int16_t i = 1; i <= state.NodeCount; ++i) {
+    for (int n = 1; n <= state.NodeCount; ++n) {
+        const auto i = static_cast<int16_t>(n);
         if (!LegalForComputer(state, i)) {
             continue;
         }

@@ -13,7 +13,8 @@ int32_t CountContestedPairs(ProgramState& state) {
     const int16_t p1 = state.Player1Color;
     const int16_t p2 = state.Player2Color;
     int32_t pairs = 0;
-    for (int16_t i = 1; i <= state.NodeCount; ++i) {
+    // int: a 16-bit counter would wrap at the largest node number.
+    for (int i = 1; i <= state.NodeCount; ++i) {
         const WebNode& node = state.Nodes[i];
         if (node.OwnerColor != FreeColor) {
             continue;

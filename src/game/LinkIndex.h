@@ -17,7 +17,7 @@ void RebuildLinkIndex(ProgramState& state);
 const NodeLinks& CurrentLinkIndex(ProgramState& state);
 
 // The other ends of node n's links, in link table order.
-inline std::span<const int16_t> LinkedNodes(const NodeLinks& index, int16_t n) {
+inline std::span<const int16_t> LinkedNodes(const NodeLinks& index, int n) {
     return {index.Other.data() + index.First[n],
             static_cast<size_t>(index.First[n + 1] - index.First[n])};
 }

@@ -38,8 +38,8 @@ ProgramState RandomGame(SplitMix64& dice, int maxNodes) {
 }
 
 bool AnyLegal(const ProgramState& s) {
-    for (int16_t i = 1; i <= s.NodeCount; ++i) {
-        if (LegalForComputer(s, i)) {
+    for (int i = 1; i <= s.NodeCount; ++i) {
+        if (LegalForComputer(s, static_cast<int16_t>(i))) {
             return true;
         }
     }
@@ -167,7 +167,7 @@ TEST(Computer, IndexedScansAgreeWithThePlainScans) {
             }
         }
         // One more claim both ways: same board, same redraws in the same order.
-        for (int16_t n = 1; n <= s.NodeCount; ++n) {
+        for (int16_t n = 1; n <= s.NodeCount; ++n) { // small webs only
             if (s.Nodes[n].OwnerColor != FreeColor) {
                 continue;
             }

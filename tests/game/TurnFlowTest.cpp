@@ -306,3 +306,28 @@ TEST(TurnFlow, OnlyTheNameOfThePlayerToMoveFlashes) {
 
 } // namespace
 } // namespace mesk::testing
+
+namespace mesk::testing {
+namespace {
+
+// Node numbers reach the top of 16 bits on the largest web the file format holds; a loop counter
+// of the same width never gets past it.
+TEST(TurnFlow, LargestWebPlaysUpToTheLastNodeNumber) {
+    constexpr int Largest = 32767;
+    LinkList chain;
+    for (int i = 1; i < Largest; ++i) {
+        chain.push_back({i, i + 1});
+    }
+    chain.push_back({Largest, Largest});
+    GameFixture g;
+    g.Start(Largest, chain, 1, 3);
+    g.Click(Largest);
+    EXPECT_TRUE(g.s.GameInProgress);
+    EXPECT_EQ(g.Owner(Largest), 12);
+    EXPECT_EQ(g.fe.Labels["LblP1Captured"], "1");
+    EXPECT_EQ(g.fe.Labels["LblP2Captured"], "1");
+    EXPECT_EQ(g.fe.Labels["LblGrandTotal"], std::to_string(Largest));
+}
+
+} // namespace
+} // namespace mesk::testing

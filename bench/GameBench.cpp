@@ -1,0 +1,87 @@
+// The computer's Hard choice and the end test on the largest web the file format holds (32767
+// nodes, 32767 links), indexed against the plain scans they must agree with.
+
+#include <benchmark/benchmark.h>
+
+#include "game/Computer.h"
+#include "game/EndOfGame.h"
+#include "game/LinkIndex.h"
+#include "game/ReferenceScans.h"
+#include "model/ProgramState.h"
+
+namespace {
+
+using namespace mesk;
+
+constexpr int16_t Largest = 32767;
+
+// Random positions in the map and random links; every node free, as after loading.
+ProgramState LargestWeb() {
+    ProgramState s;
+    SplitMix64 dice;
+    s.NodeCount = Largest;
+    s.LinkCount = Largest;
+    s.Nodes.assign(Largest + 1, WebNode{});
+    s.Links.assign(Largest + 1, WebLink{});
+    for (int i = 1; i <= Largest; ++i) {
+        s.Nodes[i] = WebNode{static_cast<int16_t>(dice.Next() * 633),
+                             static_cast<int16_t>(dice.Next() * 341), FreeColor, FreeColor};
+        s.Links[i] = WebLink{static_cast<int16_t>(1 + dice.Next() * Largest),
+                             static_cast<int16_t>(1 + dice.Next() * Largest)};
+    }
+    RebuildLinkIndex(s);
+    return s;
+}
+
+// Nothing free and no contested pair anywhere: the end test has to look at every link.
+ProgramState LargestWebAtTheEnd() {
+    ProgramState s = LargestWeb();
+    for (int i = 1; i <= Largest; ++i) {
+        s.Nodes[i].NeighborColor = s.Player1Color;
+    }
+    return s;
+}
+
+void BM_HardChoiceIndexed(benchmark::State& st) {
+    ProgramState s = LargestWeb();
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(ChooseComputerNode(s, 3));
+    }
+}
+BENCHMARK(BM_HardChoiceIndexed)->Unit(benchmark::kMillisecond);
+
+void BM_HardChoicePlainScan(benchmark::State& st) {
+    ProgramState s = LargestWeb();
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(reference::ChooseComputerNode(s, 3));
+    }
+}
+BENCHMARK(BM_HardChoicePlainScan)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_EndTestIndexed(benchmark::State& st) {
+    ProgramState s = LargestWebAtTheEnd();
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(CountContestedPairs(s));
+    }
+}
+BENCHMARK(BM_EndTestIndexed)->Unit(benchmark::kMillisecond);
+
+void BM_EndTestPlainScan(benchmark::State& st) {
+    ProgramState s = LargestWebAtTheEnd();
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(reference::CountContestedPairs(s));
+    }
+}
+BENCHMARK(BM_EndTestPlainScan)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Paid once per game start.
+void BM_BuildLinkIndex(benchmark::State& st) {
+    ProgramState s = LargestWeb();
+    for (auto _ : st) {
+        RebuildLinkIndex(s);
+        benchmark::DoNotOptimize(s.LinkIndex.Other.data());
+    }
+}
+BENCHMARK(BM_BuildLinkIndex)->Unit(benchmark::kMillisecond);
+
+} // namespace
