@@ -10,9 +10,7 @@ std::string MainCaption(const ProgramState& state) {
     return caption;
 }
 
-void SetMainCaption(const ProgramState& state, Frontend& fe) {
-    fe.SetCaption(MainCaption(state));
-}
+void SetMainCaption(const ProgramState& state, Frontend& fe) { fe.SetCaption(MainCaption(state)); }
 
 void SetMenusForMode(const ProgramState& state, Frontend& fe) {
     const bool playing = state.GameMode == 1;
@@ -20,8 +18,7 @@ void SetMenusForMode(const ProgramState& state, Frontend& fe) {
     for (const char* menu : {"mnuHighScores", "mnuClearHigh"}) {
         fe.SetMenuVisible(menu, playing);
     }
-    for (const char* menu :
-         {"mnuLoad", "mnuSave", "mnuShowGrid", "mnuGridSnap", "mnuGridSpacing"}) {
+    for (const char* menu : {"mnuLoad", "mnuSave", "mnuShowGrid", "mnuGridSnap", "mnuGridSpacing"}) {
         fe.SetMenuVisible(menu, !playing);
     }
     fe.SetMenuVisible("mnuCatalog", true);
