@@ -10,6 +10,9 @@ namespace {
 constexpr long MinValue = std::numeric_limits<int16_t>::min();
 constexpr long MaxValue = std::numeric_limits<int16_t>::max();
 
+// Longer values are not read into memory whole; no number we accept comes near this.
+constexpr size_t MaxValueLength = 4096;
+
 bool IsBlank(int c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -29,15 +32,20 @@ class ValueReader {
         }
         const int valueLine = line_;
         std::string text;
+        bool tooLong = false;
         while (in_.peek() != std::char_traits<char>::eof() && !IsBlank(in_.peek()) &&
                in_.peek() != ',') {
-            // A value longer than any number we accept is cut short for the message.
             const char c = static_cast<char>(in_.get());
-            if (text.size() < 40) {
+            if (text.size() < MaxValueLength) {
                 text += c;
-            } else if (text.size() == 40) {
-                text += "...";
+            } else {
+                tooLong = true;
             }
+        }
+        if (tooLong) {
+            error_ = LineText(valueLine) + what + " is \"" + text.substr(0, 20) +
+                     "...\", too long to be a number.";
+            return std::nullopt;
         }
         long value = 0;
         switch (Convert(text, value)) {

@@ -164,6 +164,7 @@ TEST(LoadWeb, BadFilesAreRejectedWithTheFileAndFaultNamedAndThePreviousWebKept) 
         {"BIG.WEB", "1 0 0 0\n40000 5\n", "40000, outside -32768 to 32767"},
         {"SMALL.WEB", "1 0 0 0\n5 -32769\n", "outside -32768 to 32767"},
         {"HUGE.WEB", "1 0 0 0\n5 123456789012345678901234567890\n", "outside"},
+        {"LONG.WEB", "1 0 0 0\n1 ", "too long to be a number"},
         {"ROUNDUP.WEB", "1 0 0 0\n32767.5 0\n", "outside"},
         {"COUNT.WEB", "70000 0 0 0\n", "the node count is 70000, outside"},
         {"NEGNODES.WEB", "-1 0 0 0\n", "the node count is -1, which is negative"},
@@ -186,7 +187,11 @@ TEST(LoadWeb, BadFilesAreRejectedWithTheFileAndFaultNamedAndThePreviousWebKept) 
         SetWeb(s, {{10, 10}, {40, 40}}, {{1, 2}});
         s.WebOffsetX = 7;
         s.WebOffsetY = 8;
-        const std::string path = c.text ? dir.Write(c.name, c.text) : dir.Path(c.name);
+        std::string text = c.text ? c.text : "";
+        if (std::string(c.name) == "LONG.WEB") {
+            text += std::string(100000, '7');
+        }
+        const std::string path = c.text ? dir.Write(c.name, text) : dir.Path(c.name);
         EXPECT_FALSE(LoadWeb(s, fe, path)) << c.name;
         ASSERT_EQ(fe.Events.size(), 1u) << c.name;
         const std::string& e = fe.Events[0];
