@@ -203,3 +203,18 @@ TEST(Computer, IndexFollowsAWebReplacedWithoutAGameStart) {
 
 } // namespace
 } // namespace mesk::testing
+
+namespace mesk::testing {
+namespace {
+
+// 16400 self-links give node 1 a Hard score of 32805, past 16 bits: it must still beat the 5 of
+// a lone node instead of wrapping below it.
+TEST(Computer, HardScoreOfAVeryDenseNodeDoesNotWrap) {
+    ProgramState s;
+    PutWeb(s, 2, LinkList(16400, {1, 1}));
+    EXPECT_EQ(ComputerNodeScore(s, 1, 3), 32805);
+    EXPECT_EQ(ChooseComputerNode(s, 3), 1);
+}
+
+} // namespace
+} // namespace mesk::testing
