@@ -331,3 +331,23 @@ TEST(TurnFlow, LargestWebPlaysUpToTheLastNodeNumber) {
 
 } // namespace
 } // namespace mesk::testing
+
+namespace mesk::testing {
+namespace {
+
+// A second web of the same size can reuse the first one's table memory; the links of the web the
+// game runs on must still be the ones that spread a claim.
+TEST(TurnFlow, NewGameOnAWebOfTheSameSizeUsesItsOwnLinks) {
+    GameFixture g;
+    g.Start(3, {{1, 2}});
+    g.Click(1);
+    g.fe.Answers = {true};
+    g.Start(3, {{2, 3}});
+    g.Click(1);
+    EXPECT_EQ(g.Neighbor(2), FreeColor);
+    g.Click(3);
+    EXPECT_EQ(g.Neighbor(2), 9);
+}
+
+} // namespace
+} // namespace mesk::testing
