@@ -3,9 +3,7 @@
 //
 // The file is a headerless run of records, all numbers little-endian: name length (u16), web
 // name, difficulty (i16), player-name length (u16), player name, score (i32). Text is one byte per
-// character: a name made only of Latin-1 characters is stored as its Latin-1 bytes. A name that
-// is not (a character beyond Latin-1, or bytes that are not UTF-8), or that starts with a NUL, is
-// stored as a NUL byte followed by its own bytes, so every name reads back unchanged.
+// character (the codec is in ScoreText.h).
 
 #include <cstdint>
 #include <string>
@@ -42,9 +40,7 @@ int16_t FindScore(const ProgramState& state, const std::string& webName, int16_t
 // pair, or adds one; with the table full, a new pair replaces the lowest score when it beats it.
 void RecordWinner(ProgramState& state, const std::string& name);
 
-// The file's bytes for entries 1..ScoreCount, and the text codec of its names.
+// The file's bytes for entries 1..ScoreCount.
 std::string EncodeScores(const ProgramState& state);
-std::string EncodeScoreText(const std::string& text);
-std::string DecodeScoreText(const std::string& bytes);
 
 } // namespace mesk

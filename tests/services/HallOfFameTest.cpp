@@ -5,6 +5,7 @@
 
 #include "services/Commands.h"
 #include "services/HallOfFame.h"
+#include "services/ScoreText.h"
 #include "support/RecordingFrontend.h"
 
 namespace mesk::testing {
