@@ -127,9 +127,12 @@ void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path) 
                          routine);
         return;
     }
+    // Records beyond the hundredth are ignored, so a huge file is not read past what 100 of the
+    // longest records can take.
+    constexpr size_t LongestRecord = 2 + MaxTextBytes + 2 + 2 + MaxTextBytes + 4;
     std::string bytes;
     char buffer[65536];
-    while (in) {
+    while (in && bytes.size() < ScoreCapacity * LongestRecord) {
         in.read(buffer, sizeof buffer);
         bytes.append(buffer, static_cast<size_t>(in.gcount()));
     }
