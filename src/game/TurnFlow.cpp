@@ -1,10 +1,133 @@
 #include "game/TurnFlow.h"
 
+#include <string>
+
+#include "game/Claim.h"
+#include "game/Computer.h"
+#include "game/EndOfGame.h"
+#include "game/GameListener.h"
+#include "game/LinkIndex.h"
+#include "game/Scoring.h"
+#include "services/DifficultyName.h"
+#include "web/MainWindowModes.h"
+
 namespace mesk {
 
-// The turn flow arrives with the game itself; until then New and map presses do nothing.
-void StartNewGame(ProgramState&, Frontend&) {}
-void GameMapPress(ProgramState&, Frontend&, int16_t) {}
-void PlayerTimerTick(ProgramState&, Frontend&) {}
+namespace {
+
+constexpr int16_t White = 15;
+constexpr int16_t LightRed = 12;
+constexpr int16_t LightBlue = 9;
+
+void Refuse(ProgramState& state, Frontend& fe, int16_t node, const std::string& text) {
+    fe.Message(text, ProgramName);
+    if (state.Listener) {
+        state.Listener->Refused(node, text);
+    }
+}
+
+void Claim(ProgramState& state, Frontend& fe, int16_t node) {
+    ClaimNode(state, fe, node, state.CurrentPlayer);
+    int16_t end = ScoreAndCheckEnd(state, fe);
+    if (end == GameReplaced) {
+        return;
+    }
+    if (state.CurrentSetup.PlayerCount == 2) {
+        // The turn passes also on the move that ends the game.
+        state.CurrentPlayer = state.CurrentPlayer == 1 ? 2 : 1;
+    } else if (end == GameGoesOn) {
+        end = ComputerReply(state, fe);
+        if (end == GameReplaced) {
+            return;
+        }
+    }
+    if (end != GameGoesOn) {
+        AnnounceResult(state, fe);
+        state.GameInProgress = false;
+        fe.ClearMap();
+        ClearScores(state, fe);
+    }
+}
+
+} // namespace
+
+void StartNewGame(ProgramState& state, Frontend& fe) {
+    if (state.GameInProgress && !fe.Ask("Are you sure you wish to end the current game?",
+                                        "End Current Game", MsgIcon::Question)) {
+        return;
+    }
+    state.GameInProgress = false;
+    ++state.GameNumber;
+    fe.ClearMap();
+
+    fe.RunNewGameDialog();
+    fe.ProcessEvents();
+    if (state.WebPath.empty()) {
+        return;
+    }
+    RebuildLinkIndex(state);
+
+    const int16_t difficulty = state.CurrentSetup.Difficulty;
+    const std::string difficultyName = GetDifficultyName(state, fe);
+    if (!IsDifficultyNameable(difficulty)) {
+        return; // the program is ending
+    }
+    fe.SetLabelText("LblDifficulty", difficultyName);
+    fe.SetLabelText("lblPlayer1", state.CurrentSetup.Player1Name);
+    fe.SetLabelText("lblPlayer2", state.CurrentSetup.Player2Name);
+    SetMainCaption(state, fe);
+    fe.RedrawWeb();
+
+    state.GameInProgress = true;
+    state.CurrentPlayer = 1;
+}
+
+void GameMapPress(ProgramState& state, Frontend& fe, int16_t hit) {
+    ShowCurrentPlayerColor(state, fe);
+    if (state.GameInProgress && hit >= 1 && hit <= state.NodeCount) {
+        PlayNodeClick(state, fe, hit);
+    }
+}
+
+void PlayNodeClick(ProgramState& state, Frontend& fe, int16_t node) {
+    state.Busy = true;
+    fe.PlaySound(state.CurrentPlayer == 1 ? state.Player1MoveSound : state.Player2MoveSound);
+    const int16_t color = CurrentColor(state);
+    switch (NodeState(state, node, color)) {
+    case NodeOpen:
+        if (state.Nodes[node].OwnerColor == FreeColor) {
+            Claim(state, fe, node);
+        }
+        break;
+    case NodeBordersOther:
+        Refuse(state, fe, node, state.CurrentPlayer == 1 ? "Blue neighbor" : "Red neighbor");
+        break;
+    case NodeNeutral:
+        Refuse(state, fe, node, "Neighbor to both");
+        break;
+    default:
+        Refuse(state, fe, node, "Already taken");
+        break;
+    }
+    state.Busy = false;
+}
+
+void ShowCurrentPlayerColor(ProgramState& state, Frontend& fe) {
+    if (state.CurrentPlayer == 1) {
+        fe.SetLabelColor("lblPlayer1", LightRed);
+    } else {
+        fe.SetLabelColor("lblPlayer2", LightBlue);
+    }
+}
+
+void PlayerTimerTick(ProgramState& state, Frontend& fe) {
+    if (!state.GameInProgress) {
+        return;
+    }
+    const bool first = state.CurrentPlayer == 1;
+    const char* label = first ? "lblPlayer1" : "lblPlayer2";
+    const int16_t color = first ? LightRed : LightBlue;
+    fe.SetLabelColor(label, fe.LabelColor(label) == White ? color : White);
+}
 
 } // namespace mesk

@@ -6,8 +6,13 @@ void ShowHallOfFameCommand(ProgramState&, Frontend& fe) {
     fe.ShowHallOfFame();
 }
 
-// Clearing arrives with the Hall of Fame.
-void ClearHallOfFame(ProgramState&, Frontend&) {}
+void ClearHallOfFame(ProgramState& state, Frontend& fe) {
+    // Only the table is emptied; the file follows when the main window next closes in game mode.
+    if (fe.Ask("Are you sure you want to clear high scores?", "Clear High Scores",
+               MsgIcon::Question, true)) {
+        state.ScoreCount = 0;
+    }
+}
 
 void ToggleSound(ProgramState& state, Frontend& fe) {
     state.SoundEnabled = !state.SoundEnabled;

@@ -1,5 +1,9 @@
 #pragma once
 // The Hall of Fame table and its file "MESK.HOF".
+//
+// The file is a headerless run of records, all numbers little-endian: name length (u16), web
+// name, difficulty (i16), player-name length (u16), player name, score (i32). Text is one byte per
+// character (the codec is in ScoreText.h).
 
 #include <cstdint>
 #include <string>
@@ -9,9 +13,34 @@
 
 namespace mesk {
 
-void ReadScoresFile(ProgramState& state, Frontend& fe);
+constexpr const char* ScoreFileName = "MESK.HOF";
+
+// Replaces the table with the file's records (at most the first 100; a trailing partial record
+// is ignored), creating an empty file when there is none. A failure is reported and leaves the
+// table as it was.
+void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path = ScoreFileName);
+
+// Shell sort, ascending by web name followed by the difficulty's digits, byte by byte.
 void SortScores(ProgramState& state);
+
+// Makes the file empty.
+void InitializeScoreFile(ProgramState& state, Frontend& fe,
+                         const std::string& path = ScoreFileName);
+// Replaces the file with the table, in one atomic write: a failure keeps the previous file.
+void SaveScoresFile(ProgramState& state, Frontend& fe, const std::string& path = ScoreFileName);
+
 // Writes the table when the main window closes in game mode.
 void WriteScoresOnClose(ProgramState& state, Frontend& fe);
+
+// Index 1..ScoreCount of the first entry for this web name (exact, case-sensitive) and
+// difficulty, or 0.
+int16_t FindScore(const ProgramState& state, const std::string& webName, int16_t difficulty);
+
+// Enters WinningScore by name for WebTitle at the current difficulty: improves the entry for that
+// pair, or adds one; with the table full, a new pair replaces the lowest score when it beats it.
+void RecordWinner(ProgramState& state, const std::string& name);
+
+// The file's bytes for entries 1..ScoreCount.
+std::string EncodeScores(const ProgramState& state);
 
 } // namespace mesk

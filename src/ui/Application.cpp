@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "services/HallOfFame.h"
 #include "services/Sound.h"
 #include "ui/HelpKey.h"
 
@@ -35,8 +36,8 @@ void Application::StartUp() {
     state_.GameInProgress = false;
     state_.SoundEnabled = true;
 
-    // The Hall of Fame is read and sorted here, then the sound settings are read.
-
+    ReadScoresFile(state_, fe_);
+    SortScores(state_);
     LoadSoundSettings(state_);
     state_.HelpFile = state_.ProgramFolder + "/mesk.hlp";
 

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QThread>
+#include <QToolTip>
 
 #include "services/qt/SoundService.h"
 #include "ui/MainWindow.h"
@@ -190,7 +191,10 @@ void QtFrontend::PopupPrompt(const std::string& text) {
     if (auto* action = prompt->findChild<QAction*>("mnuPopupMessage")) {
         action->setText(Q(text));
     }
-    prompt->exec(QCursor::pos());
+    // A popup menu would grab the mouse and swallow the click that closes it, so the player would
+    // have to click the second node twice. A tip grabs nothing: it closes at the next press, and
+    // that press goes on to the map and finishes the link.
+    QToolTip::showText(QCursor::pos(), Q(text), nullptr, QRect(), 24 * 60 * 60 * 1000);
 }
 
 std::string QtFrontend::OpenFileDialog(const FileDialogSettings& s) {

@@ -1,16 +1,33 @@
 #include "web/MapInput.h"
 
 #include "game/TurnFlow.h"
+#include "web/Editor.h"
 
 namespace mesk {
 
-void MapMouseDown(ProgramState& state, Frontend& fe, int, int, float, float) {
+constexpr int DeleteKey = 46;
+
+void MapMouseDown(ProgramState& state, Frontend& fe, int button, int, float x, float y) {
     if (state.Busy) {
         return;
     }
+    const int16_t hit = FindNodeAt(state, x, y, NodeRadius);
     if (state.GameMode == 1) {
-        GameMapPress(state, fe, 0);
+        GameMapPress(state, fe, hit);
+        return;
     }
+    if (hit != 0) {
+        NodeClicked(state, fe, hit, button);
+        return;
+    }
+    // Every button is tested, so a right press beside a node warns too.
+    if (FindNodeAt(state, x, y, OverlapDistance) != 0) {
+        fe.Beep();
+        fe.Message("You can't add a node which overlaps another.", "Attempt to Overlap Nodes",
+                   MsgIcon::Exclamation);
+        return;
+    }
+    EmptyClicked(state, fe, x, y, button);
 }
 
 void MapMouseMove(ProgramState& state, Frontend&, int, int, float x, float y) {
@@ -18,7 +35,18 @@ void MapMouseMove(ProgramState& state, Frontend&, int, int, float x, float y) {
     state.PointerY = y;
 }
 
-void MapMouseUp(ProgramState&, Frontend&, int, int, float, float) {}
-void MapKeyDown(ProgramState&, Frontend&, int, int) {}
+void MapMouseUp(ProgramState& state, Frontend& fe, int, int, float x, float y) {
+    ReleaseNode(state, fe, x, y);
+}
+
+void MapKeyDown(ProgramState& state, Frontend& fe, int keyCode, int) {
+    if (state.GameMode != 0 || keyCode != DeleteKey) {
+        return;
+    }
+    const int16_t n = FindNodeAt(state, state.PointerX, state.PointerY, NodeRadius);
+    if (n != 0) {
+        DeleteNodeAsked(state, fe, n);
+    }
+}
 
 } // namespace mesk

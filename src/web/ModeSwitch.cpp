@@ -1,9 +1,27 @@
 #include "web/ModeSwitch.h"
 
+#include "services/HallOfFame.h"
+#include "web/WebCommands.h"
+
 namespace mesk {
 
-// The end-game and save questions arrive with the game and the Spinner.
-bool CloseMainWindow(ProgramState&, Frontend&) {
+bool CloseMainWindow(ProgramState& state, Frontend& fe) {
+    if (state.GameMode == 1) {
+        if (state.GameInProgress) {
+            if (!fe.Ask("Are you sure you wish to end the current game and exit?",
+                        "End Current Game", MsgIcon::Question)) {
+                return false;
+            }
+            state.GameInProgress = false;
+        }
+        WriteScoresOnClose(state, fe);
+    } else if (state.WebChanged) {
+        // No way to stay: the window closes whatever happens to the save.
+        if (fe.Ask("Do you wish to save this web?", std::string("End ") + "Spinner",
+                   MsgIcon::Question)) {
+            SaveWeb(state, fe);
+        }
+    }
     return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Web files: the reader, the writer's text, and the file-name rule of the web dialogs.
+// Web files: the reader and the file-name rule of the web dialogs.
 
 #include <string>
 
@@ -8,12 +8,14 @@
 
 namespace mesk {
 
-// Reads the web file into the tables (offsets added, every node free). A file that cannot be read
+// Reads the web file into the tables (offsets added, every node free) and cancels any pending
+// move or link, whose node number would name a node of the old web. A file that cannot be read
 // or is malformed is reported in a "Mesk Error" box naming the file and the fault, the previous
 // web stays as it was, and the result is false.
 bool LoadWeb(ProgramState& state, Frontend& fe, const std::string& path);
 
 // Replaces everything after the first "." of the file-name part by "web" (or appends ".web").
+// Folders are left alone, so a "." in a folder name does not cut the path.
 std::string ForceWebExtension(const std::string& name);
 
 } // namespace mesk

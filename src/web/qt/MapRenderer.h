@@ -6,11 +6,9 @@
 #include <QImage>
 
 #include "model/ProgramState.h"
+#include "web/WebGeometry.h"
 
 namespace mesk {
-
-constexpr int NodeRadius = 6;
-constexpr int NeighborDotRadius = NodeRadius - 4;
 
 struct MapColors {
     QColor Background = Qt::white; // the desktop's window colour

@@ -1,0 +1,141 @@
+// The computer's Hard choice and the end test on the largest web the file format holds (32767
+// nodes, 32767 links), indexed against the plain scans they must agree with.
+
+#include <benchmark/benchmark.h>
+
+#include "game/Computer.h"
+#include "game/EndOfGame.h"
+#include "game/LinkIndex.h"
+#include "game/ReferenceScans.h"
+#include "game/TurnFlow.h"
+#include "model/ProgramState.h"
+
+namespace {
+
+using namespace mesk;
+
+constexpr int16_t Largest = 32767;
+
+// Random positions in the map and random links; every node free, as after loading.
+ProgramState LargestWeb() {
+    ProgramState s;
+    SplitMix64 dice;
+    s.NodeCount = Largest;
+    s.LinkCount = Largest;
+    s.Nodes.assign(Largest + 1, WebNode{});
+    s.Links.assign(Largest + 1, WebLink{});
+    for (int i = 1; i <= Largest; ++i) {
+        s.Nodes[i] = WebNode{static_cast<int16_t>(dice.Next() * 633),
+                             static_cast<int16_t>(dice.Next() * 341), FreeColor, FreeColor};
+        s.Links[i] = WebLink{static_cast<int16_t>(1 + dice.Next() * Largest),
+                             static_cast<int16_t>(1 + dice.Next() * Largest)};
+    }
+    RebuildLinkIndex(s);
+    return s;
+}
+
+// Nothing free and no contested pair anywhere: the end test has to look at every link.
+ProgramState LargestWebAtTheEnd() {
+    ProgramState s = LargestWeb();
+    for (int i = 1; i <= Largest; ++i) {
+        s.Nodes[i].NeighborColor = s.Player1Color;
+    }
+    return s;
+}
+
+void BM_HardChoiceIndexed(benchmark::State& st) {
+    ProgramState s = LargestWeb();
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(ChooseComputerNode(s, 3));
+    }
+}
+BENCHMARK(BM_HardChoiceIndexed)->Unit(benchmark::kMillisecond);
+
+void BM_HardChoicePlainScan(benchmark::State& st) {
+    ProgramState s = LargestWeb();
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(reference::ChooseComputerNode(s, 3));
+    }
+}
+BENCHMARK(BM_HardChoicePlainScan)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_EndTestIndexed(benchmark::State& st) {
+    ProgramState s = LargestWebAtTheEnd();
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(CountContestedPairs(s));
+    }
+}
+BENCHMARK(BM_EndTestIndexed)->Unit(benchmark::kMillisecond);
+
+void BM_EndTestPlainScan(benchmark::State& st) {
+    ProgramState s = LargestWebAtTheEnd();
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(reference::CountContestedPairs(s));
+    }
+}
+BENCHMARK(BM_EndTestPlainScan)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Paid once per game start.
+void BM_BuildLinkIndex(benchmark::State& st) {
+    ProgramState s = LargestWeb();
+    for (auto _ : st) {
+        RebuildLinkIndex(s);
+        benchmark::DoNotOptimize(s.LinkIndex.Other.data());
+    }
+}
+BENCHMARK(BM_BuildLinkIndex)->Unit(benchmark::kMillisecond);
+
+// A front end that shows nothing and never waits, so that only the rules are timed.
+class SilentFrontend : public Frontend {
+  public:
+    void Message(const std::string&, const std::string&, MsgIcon) override {}
+    bool Ask(const std::string&, const std::string&, MsgIcon, bool) override { return false; }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+        return "";
+    }
+    void Beep() override {}
+    void ClearMap() override {}
+    void RedrawWeb() override {}
+    void DrawNode(int16_t) override {}
+    void SetCaption(const std::string&) override {}
+    void SetLabelText(const std::string&, const std::string&) override {}
+    void SetLabelColor(const std::string&, int16_t) override {}
+    int16_t LabelColor(const std::string&) override { return 0; }
+    void SetControlVisible(const std::string&, bool) override {}
+    void SetMenuVisible(const std::string&, bool) override {}
+    void SetMenuChecked(const std::string&, bool) override {}
+    void SetMenuCaption(const std::string&, const std::string&) override {}
+    int16_t PopupNodeMenu() override { return 0; }
+    void PopupPrompt(const std::string&) override {}
+    std::string OpenFileDialog(const FileDialogSettings&) override { return ""; }
+    std::string SaveFileDialog(const FileDialogSettings&) override { return ""; }
+    void WaitSeconds(int16_t) override {}
+    void ProcessEvents() override {}
+    void SetBusyCursor(bool) override {}
+    void PlaySound(const std::string&) override {}
+    void RunNewGameDialog() override {}
+    void ShowHallOfFame() override {}
+    bool WriteFileAtomically(const std::string&, const std::string&) override { return false; }
+    void EndProgram() override {}
+};
+
+// One whole move against Hard: the person's claim, counting, the end test, the computer's choice
+// and claim, and counting again.
+void BM_WholeMoveAgainstHard(benchmark::State& st) {
+    ProgramState start = LargestWeb();
+    start.CurrentSetup = GameSetup{"Ann", "The Computer", 3, 1};
+    start.GameInProgress = true;
+    start.CurrentPlayer = 1;
+    SilentFrontend fe;
+    for (auto _ : st) {
+        st.PauseTiming();
+        ProgramState s = start;
+        RebuildLinkIndex(s);
+        st.ResumeTiming();
+        PlayNodeClick(s, fe, 1);
+        benchmark::DoNotOptimize(s.Nodes.data());
+    }
+}
+BENCHMARK(BM_WholeMoveAgainstHard)->Unit(benchmark::kMillisecond);
+
+} // namespace

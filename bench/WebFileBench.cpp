@@ -1,0 +1,49 @@
+// Reading, writing and hit-testing the largest web the tables can hold (32767 nodes and links).
+#include <benchmark/benchmark.h>
+
+#include "web/Editor.h"
+#include "web/WebFormat.h"
+
+namespace {
+
+mesk::ProgramState LargestWeb() {
+    mesk::ProgramState s;
+    for (int i = 0; i < 32767; ++i) {
+        s.Nodes.push_back(mesk::WebNode{static_cast<int16_t>(i % 600 + 10),
+                                        static_cast<int16_t>(i / 600 * 5 + 10), mesk::FreeColor,
+                                        mesk::FreeColor});
+        s.Links.push_back(
+            mesk::WebLink{static_cast<int16_t>(i + 1), static_cast<int16_t>((i + 1) % 32767 + 1)});
+    }
+    s.NodeCount = 32767;
+    s.LinkCount = 32767;
+    return s;
+}
+
+void BM_ParseLargestWeb(benchmark::State& st) {
+    const mesk::ProgramState s = LargestWeb();
+    const std::string text = mesk::FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount);
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(mesk::ParseWeb(text));
+    }
+}
+BENCHMARK(BM_ParseLargestWeb)->Unit(benchmark::kMillisecond);
+
+void BM_FormatLargestWeb(benchmark::State& st) {
+    const mesk::ProgramState s = LargestWeb();
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(mesk::FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount));
+    }
+}
+BENCHMARK(BM_FormatLargestWeb)->Unit(benchmark::kMillisecond);
+
+// Every press on the map runs the hit test over all nodes, a miss twice (hit, then overlap).
+void BM_FindNodeAtMiss(benchmark::State& st) {
+    const mesk::ProgramState s = LargestWeb();
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(mesk::FindNodeAt(s, 700, 700, mesk::OverlapDistance));
+    }
+}
+BENCHMARK(BM_FindNodeAtMiss)->Unit(benchmark::kMicrosecond);
+
+} // namespace

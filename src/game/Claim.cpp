@@ -1,0 +1,60 @@
+#include "game/Claim.h"
+
+#include "game/GameListener.h"
+#include "game/LinkIndex.h"
+
+namespace mesk {
+
+int16_t NodeState(const ProgramState& state, int16_t node, int16_t color) {
+    const int16_t nb = state.Nodes[node].NeighborColor;
+    if (nb == state.BothColor) {
+        return NodeNeutral;
+    }
+    if (nb == state.Player2Color) {
+        if (state.CurrentPlayer == 2) {
+            return NodeOpen;
+        }
+        return color != state.Player2Color ? NodeBordersOther : NodeOpen;
+    }
+    if (nb == state.Player1Color) {
+        if (state.CurrentPlayer == 1) {
+            return NodeOpen;
+        }
+        return color != state.Player1Color ? NodeBordersOther : NodeOpen;
+    }
+    if (nb == FreeColor) {
+        return NodeOpen;
+    }
+    return NodeUnknown;
+}
+
+void SpreadClaim(ProgramState& state, Frontend& fe, int16_t node) {
+    const int16_t c = state.Nodes[node].OwnerColor;
+    const NodeLinks& index = CurrentLinkIndex(state);
+    for (int16_t o : LinkedNodes(index, node)) {
+        WebNode& other = state.Nodes[o];
+        if (other.OwnerColor == FreeColor) {
+            if (other.NeighborColor == FreeColor) {
+                other.NeighborColor = c;
+            } else if ((other.NeighborColor == state.Player1Color && c == state.Player2Color) ||
+                       (other.NeighborColor == state.Player2Color && c == state.Player1Color)) {
+                other.NeighborColor = state.BothColor;
+            }
+        }
+        if (other.NeighborColor == state.BothColor) {
+            other.OwnerColor = state.BothColor;
+        }
+        fe.DrawNode(o);
+    }
+}
+
+void ClaimNode(ProgramState& state, Frontend& fe, int16_t node, int16_t player) {
+    state.Nodes[node].OwnerColor = player == 1 ? state.Player1Color : state.Player2Color;
+    if (state.Listener) {
+        state.Listener->Claimed(player, node);
+    }
+    fe.DrawNode(node);
+    SpreadClaim(state, fe, node);
+}
+
+} // namespace mesk

@@ -1,0 +1,26 @@
+#pragma once
+// Whether a node may be claimed, and what a claim does to the free nodes linked to it.
+
+#include <cstdint>
+
+#include "model/Frontend.h"
+#include "model/ProgramState.h"
+
+namespace mesk {
+
+// Node states for the player whose colour is given.
+constexpr int16_t NodeOpen = 0;         // claimable if still free
+constexpr int16_t NodeUnknown = 1;      // a neighbour field the rules never write
+constexpr int16_t NodeBordersOther = 2; // borders the other player
+constexpr int16_t NodeNeutral = 3;      // borders both players
+
+int16_t NodeState(const ProgramState& state, int16_t node, int16_t color);
+
+// Every free node linked to the freshly owned node learns that it borders the owner; one that now
+// borders both players becomes neutral. Each linked node is redrawn once per link.
+void SpreadClaim(ProgramState& state, Frontend& fe, int16_t node);
+
+// Gives node to player (1 or 2), draws it and spreads the claim.
+void ClaimNode(ProgramState& state, Frontend& fe, int16_t node, int16_t player);
+
+} // namespace mesk

@@ -1,0 +1,123 @@
+#include "game/ReferenceScans.h"
+
+namespace mesk::reference {
+
+namespace {
+
+// The other end of link l seen from node, or -1 when the link does not touch it. An end that
+// names no node counts as not touching.
+int OtherEnd(const ProgramState& state, int l, int node) {
+    int o = -1;
+    if (state.Links[l].Node1 == node) {
+        o = state.Links[l].Node2;
+    }
+    if (state.Links[l].Node2 == node) {
+        o = state.Links[l].Node1;
+    }
+    return o >= 1 && o <= state.NodeCount ? o : -1;
+}
+
+bool Legal(const ProgramState& state, int i) {
+    return state.Nodes[i].OwnerColor == FreeColor &&
+           state.Nodes[i].NeighborColor != state.Player1Color;
+}
+
+} // namespace
+
+int16_t ChooseComputerNode(ProgramState& state, int16_t difficulty) {
+    bool anyLegal = false;
+    for (int i = 1; i <= state.NodeCount; ++i) {
+        anyLegal = anyLegal || Legal(state, i);
+    }
+    if (!anyLegal) {
+        return 0;
+    }
+    if (difficulty == 1) {
+        for (;;) {
+            const int n = static_cast<int>(state.Random.Next() * state.NodeCount + 1);
+            if (Legal(state, n)) {
+                return static_cast<int16_t>(n);
+            }
+        }
+    }
+    long best = -1;
+    int choice = -1;
+    for (int i = 1; i <= state.NodeCount; ++i) {
+        if (!Legal(state, i)) {
+            continue;
+        }
+        long score = 5;
+        if (state.Nodes[i].NeighborColor == state.Player2Color) {
+            score -= 1;
+        }
+        if (difficulty > 2) {
+            for (int l = 1; l <= state.LinkCount; ++l) {
+                const int o = OtherEnd(state, l, i);
+                if (o < 0 || state.Nodes[o].OwnerColor != FreeColor) {
+                    continue;
+                }
+                const int16_t nb = state.Nodes[o].NeighborColor;
+                if (nb == FreeColor) {
+                    score += 2;
+                } else if (nb == state.Player1Color) {
+                    score += 3;
+                } else if (nb == state.Player2Color) {
+                    score += 1;
+                }
+            }
+        }
+        const double r = state.Random.Next();
+        if (score > best || (score == best && static_cast<int>(r * 10 + 1) > 7)) {
+            choice = i;
+            best = score;
+        }
+    }
+    return static_cast<int16_t>(choice);
+}
+
+int32_t CountContestedPairs(const ProgramState& state) {
+    int32_t pairs = 0;
+    for (int i = 1; i <= state.NodeCount; ++i) {
+        if (state.Nodes[i].OwnerColor != FreeColor) {
+            continue;
+        }
+        for (int l = 1; l <= state.LinkCount; ++l) {
+            const int o = OtherEnd(state, l, i);
+            if (o < 0) {
+                continue;
+            }
+            const int16_t a = state.Nodes[i].NeighborColor;
+            const int16_t b = state.Nodes[o].NeighborColor;
+            if ((a == state.Player1Color && b == state.Player2Color) ||
+                (a == state.Player2Color && b == state.Player1Color)) {
+                ++pairs;
+            }
+        }
+    }
+    return pairs;
+}
+
+void SpreadClaim(ProgramState& state, Frontend& fe, int16_t node) {
+    const int16_t c = state.Nodes[node].OwnerColor;
+    for (int l = 1; l <= state.LinkCount; ++l) {
+        const int o = OtherEnd(state, l, node);
+        if (o < 0) {
+            continue;
+        }
+        WebNode& other = state.Nodes[o];
+        if (other.OwnerColor == FreeColor) {
+            if (other.NeighborColor == FreeColor) {
+                other.NeighborColor = c;
+            } else if ((other.NeighborColor == state.Player1Color && c == state.Player2Color) ||
+                       (other.NeighborColor == state.Player2Color && c == state.Player1Color)) {
+                other.NeighborColor = state.BothColor;
+            }
+        }
+        if (other.NeighborColor == state.BothColor) {
+            other.OwnerColor = state.BothColor;
+        }
+        fe.DrawNode(static_cast<int16_t>(o));
+    }
+}
+
+} // namespace mesk::reference

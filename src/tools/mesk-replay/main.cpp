@@ -1,0 +1,114 @@
+// mesk-replay WEBFILE [--players 1|2] [--difficulty 1|2|3] [--moves N,N,...]
+//
+// Plays one game on a web file without a window, through the same turn flow as the program:
+// player 1 moves first, the random stream starts fresh, and each move is a click of the person
+// whose turn it is. Prints one line per claim, count, refusal and result, nothing else.
+
+#include <charconv>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ConsoleFrontend.h"
+#include "PrintingListener.h"
+#include "game/TurnFlow.h"
+#include "model/ProgramState.h"
+
+namespace {
+
+int Usage(const std::string& problem) {
+    std::cerr << "mesk-replay: " << problem << "\n"
+              << "usage: mesk-replay WEBFILE [--players 1|2] [--difficulty 1|2|3] "
+                 "[--moves N,N,...]\n";
+    return 1;
+}
+
+bool ParseNumber(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseMoves(const std::string& text, std::vector<int>& moves) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = text.find(',', start);
+        const std::string item =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        int n = 0;
+        if (!ParseNumber(item, n)) {
+            return false;
+        }
+        moves.push_back(n);
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string web;
+    // The new-game dialog's first-time choices: one person against the computer at Easy.
+    int players = 1;
+    int difficulty = 1;
+    std::vector<int> moves;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--players" && hasValue) {
+            if (!ParseNumber(argv[++i], players) || (players != 1 && players != 2)) {
+                return Usage("--players takes 1 or 2");
+            }
+        } else if (arg == "--difficulty" && hasValue) {
+            if (!ParseNumber(argv[++i], difficulty) || difficulty < 1 || difficulty > 3) {
+                return Usage("--difficulty takes 1, 2 or 3");
+            }
+        } else if (arg == "--moves" && hasValue) {
+            if (!ParseMoves(argv[++i], moves)) {
+                return Usage("--moves takes node numbers separated by commas");
+            }
+        } else if (arg.rfind("--", 0) == 0 || !web.empty()) {
+            return Usage("unexpected argument " + arg);
+        } else {
+            web = arg;
+        }
+    }
+    if (web.empty()) {
+        return Usage("no web file");
+    }
+
+    mesk::ProgramState state;
+    mesk::GameSetup setup;
+    setup.Player1Name = "Player 1";
+    setup.Player2Name = players == 1 ? "The Computer" : "Player 2";
+    setup.Difficulty = static_cast<int16_t>(difficulty);
+    setup.PlayerCount = static_cast<int16_t>(players);
+    mesk::replay::ConsoleFrontend fe(state, setup, web);
+
+    mesk::StartNewGame(state, fe);
+    if (state.WebPath.empty()) {
+        std::string message =
+            fe.LastMessage.empty() ? "The web file could not be loaded: " + web : fe.LastMessage;
+        for (size_t at = message.find('\r'); at != std::string::npos; at = message.find('\r')) {
+            message.erase(at, 1); // message lines end in CR LF; a console wants LF
+        }
+        std::cerr << message << "\n";
+        return 2;
+    }
+
+    mesk::replay::PrintingListener listener(std::cout);
+    state.Listener = &listener;
+    for (int n : moves) {
+        if (!state.GameInProgress) {
+            break;
+        }
+        // A number that names no node is a press beside every node.
+        const bool isNode = n >= 1 && n <= state.NodeCount;
+        mesk::GameMapPress(state, fe, static_cast<int16_t>(isNode ? n : 0));
+    }
+    return 0;
+}

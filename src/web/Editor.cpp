@@ -1,0 +1,212 @@
+#include "web/Editor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace mesk {
+namespace {
+
+constexpr int LeftButton = 1;
+constexpr int RightButton = 2;
+
+constexpr int16_t PopupDelete = 2;
+constexpr int16_t PopupConnect = 4;
+
+// Whole pixels, halves to even, held inside the 16-bit fields (a release can land far outside
+// the map while the mouse is grabbed).
+int16_t ToPixel(float v) {
+    const double r = std::nearbyint(static_cast<double>(v));
+    return static_cast<int16_t>(std::clamp(r, -32768.0, 32767.0));
+}
+
+void CancelPending(ProgramState& state) {
+    state.MovePending = false;
+    state.LinkPending = false;
+    state.EditNode = 0;
+}
+
+} // namespace
+
+int16_t FindNodeAt(const ProgramState& state, float x, float y, int r) {
+    int16_t result = 0;
+    for (int i = 1; i <= state.NodeCount; ++i) {
+        const WebNode& node = state.Nodes[static_cast<size_t>(i)];
+        const double dx = std::nearbyint(std::fabs(static_cast<double>(x) - node.X));
+        const double dy = std::nearbyint(std::fabs(static_cast<double>(y) - node.Y));
+        if (dx <= r && dy <= r) {
+            if (!state.MovePending) {
+                return static_cast<int16_t>(i);
+            }
+            if (i != state.EditNode) {
+                result = static_cast<int16_t>(i);
+            }
+        }
+    }
+    return result;
+}
+
+void NodeClicked(ProgramState& state, Frontend& fe, int16_t n, int button) {
+    if (state.MovePending) {
+        state.MovePending = false;
+        fe.Message("Move node cancelled.", ProgramName, MsgIcon::None);
+    }
+    if (button == LeftButton) {
+        if (state.LinkPending) {
+            state.LinkPending = false;
+            AddLink(state, fe, n);
+        } else {
+            state.EditNode = n;
+            state.MovePending = true;
+        }
+    } else if (button == RightButton) {
+        ShowNodePopup(state, fe, n);
+    }
+}
+
+void EmptyClicked(ProgramState& state, Frontend& fe, float x, float y, int button) {
+    if (state.LinkPending) {
+        fe.Message("Link cancelled.", "Link in Progress", MsgIcon::None);
+        state.LinkPending = false;
+        return;
+    }
+    if (button != LeftButton) {
+        return;
+    }
+    if (state.MovePending) {
+        MoveNode(state, fe, state.EditNode, x, y);
+        state.MovePending = false;
+        state.EditNode = 0;
+    } else {
+        AddNode(state, fe, x, y);
+    }
+}
+
+void ReleaseNode(ProgramState& state, Frontend& fe, float x, float y) {
+    if (!state.MovePending) {
+        return;
+    }
+    if (FindNodeAt(state, x, y, OverlapDistance) != 0) {
+        fe.Beep();
+        fe.Message("You can't move a node onto another.", "Attempt to Overlap Nodes",
+                   MsgIcon::Exclamation);
+        return;
+    }
+    MoveNode(state, fe, state.EditNode, x, y);
+    state.MovePending = false;
+    state.EditNode = 0;
+}
+
+void AddNode(ProgramState& state, Frontend& fe, float x, float y) {
+    if (state.NodeCount >= MaxTableCount) {
+        fe.Message("The web already has " + std::to_string(MaxTableCount) +
+                       " nodes, the most it can hold.  No node was added.",
+                   ProgramName, MsgIcon::Exclamation);
+        return;
+    }
+    ++state.NodeCount;
+    WebNode node;
+    node.X = ToPixel(x);
+    node.Y = ToPixel(y);
+    node.OwnerColor = FreeColor;
+    node.NeighborColor = FreeColor;
+    state.Nodes.push_back(node);
+    state.WebChanged = true;
+    fe.DrawNode(state.NodeCount);
+}
+
+void MoveNode(ProgramState& state, Frontend& fe, int16_t n, float x, float y) {
+    if (n < 1 || n > state.NodeCount) {
+        return;
+    }
+    WebNode& node = state.Nodes[static_cast<size_t>(n)];
+    node.X = ToPixel(x);
+    node.Y = ToPixel(y);
+    state.WebChanged = true;
+    fe.RedrawWeb();
+}
+
+void AddLink(ProgramState& state, Frontend& fe, int16_t n) {
+    if (state.LinkCount >= MaxTableCount) {
+        fe.Message("The web already has " + std::to_string(MaxTableCount) +
+                       " links, the most it can hold.  No link was added.",
+                   ProgramName, MsgIcon::Exclamation);
+        return;
+    }
+    ++state.LinkCount;
+    state.Links.push_back(WebLink{state.EditNode, n});
+    state.WebChanged = true;
+    fe.RedrawWeb();
+}
+
+void DeleteNode(ProgramState& state, Frontend& fe, int16_t k) {
+    if (k < 1 || k > state.NodeCount) {
+        return;
+    }
+    // A pending move or link holds a node number that the renumbering below may change.
+    CancelPending(state);
+    state.Nodes.erase(state.Nodes.begin() + k);
+    --state.NodeCount;
+    RemoveLinksOf(state, k);
+    state.WebChanged = true;
+    fe.RedrawWeb();
+}
+
+void RemoveLinksOf(ProgramState& state, int16_t k) {
+    std::vector<WebLink> kept(1);
+    for (int i = 1; i <= state.LinkCount; ++i) {
+        const WebLink& link = state.Links[static_cast<size_t>(i)];
+        if (link.Node1 != k && link.Node2 != k) {
+            kept.push_back(link);
+        }
+    }
+    for (size_t i = 1; i < kept.size(); ++i) {
+        if (kept[i].Node1 >= k) {
+            --kept[i].Node1;
+        }
+        if (kept[i].Node2 >= k) {
+            --kept[i].Node2;
+        }
+    }
+    state.LinkCount = static_cast<int16_t>(kept.size() - 1);
+    state.Links = std::move(kept);
+}
+
+bool NodeIsIsolated(const ProgramState& state, int16_t n) {
+    for (int i = 1; i <= state.LinkCount; ++i) {
+        const WebLink& link = state.Links[static_cast<size_t>(i)];
+        if (link.Node1 == n || link.Node2 == n) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DeleteNodeAsked(ProgramState& state, Frontend& fe, int16_t n) {
+    if (NodeIsIsolated(state, n)) {
+        DeleteNode(state, fe, n);
+        return;
+    }
+    if (fe.Ask("This will delete the node and all connecting links.  Are you sure?", "Delete Node",
+               MsgIcon::Question)) {
+        DeleteNode(state, fe, n);
+    }
+}
+
+void ShowNodePopup(ProgramState& state, Frontend& fe, int16_t n) {
+    state.PopupChoice = 0;
+    state.PopupChoice = fe.PopupNodeMenu();
+    if (state.PopupChoice == PopupDelete) {
+        DeleteNodeAsked(state, fe, n);
+    } else if (state.PopupChoice == PopupConnect) {
+        StartLink(state, fe, n);
+    }
+}
+
+void StartLink(ProgramState& state, Frontend& fe, int16_t n) {
+    state.EditNode = n;
+    state.LinkPending = true;
+    fe.PopupPrompt("Click on node to connect with.");
+}
+
+} // namespace mesk

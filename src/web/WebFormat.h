@@ -1,0 +1,51 @@
+#pragma once
+// The text of a web file, with no file system and no front end, so that the program, the tests
+// and the sample-web generator share one reader and one writer.
+//
+// A web file is a sequence of whole numbers: the node count, the link count, the vertical offset,
+// the horizontal offset, then X Y of every node, then the two node numbers of every link.
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/ProgramState.h"
+
+namespace mesk {
+
+// A web as read from a file: tables 1-based and sized exactly, offsets already added to the
+// positions, every node free.
+struct WebData {
+    int16_t NodeCount = 0;
+    int16_t LinkCount = 0;
+    int16_t OffsetX = 0;
+    int16_t OffsetY = 0;
+    std::vector<WebNode> Nodes = std::vector<WebNode>(1);
+    std::vector<WebLink> Links = std::vector<WebLink>(1);
+};
+
+struct WebParseResult {
+    bool Ok = false;
+    // What is wrong, naming the line and the value, when Ok is false.
+    std::string Error;
+    WebData Web;
+};
+
+// Reads values in order regardless of line structure. Values are separated by blanks, tabs, line
+// breaks, or one comma with optional blanks around it; a fractional value is rounded, halves to
+// even. Everything after the last expected value is ignored, and the stream is not read further.
+// Rejected: a stream that ends early, a value that is not a number or lies outside the signed
+// 16-bit range (also once the offsets are added), a negative count, a link end outside the nodes.
+WebParseResult ParseWeb(std::istream& in);
+WebParseResult ParseWeb(std::string_view text);
+
+// The canonical text: one record a line, CR LF line ends, both offsets written as 0.
+std::string FormatWeb(const std::vector<WebNode>& nodes, int16_t nodeCount,
+                      const std::vector<WebLink>& links, int16_t linkCount);
+
+// A number in the standard signed form: a blank in place of the sign for 0 and above.
+std::string SignedNumberText(long value);
+
+} // namespace mesk

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "game/Claim.h"
+#include "game/Computer.h"
+#include "game/EndOfGame.h"
+#include "game/GameFixture.h"
+#include "game/LinkIndex.h"
+#include "game/ReferenceScans.h"
+
+namespace mesk::testing {
+namespace {
+
+// A web of random links (self-links and repeated links included) in the middle of a game: some
+// nodes claimed by either player through the real spreading rule.
+ProgramState RandomGame(SplitMix64& dice, int maxNodes) {
+    ProgramState s;
+    RecordingFrontend fe;
+    const int nodes = 1 + static_cast<int>(dice.Next() * maxNodes);
+    LinkList links;
+    const int linkCount = static_cast<int>(dice.Next() * nodes * 3);
+    for (int l = 0; l < linkCount; ++l) {
+        const int a = 1 + static_cast<int>(dice.Next() * nodes);
+        const int b = dice.Next() < 0.1 ? a : 1 + static_cast<int>(dice.Next() * nodes);
+        links.push_back({a, b});
+    }
+    PutWeb(s, nodes, links);
+    RebuildLinkIndex(s);
+    const int claims = static_cast<int>(dice.Next() * nodes);
+    for (int c = 0; c < claims; ++c) {
+        const int16_t n = static_cast<int16_t>(1 + dice.Next() * nodes);
+        s.CurrentPlayer = dice.Next() < 0.5 ? 1 : 2;
+        if (s.Nodes[n].OwnerColor == FreeColor && NodeState(s, n, CurrentColor(s)) == NodeOpen) {
+            ClaimNode(s, fe, n, s.CurrentPlayer);
+        }
+    }
+    s.CurrentPlayer = 1;
+    return s;
+}
+
+bool AnyLegal(const ProgramState& s) {
+    for (int i = 1; i <= s.NodeCount; ++i) {
+        if (LegalForComputer(s, static_cast<int16_t>(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(Computer, NeverPicksAnIllegalNode) {
+    SplitMix64 dice;
+    for (int game = 0; game < 300; ++game) {
+        ProgramState s = RandomGame(dice, 30);
+        if (!AnyLegal(s)) {
+            continue;
+        }
+        for (int16_t difficulty = 1; difficulty <= 3; ++difficulty) {
+            for (int draw = 0; draw < 5; ++draw) {
+                const int16_t n = ChooseComputerNode(s, difficulty);
+                ASSERT_GE(n, 1);
+                ASSERT_LE(n, s.NodeCount);
+                EXPECT_TRUE(LegalForComputer(s, n))
+                    << "difficulty " << difficulty << " chose node " << n;
+            }
+        }
+    }
+}
+
+TEST(Computer, EasyNeverTakesANodeBorderingThePersonEvenWhenMostDo) {
+    ProgramState s;
+    RecordingFrontend fe;
+    // Node 1 red borders 2..9; only 10 is legal.
+    LinkList links;
+    for (int i = 2; i <= 9; ++i) {
+        links.push_back({1, i});
+    }
+    PutWeb(s, 10, links);
+    s.CurrentPlayer = 1;
+    ClaimNode(s, fe, 1, 1);
+    for (int draw = 0; draw < 200; ++draw) {
+        EXPECT_EQ(ChooseComputerNode(s, 1), 10);
+    }
+}
+
+TEST(Computer, MediumTakesANodeBorderingNobodyBeforeOneBorderingItself) {
+    ProgramState s;
+    RecordingFrontend fe;
+    // Blue 1 makes 2 and 3 border the computer (score 4); 4 borders nobody (score 5).
+    PutWeb(s, 4, {{1, 2}, {1, 3}});
+    ClaimNode(s, fe, 1, 2);
+    for (int draw = 0; draw < 100; ++draw) {
+        EXPECT_EQ(ChooseComputerNode(s, 2), 4);
+    }
+    // With no score-5 node left, a score-4 node is taken.
+    ClaimNode(s, fe, 4, 1);
+    const int16_t n = ChooseComputerNode(s, 2);
+    EXPECT_TRUE(n == 2 || n == 3);
+}
+
+TEST(Computer, HardPrefersNodesNextToFreeNodesBorderingThePerson) {
+    ProgramState s;
+    RecordingFrontend fe;
+    // Red 1 borders 2 and 3. Node 4 links to 2 and 3 (+3 +3); node 5 links to 6 and 7 (+2 +2).
+    PutWeb(s, 7, {{1, 2}, {1, 3}, {4, 2}, {4, 3}, {5, 6}, {5, 7}});
+    ClaimNode(s, fe, 1, 1);
+    EXPECT_EQ(ComputerNodeScore(s, 4, 3), 11);
+    EXPECT_EQ(ComputerNodeScore(s, 5, 3), 9);
+    EXPECT_EQ(ComputerNodeScore(s, 4, 2), 5);
+    for (int draw = 0; draw < 100; ++draw) {
+        EXPECT_EQ(ChooseComputerNode(s, 3), 4);
+    }
+}
+
+TEST(Computer, HardCountsEveryLinkIncludingSelfLinksAndRepeats) {
+    ProgramState s;
+    RecordingFrontend fe;
+    // 1 links to itself once and to 2 twice; 3 is blue so 2 borders the computer (+1 per link).
+    PutWeb(s, 3, {{1, 1}, {1, 2}, {2, 1}, {2, 3}});
+    ClaimNode(s, fe, 3, 2);
+    // Node 1: base 5, itself free bordering nobody +2, node 2 twice +1 +1.
+    EXPECT_EQ(ComputerNodeScore(s, 1, 3), 9);
+}
+
+// Among k nodes sharing the best score, the j-th wins with 0.3 * 0.7^(k-j), the first with
+// 0.7^(k-1): a later tie replaces the choice 3 times in 10.
+TEST(Computer, TiesGoToLaterNodesThreeTimesInTen) {
+    ProgramState s;
+    PutWeb(s, 4, {});
+    const int draws = 40000;
+    std::array<int, 5> wins{};
+    for (int d = 0; d < draws; ++d) {
+        ++wins[static_cast<size_t>(ChooseComputerNode(s, 2))];
+    }
+    const double expected[5] = {0, 0.343, 0.147, 0.21, 0.3};
+    for (int j = 1; j <= 4; ++j) {
+        EXPECT_NEAR(static_cast<double>(wins[j]) / draws, expected[j], 0.012) << "node " << j;
+    }
+}
+
+TEST(Computer, EasyPicksEveryLegalNodeEvenly) {
+    ProgramState s;
+    PutWeb(s, 5, {});
+    s.Nodes[3].OwnerColor = 12;
+    std::array<int, 6> wins{};
+    const int draws = 40000;
+    for (int d = 0; d < draws; ++d) {
+        ++wins[static_cast<size_t>(ChooseComputerNode(s, 1))];
+    }
+    EXPECT_EQ(wins[3], 0);
+    for (int j : {1, 2, 4, 5}) {
+        EXPECT_NEAR(static_cast<double>(wins[j]) / draws, 0.25, 0.012) << "node " << j;
+    }
+}
+
+// The indexed rules must give exactly what the straight scans give, random draws included.
+TEST(Computer, IndexedScansAgreeWithThePlainScans) {
+    SplitMix64 dice;
+    for (int game = 0; game < 400; ++game) {
+        ProgramState s = RandomGame(dice, 40);
+        ASSERT_EQ(CountContestedPairs(s), reference::CountContestedPairs(s));
+        if (AnyLegal(s)) {
+            for (int16_t difficulty = 1; difficulty <= 3; ++difficulty) {
+                ProgramState plain = s;
+                const int16_t indexed = ChooseComputerNode(s, difficulty);
+                ASSERT_EQ(indexed, reference::ChooseComputerNode(plain, difficulty))
+                    << "game " << game << " difficulty " << difficulty;
+                ASSERT_EQ(s.Random.State(), plain.Random.State());
+            }
+        }
+        // One more claim both ways: same board, same redraws in the same order.
+        for (int16_t n = 1; n <= s.NodeCount; ++n) { // small webs only
+            if (s.Nodes[n].OwnerColor != FreeColor) {
+                continue;
+            }
+            ProgramState plain = s;
+            RecordingFrontend fe;
+            RecordingFrontend plainFe;
+            const int16_t color = s.Nodes[n].NeighborColor == 12 ? 12 : 9;
+            s.Nodes[n].OwnerColor = color;
+            plain.Nodes[n].OwnerColor = color;
+            SpreadClaim(s, fe, n);
+            reference::SpreadClaim(plain, plainFe, n);
+            ASSERT_EQ(fe.Events, plainFe.Events);
+            for (int i = 1; i <= s.NodeCount; ++i) {
+                ASSERT_EQ(s.Nodes[i].OwnerColor, plain.Nodes[i].OwnerColor);
+                ASSERT_EQ(s.Nodes[i].NeighborColor, plain.Nodes[i].NeighborColor);
+            }
+            ASSERT_EQ(CountContestedPairs(s), reference::CountContestedPairs(s));
+            break;
+        }
+    }
+}
+
+TEST(Computer, IndexFollowsAWebReplacedWithoutAGameStart) {
+    ProgramState s;
+    PutWeb(s, 3, {{1, 2}});
+    RebuildLinkIndex(s);
+    PutWeb(s, 3, {{2, 3}, {3, 3}});
+    const NodeLinks& index = CurrentLinkIndex(s);
+    EXPECT_EQ(std::vector<int16_t>(LinkedNodes(index, 3).begin(), LinkedNodes(index, 3).end()),
+              (std::vector<int16_t>{2, 3}));
+    EXPECT_TRUE(LinkedNodes(index, 1).empty());
+}
+
+} // namespace
+} // namespace mesk::testing
+
+namespace mesk::testing {
+namespace {
+
+// 16400 self-links give node 1 a Hard score of 32805, past 16 bits: it must still beat the 5 of
+// a lone node instead of wrapping below it.
+TEST(Computer, HardScoreOfAVeryDenseNodeDoesNotWrap) {
+    ProgramState s;
+    PutWeb(s, 2, LinkList(16400, {1, 1}));
+    EXPECT_EQ(ComputerNodeScore(s, 1, 3), 32805);
+    EXPECT_EQ(ChooseComputerNode(s, 3), 1);
+}
+
+} // namespace
+} // namespace mesk::testing

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include "game/GameFixture.h"
+#include "game/Scoring.h"
+#include "game/TurnFlow.h"
+
+namespace mesk::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// A click that may not claim leaves the board and the turn alone and says why (or nothing).
+TEST(TurnFlow, RefusedClickChangesNothingAndKeepsTheTurn) {
+    struct Case {
+        const char* name;
+        std::vector<int> before; // claims made first, alternating from player 1
+        int click;
+        Strings messages;
+    };
+    // Web: 1-2, 2-3, 4 alone. After 1 (red) and 3 (blue), node 2 is neutral.
+    const Case cases[] = {
+        {"player 1 on a node bordering blue", {4, 3}, 2, {"Message[MESK|None] Blue neighbor"}},
+        {"player 2 on a node bordering red", {1}, 2, {"Message[MESK|None] Red neighbor"}},
+        {"a neutral node", {1, 3}, 2, {"Message[MESK|None] Neighbor to both"}},
+        {"a node the player owns", {1, 4}, 1, {}},
+        {"a node the other player owns", {1}, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture g;
+        g.Start(4, {{1, 2}, {2, 3}});
+        for (int n : c.before) {
+            g.Click(n);
+        }
+        const auto nodes = g.s.Nodes;
+        const int16_t player = g.s.CurrentPlayer;
+        const std::string sound = player == 1 ? "Sound p1.wav" : "Sound p2.wav";
+        g.fe.Events.clear();
+        g.Click(c.click);
+        Strings expected = {sound};
+        expected.insert(expected.end(), c.messages.begin(), c.messages.end());
+        EXPECT_EQ(g.fe.Events, expected);
+        EXPECT_EQ(g.s.CurrentPlayer, player);
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_EQ(g.s.Nodes[i].OwnerColor, nodes[i].OwnerColor);
+            EXPECT_EQ(g.s.Nodes[i].NeighborColor, nodes[i].NeighborColor);
+        }
+        EXPECT_FALSE(g.s.Busy);
+    }
+}
+
+TEST(TurnFlow, NodeBorderingBothBecomesNeutralAtTheSecondClaim) {
+    GameFixture g;
+    g.Start(4, {{1, 2}, {2, 3}});
+    g.Click(1);
+    EXPECT_EQ(g.Owner(2), FreeColor);
+    EXPECT_EQ(g.Neighbor(2), 12);
+    g.fe.Events.clear();
+    g.Click(3);
+    EXPECT_EQ(g.Owner(3), 9);
+    EXPECT_EQ(g.Owner(2), 11);
+    EXPECT_EQ(g.Neighbor(2), 11);
+    // The claimed node is drawn, then its neighbour, already neutral.
+    EXPECT_EQ(g.fe.EventsStartingWith("DrawNode"), (Strings{"DrawNode 3", "DrawNode 2"}));
+    EXPECT_EQ(g.fe.Labels["LblNeutral"], "1");
+}
+
+// Every node is in exactly one class, whatever the game did: the panel's numbers must add up.
+TEST(TurnFlow, CountsAlwaysAddUpToTheNodeCount) {
+    SplitMix64 dice;
+    for (int web = 0; web < 30; ++web) {
+        GameFixture g;
+        const int nodes = 2 + static_cast<int>(dice.Next() * 25);
+        LinkList links;
+        const int linkCount = static_cast<int>(dice.Next() * nodes * 2);
+        for (int l = 0; l < linkCount; ++l) {
+            links.push_back({1 + static_cast<int>(dice.Next() * nodes),
+                             1 + static_cast<int>(dice.Next() * nodes)});
+        }
+        g.Start(nodes, links, web % 3 == 0 ? 2 : 1, 1 + web % 3);
+        for (int move = 0; move < 200 && g.s.GameInProgress; ++move) {
+            g.Click(1 + static_cast<int>(dice.Next() * nodes));
+            if (!g.s.GameInProgress) {
+                break;
+            }
+            const BoardCounts c = CountBoard(g.s);
+            EXPECT_EQ(c.P1Captured + c.P2Captured + c.Neutral + c.P1Potential + c.P2Potential -
+                          c.Free,
+                      nodes);
+            EXPECT_EQ(g.fe.Labels["LblP1Total"], std::to_string(c.P1Captured + c.P1Potential));
+            EXPECT_EQ(g.fe.Labels["LblP2Total"], std::to_string(c.P2Captured + c.P2Potential));
+            EXPECT_EQ(g.fe.Labels["LblGrandTotal"], std::to_string(nodes));
+        }
+        EXPECT_FALSE(g.s.GameInProgress) << "a game on web " << web << " did not end";
+    }
+}
+
+TEST(TurnFlow, ContestedPairKeepsTheGameGoingWhenNothingIsFree) {
+    // 2 borders red after 1, 3 borders blue after 4: nothing is free, but 2-3 is contested.
+    GameFixture g;
+    g.Start(4, {{1, 2}, {2, 3}, {3, 4}});
+    g.Click(1);
+    g.Click(4);
+    EXPECT_TRUE(g.s.GameInProgress);
+    EXPECT_EQ(g.fe.Labels["LblFree"], "0");
+    EXPECT_TRUE(g.fe.EventsStartingWith("Message").empty());
+    g.fe.Events.clear();
+    g.Click(2); // player 1 takes 2: 3 turns neutral, and now nothing can matter
+    EXPECT_EQ(g.fe.Events,
+              (Strings{"Sound p1.wav", "DrawNode 2", "DrawNode 1", "DrawNode 3", "Wait 2",
+                       "Message[MESK|None] No further moves will matter", "Sound win.wav",
+                       "Message[Game Over|None] Ann is the Winner\r\nwith 2 points!", "HallOfFame",
+                       "ClearMap"}));
+    EXPECT_EQ(g.s.Winner, 1);
+    EXPECT_EQ(g.s.WinningScore, 2);
+    EXPECT_FALSE(g.s.GameInProgress);
+    EXPECT_EQ(g.s.CurrentPlayer, 2) << "the turn passes also on the last move";
+    EXPECT_EQ(g.s.NodeCount, 0);
+    EXPECT_EQ(g.fe.Labels["LblGrandTotal"], "0");
+    EXPECT_EQ(g.fe.Labels["LblP1Total"], "0");
+}
+
+TEST(TurnFlow, EqualTotalsAreADrawWithoutHallOfFame) {
+    // Without the middle link there is no contested pair: 2 against 2 once 1 and 4 are taken.
+    GameFixture g;
+    g.s.WinningScore = 77;
+    g.Start(4, {{1, 2}, {3, 4}});
+    g.Click(1);
+    g.fe.Events.clear();
+    g.Click(4);
+    EXPECT_EQ(g.fe.Events,
+              (Strings{"Sound p2.wav", "DrawNode 4", "DrawNode 3", "Wait 2",
+                       "Message[MESK|None] No further moves will matter", "Sound win.wav",
+                       "Message[Game Over|None] The game was a draw!", "ClearMap"}));
+    EXPECT_EQ(g.s.Winner, 0);
+    EXPECT_EQ(g.s.WinningScore, 77);
+    EXPECT_EQ(g.s.ScoreCount, 0);
+}
+
+TEST(TurnFlow, OneNodeWebIsWonByTheFirstClaim) {
+    GameFixture g;
+    g.Start(1, {});
+    g.Click(1);
+    EXPECT_EQ(g.fe.Events,
+              (Strings{"Sound p1.wav", "DrawNode 1", "Wait 2",
+                       "Message[MESK|None] No further moves will matter", "Sound win.wav",
+                       "Message[Game Over|None] Ann is the Winner\r\nwith 1 points!", "HallOfFame",
+                       "ClearMap"}));
+    ASSERT_EQ(g.s.ScoreCount, 1);
+    EXPECT_EQ(g.s.Scores[1].WebName, "test.web");
+    EXPECT_EQ(g.s.Scores[1].PlayerName, "Ann");
+    EXPECT_EQ(g.s.Scores[1].Score, 1);
+    EXPECT_EQ(g.s.Scores[1].Difficulty, 1);
+}
+
+TEST(TurnFlow, WebWithoutLinksEndsOnTheLastFreeNode) {
+    GameFixture g;
+    g.Start(3, {});
+    g.Click(1);
+    EXPECT_EQ(g.fe.Labels["LblP1Potential"], "2");
+    EXPECT_EQ(g.fe.Labels["LblP2Potential"], "2");
+    EXPECT_EQ(g.fe.Labels["LblFree"], "2");
+    EXPECT_EQ(g.fe.Labels["LblP1Total"], "3");
+    EXPECT_EQ(g.fe.Labels["LblP2Total"], "2");
+    g.Click(2);
+    EXPECT_TRUE(g.s.GameInProgress);
+    EXPECT_EQ(g.fe.Labels["LblNeutral"], "0");
+    g.Click(3);
+    EXPECT_FALSE(g.s.GameInProgress);
+    EXPECT_EQ(g.s.Winner, 1);
+    EXPECT_EQ(g.s.WinningScore, 2);
+}
+
+TEST(TurnFlow, ComputerRepliesWithinThePersonsClick) {
+    GameFixture g;
+    g.Start(3, {{1, 2}}, 1, 2);
+    g.Click(1);
+    // Medium: node 2 borders the person, node 3 is the only legal node.
+    EXPECT_EQ(
+        g.fe.Events,
+        (Strings{"Sound p1.wav", "DrawNode 1", "DrawNode 2", "Wait 1", "Sound p2.wav", "DrawNode 3",
+                 "Wait 2", "Message[MESK|None] No further moves will matter", "Sound win.wav",
+                 "Message[Game Over|None] Ann is the Winner\r\nwith 2 points!", "HallOfFame",
+                 "ClearMap"}));
+    EXPECT_EQ(g.s.CurrentPlayer, 1);
+}
+
+// A front end whose pauses run something, as a menu chosen during a pause would.
+class PausingFrontend : public RecordingFrontend {
+  public:
+    std::function<void()> DuringPause;
+    void WaitSeconds(int16_t seconds) override {
+        RecordingFrontend::WaitSeconds(seconds);
+        if (DuringPause) {
+            auto run = std::move(DuringPause);
+            DuringPause = nullptr;
+            run();
+        }
+    }
+};
+
+TEST(TurnFlow, NewGameStartedDuringAPauseIsNotPlayedOnOrWiped) {
+    for (const bool computerPause : {true, false}) {
+        SCOPED_TRACE(computerPause ? "the computer's pause" : "the pause before the result");
+        ProgramState s;
+        PausingFrontend fe;
+        auto dialog = [&](int nodes) {
+            return [&s, nodes] {
+                s.CurrentSetup = GameSetup{"Ann", "The Computer", 1, 1};
+                s.WebPath = "/w.web";
+                s.WebTitle = "w.web";
+                PutWeb(s, nodes, {});
+            };
+        };
+        fe.NewGameDialog = dialog(computerPause ? 3 : 1);
+        StartNewGame(s, fe);
+        fe.Answers = {true};
+        fe.DuringPause = [&] {
+            fe.NewGameDialog = dialog(5);
+            StartNewGame(s, fe);
+        };
+        GameMapPress(s, fe, 1);
+        EXPECT_TRUE(s.GameInProgress);
+        EXPECT_EQ(s.NodeCount, 5);
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_EQ(s.Nodes[i].OwnerColor, FreeColor);
+        }
+        EXPECT_FALSE(s.Busy);
+        EXPECT_EQ(s.ScoreCount, 0);
+    }
+}
+
+TEST(TurnFlow, StartingAsksBeforeEndingARunningGame) {
+    GameFixture g;
+    g.Start(3, {});
+    g.Click(1);
+    g.fe.Events.clear();
+    g.fe.Answers = {false};
+    StartNewGame(g.s, g.fe);
+    EXPECT_EQ(g.fe.Events,
+              (Strings{"Ask[End Current Game|Question] Are you sure you wish to end the current "
+                       "game? -> No"}));
+    EXPECT_TRUE(g.s.GameInProgress);
+
+    // Yes, then the dialog is cancelled: the game is over without a result.
+    g.fe.Events.clear();
+    g.fe.Answers = {true};
+    g.fe.NewGameDialog = [&] { g.s.WebPath.clear(); };
+    StartNewGame(g.s, g.fe);
+    EXPECT_EQ(g.fe.Events, (Strings{"Ask[End Current Game|Question] Are you sure you wish to end "
+                                    "the current game? -> Yes",
+                                    "ClearMap", "NewGameDialog"}));
+    EXPECT_FALSE(g.s.GameInProgress);
+    EXPECT_EQ(g.s.ScoreCount, 0);
+}
+
+TEST(TurnFlow, StartShowsNamesDifficultyAndCaption) {
+    GameFixture g;
+    g.s.CurrentPlayer = 2;
+    g.Start(2, {}, 1, 3);
+    EXPECT_EQ(g.fe.Labels["LblDifficulty"], "Hard");
+    EXPECT_EQ(g.fe.Labels["lblPlayer1"], "Ann");
+    EXPECT_EQ(g.fe.Labels["lblPlayer2"], "The Computer");
+    EXPECT_EQ(g.fe.Caption, "MESK (test.web)");
+    EXPECT_TRUE(g.s.GameInProgress);
+    EXPECT_EQ(g.s.CurrentPlayer, 1);
+}
+
+TEST(TurnFlow, UnknownDifficultyEndsTheProgramWithoutStarting) {
+    GameFixture g;
+    g.fe.NewGameDialog = [&] {
+        g.s.CurrentSetup.Difficulty = 7;
+        g.s.WebPath = "/w.web";
+        PutWeb(g.s, 2, {});
+    };
+    StartNewGame(g.s, g.fe);
+    EXPECT_EQ(g.fe.EventsStartingWith("Message"),
+              (Strings{"Message[MESK|None] Unexpected condition in GetDifficultyName.  Program "
+                       "Terminating."}));
+    EXPECT_TRUE(g.fe.Ended);
+    EXPECT_FALSE(g.s.GameInProgress);
+}
+
+TEST(TurnFlow, OnlyTheNameOfThePlayerToMoveFlashes) {
+    GameFixture g;
+    g.Start(4, {});
+    PlayerTimerTick(g.s, g.fe);
+    EXPECT_EQ(g.fe.LabelColors["lblPlayer1"], 15) << "any colour but white turns white";
+    PlayerTimerTick(g.s, g.fe);
+    EXPECT_EQ(g.fe.LabelColors["lblPlayer1"], 12);
+    PlayerTimerTick(g.s, g.fe);
+    g.Click(1); // the press restores player 1's colour before the move
+    EXPECT_EQ(g.fe.LabelColors["lblPlayer1"], 12);
+    g.fe.LabelColors["lblPlayer2"] = 15;
+    PlayerTimerTick(g.s, g.fe);
+    EXPECT_EQ(g.fe.LabelColors["lblPlayer2"], 9);
+    EXPECT_EQ(g.fe.LabelColors["lblPlayer1"], 12);
+
+    g.s.GameInProgress = false;
+    PlayerTimerTick(g.s, g.fe);
+    EXPECT_EQ(g.fe.LabelColors["lblPlayer2"], 9) << "no flashing without a game";
+    g.fe.Events.clear();
+    g.Click(2); // a press without a game only restores the colour
+    EXPECT_TRUE(g.fe.Events.empty());
+}
+
+} // namespace
+} // namespace mesk::testing
+
+namespace mesk::testing {
+namespace {
+
+// Node numbers reach the top of 16 bits on the largest web the file format holds; a loop counter
+// of the same width never gets past it.
+TEST(TurnFlow, LargestWebPlaysUpToTheLastNodeNumber) {
+    constexpr int Largest = 32767;
+    LinkList chain;
+    for (int i = 1; i < Largest; ++i) {
+        chain.push_back({i, i + 1});
+    }
+    chain.push_back({Largest, Largest});
+    GameFixture g;
+    g.Start(Largest, chain, 1, 3);
+    g.Click(Largest);
+    EXPECT_TRUE(g.s.GameInProgress);
+    EXPECT_EQ(g.Owner(Largest), 12);
+    EXPECT_EQ(g.fe.Labels["LblP1Captured"], "1");
+    EXPECT_EQ(g.fe.Labels["LblP2Captured"], "1");
+    EXPECT_EQ(g.fe.Labels["LblGrandTotal"], std::to_string(Largest));
+}
+
+} // namespace
+} // namespace mesk::testing
+
+namespace mesk::testing {
+namespace {
+
+// A second web of the same size can reuse the first one's table memory; the links of the web the
+// game runs on must still be the ones that spread a claim.
+TEST(TurnFlow, NewGameOnAWebOfTheSameSizeUsesItsOwnLinks) {
+    GameFixture g;
+    g.Start(3, {{1, 2}});
+    g.Click(1);
+    g.fe.Answers = {true};
+    g.Start(3, {{2, 3}});
+    g.Click(1);
+    EXPECT_EQ(g.Neighbor(2), FreeColor);
+    g.Click(3);
+    EXPECT_EQ(g.Neighbor(2), 9);
+}
+
+} // namespace
+} // namespace mesk::testing

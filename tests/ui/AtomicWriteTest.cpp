@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "ui/MainWindow.h" // QtFrontend holds a QPointer to it
+#include "ui/QtFrontend.h"
+
+namespace mesk {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class AtomicWrite : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ =
+            std::filesystem::temp_directory_path() / ("mesk-atomic-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        old_ = dir_ / "OLD.WEB";
+        std::ofstream(old_, std::ios::binary) << " 0  0  0  0\r\n";
+    }
+    void TearDown() override {
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+    std::filesystem::path old_;
+    ProgramState state_;
+    QtFrontend fe_{state_};
+};
+
+TEST_F(AtomicWrite, ReplacesTheWholeFile) {
+    EXPECT_TRUE(fe_.WriteFileAtomically(old_.string(), "new text"));
+    EXPECT_EQ(ReadAll(old_), "new text");
+}
+
+// A write cut short by the file-size limit must not leave a half-written web in place of the old
+// one. The limit works for every user, root included.
+TEST_F(AtomicWrite, AWriteThatFailsHalfwayLeavesTheOldFileIntact) {
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool ok = fe_.WriteFileAtomically(old_.string(), std::string(100000, '7'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(ReadAll(old_), " 0  0  0  0\r\n");
+    // No temporary file is left behind either.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(AtomicWrite, AFolderThatCannotBeWrittenFailsAndKeepsTheOldFile) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only folders";
+    }
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(fe_.WriteFileAtomically(old_.string(), "new text"));
+    EXPECT_EQ(ReadAll(old_), " 0  0  0  0\r\n");
+}
+
+TEST_F(AtomicWrite, AMissingFolderFails) {
+    EXPECT_FALSE(fe_.WriteFileAtomically((dir_ / "no" / "X.WEB").string(), "text"));
+}
+
+} // namespace
+} // namespace mesk

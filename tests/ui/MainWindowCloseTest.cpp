@@ -1,0 +1,74 @@
+// Closing the main window runs the closing questions whichever way it is closed: the Exit item
+// and the window manager's close button both arrive as a close event.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QSignalSpy>
+
+#include "support/RecordingFrontend.h"
+#include "ui/MainWindow.h"
+
+namespace mesk {
+namespace {
+
+using testing::RecordingFrontend;
+
+struct OpenMain {
+    ProgramState s;
+    RecordingFrontend fe;
+    MainWindow* w;
+    explicit OpenMain(int16_t mode) {
+        s.GameMode = mode;
+        w = new MainWindow(s, fe);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->LoadForMode();
+        w->show();
+    }
+    ~OpenMain() { delete w; }
+};
+
+TEST(MainWindowClose, ExitInTheSpinnerAsksToSaveChangesAndCloses) {
+    OpenMain m(0);
+    QSignalSpy closed(m.w, &MainWindow::Closed);
+    m.s.WebChanged = true;
+    m.w->findChild<QAction*>("mnuExit")->trigger();
+    EXPECT_EQ(
+        m.fe.EventsStartingWith("Ask"),
+        std::vector<std::string>{"Ask[End Spinner|Question] Do you wish to save this web? -> No"});
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(m.w->isVisible());
+}
+
+TEST(MainWindowClose, WindowCloseDuringAGameStaysOpenOnNo) {
+    OpenMain m(1);
+    QSignalSpy closed(m.w, &MainWindow::Closed);
+    m.s.GameInProgress = true;
+    m.fe.Answers = {false};
+    EXPECT_FALSE(m.w->close());
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(m.w->isVisible());
+    EXPECT_TRUE(m.s.GameInProgress);
+    m.fe.Answers = {true};
+    EXPECT_TRUE(m.w->close());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(m.s.GameInProgress);
+}
+
+TEST(MainWindowClose, ReopeningTheSpinnerStartsEmptyWithTheGridReset) {
+    OpenMain m(0);
+    m.s.NodeCount = 1;
+    m.s.Nodes.resize(2);
+    m.s.GridVisible = true;
+    m.s.GridSpacing = 20;
+    m.s.WebPath = "/x/A.WEB";
+    m.w->close();
+    m.w->LoadForMode();
+    EXPECT_EQ(m.s.NodeCount, 0);
+    EXPECT_FALSE(m.s.GridVisible);
+    EXPECT_EQ(m.s.GridSpacing, 10);
+    EXPECT_FALSE(m.w->findChild<QAction*>("mnuShowGrid")->isChecked());
+    EXPECT_EQ(m.fe.Caption, "MESK");
+}
+
+} // namespace
+} // namespace mesk

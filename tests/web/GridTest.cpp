@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "support/RecordingFrontend.h"
+#include "web/Grid.h"
+#include "web/WebFixtures.h"
+
+namespace mesk {
+namespace {
+
+using testing::NodePositions;
+using testing::RecordingFrontend;
+using testing::SetWeb;
+using Events = std::vector<std::string>;
+using Pairs = std::vector<std::pair<int, int>>;
+
+TEST(AskGridSpacing, AnswersAreRoundedHalvesToEvenAndClampedWithAMessage) {
+    const std::string min = "Message[Grid Dot Spacing|None] Spacing will be set to minimum of 4.";
+    const std::string max = "Message[Grid Dot Spacing|None] Spacing will be set to maximum of 40.";
+    const struct {
+        const char* answer;
+        int16_t spacing;
+        std::string message;
+    } cases[] = {
+        {"4", 4, ""},       {"40", 40, ""}, {"3", 4, min},    {"41", 40, max},    {"abc", 4, min},
+        {"99999", 40, max}, {"5.5", 6, ""}, {"6.5", 6, ""},   {"12abc", 12, ""},  {" 25", 25, ""},
+        {"-7", 4, min},     {"3.5", 4, ""}, {"40.5", 40, ""}, {"1e300", 40, max},
+    };
+    for (const auto& c : cases) {
+        ProgramState s;
+        RecordingFrontend fe;
+        fe.InputAnswers = {c.answer};
+        AskGridSpacing(s, fe);
+        EXPECT_EQ(s.GridSpacing, c.spacing) << c.answer;
+        Events expected = {"Input[Grid Dot Spacing| 10] Enter grid spacing\r\n(4 to 40): -> " +
+                           std::string(c.answer)};
+        if (!c.message.empty()) {
+            expected.push_back(c.message);
+        }
+        expected.push_back("RedrawWeb");
+        EXPECT_EQ(fe.Events, expected) << c.answer;
+        EXPECT_FALSE(s.WebChanged);
+    }
+}
+
+TEST(AskGridSpacing, EmptyAnswerChangesNothingAndDrawsNothing) {
+    ProgramState s;
+    s.GridSpacing = 7;
+    RecordingFrontend fe;
+    AskGridSpacing(s, fe);
+    EXPECT_EQ(s.GridSpacing, 7);
+    EXPECT_EQ(fe.Events,
+              (Events{"Input[Grid Dot Spacing| 7] Enter grid spacing\r\n(4 to 40): -> "}));
+}
+
+TEST(SnapAllToGrid, MovesEachCoordinateByTheRemainderRuleAndStaysInRange) {
+    const struct {
+        int spacing;
+        int x, y;
+        int snappedX, snappedY;
+    } cases[] = {
+        {10, 14, 25, 10, 20},
+        {10, 16, 26, 20, 30},
+        {4, 6, 7, 4, 8},
+        {10, -3, -7, -10, -10},
+        {10, -13, 0, -20, 0},
+        {10, 32767, -32768, 32760, -32760},
+        {40, 32767, -32768, 32760, -32760},
+        {7, 32767, 32764, 32767, 32767},
+    };
+    for (const auto& c : cases) {
+        ProgramState s;
+        RecordingFrontend fe;
+        s.GridSpacing = static_cast<int16_t>(c.spacing);
+        SetWeb(s, {{c.x, c.y}});
+        SnapAllToGrid(s, fe);
+        EXPECT_EQ(NodePositions(s), (Pairs{{c.snappedX, c.snappedY}}))
+            << c.spacing << ": " << c.x << "," << c.y;
+    }
+}
+
+TEST(SnapAllToGrid, MarksTheWebChangedAndRedrawsEvenWhenEmpty) {
+    ProgramState s;
+    RecordingFrontend fe;
+    SnapAllToGrid(s, fe);
+    EXPECT_TRUE(s.WebChanged);
+    EXPECT_EQ(fe.Events, (Events{"RedrawWeb"}));
+}
+
+TEST(ToggleGrid, CheckMarkFollowsTheGridAndTheWebStaysUnchanged) {
+    ProgramState s;
+    RecordingFrontend fe;
+    ToggleGrid(s, fe);
+    EXPECT_TRUE(s.GridVisible);
+    EXPECT_TRUE(fe.MenuChecked["mnuShowGrid"]);
+    ToggleGrid(s, fe);
+    EXPECT_FALSE(s.GridVisible);
+    EXPECT_FALSE(fe.MenuChecked["mnuShowGrid"]);
+    EXPECT_FALSE(s.WebChanged);
+    EXPECT_EQ(fe.Events, (Events{"RedrawWeb", "RedrawWeb"}));
+}
+
+} // namespace
+} // namespace mesk

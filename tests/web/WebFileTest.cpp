@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/RecordingFrontend.h"
+#include "web/WebFile.h"
+#include "web/WebFixtures.h"
+#include "web/WebFormat.h"
+
+namespace mesk {
+namespace {
+
+using testing::LinkPairs;
+using testing::NodePositions;
+using testing::RecordingFrontend;
+using testing::SetWeb;
+using Pairs = std::vector<std::pair<int, int>>;
+
+class TempDir {
+  public:
+    TempDir() {
+        path_ =
+            std::filesystem::temp_directory_path() /
+            ("mesk-webfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() { std::filesystem::remove_all(path_); }
+    std::string Write(const std::string& name, const std::string& text) const {
+        const auto p = path_ / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p.string();
+    }
+    std::string Path(const std::string& name) const { return (path_ / name).string(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+TEST(WebFormat, WritesTheCanonicalTextWithZeroOffsets) {
+    ProgramState s;
+    SetWeb(s, {{100, 50}, {140, 50}, {120, 90}}, {{1, 2}, {2, 3}});
+    EXPECT_EQ(FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount),
+              " 3  2  0  0\r\n 100  50\r\n 140  50\r\n 120  90\r\n 1  2\r\n 2  3\r\n");
+    ProgramState empty;
+    EXPECT_EQ(FormatWeb(empty.Nodes, 0, empty.Links, 0), " 0  0  0  0\r\n");
+    SetWeb(s, {{-5, 0}}, {});
+    EXPECT_EQ(FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount), " 1  0  0  0\r\n-5  0\r\n");
+}
+
+TEST(WebFormat, RoundTripKeepsPositionsAndLinksInOrderWithSelfAndDuplicateLinks) {
+    ProgramState s;
+    SetWeb(s, {{10, 20}, {-32768, 32767}, {300, 7}, {0, 0}},
+           {{4, 1}, {2, 2}, {1, 3}, {1, 3}, {3, 4}});
+    s.Nodes[2].OwnerColor = 12; // colours are not part of the file
+    const WebParseResult r = ParseWeb(FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount));
+    ASSERT_TRUE(r.Ok) << r.Error;
+    ProgramState back;
+    back.Nodes = r.Web.Nodes;
+    back.Links = r.Web.Links;
+    back.NodeCount = r.Web.NodeCount;
+    back.LinkCount = r.Web.LinkCount;
+    EXPECT_EQ(NodePositions(back), NodePositions(s));
+    EXPECT_EQ(LinkPairs(back), LinkPairs(s));
+    EXPECT_EQ(back.Nodes.size(), 5u);
+    EXPECT_EQ(back.Links.size(), 6u);
+    for (int i = 1; i <= back.NodeCount; ++i) {
+        EXPECT_EQ(back.Nodes[i].OwnerColor, FreeColor);
+        EXPECT_EQ(back.Nodes[i].NeighborColor, FreeColor);
+    }
+}
+
+TEST(WebFormat, LayoutOfValuesDoesNotMatter) {
+    const Pairs nodes = {{100, 50}, {140, 50}, {120, 90}};
+    const Pairs links = {{1, 2}, {2, 3}};
+    const char* texts[] = {
+        "3 2 0 0 100 50 140 50 120 90 1 2 2 3",
+        "3,2,0,0,100,50,140,50,120,90,1,2,2,3",
+        "3 , 2 ,0, 0\n100 ,50\r\n140,\t50\n120\n90\n1,2\n2,3\n",
+        "  \t\n3\t2\t0\t0\n\n\n100 50 140 50 120 90 1 2 2 3 and anything after the last value",
+        "+3 2 -0 0 100.4 49.5 140 50.49 119.5 90 1 2 2 3",
+    };
+    for (const char* text : texts) {
+        const WebParseResult r = ParseWeb(text);
+        ASSERT_TRUE(r.Ok) << text << ": " << r.Error;
+        ProgramState s;
+        s.Nodes = r.Web.Nodes;
+        s.Links = r.Web.Links;
+        s.NodeCount = r.Web.NodeCount;
+        s.LinkCount = r.Web.LinkCount;
+        EXPECT_EQ(NodePositions(s), nodes) << text;
+        EXPECT_EQ(LinkPairs(s), links) << text;
+    }
+}
+
+TEST(WebFormat, FractionsRoundHalvesToEven) {
+    const WebParseResult r = ParseWeb("4 0 0 0  0.5 1.5  2.5 -2.5  2.51 -0.4  7.0 8.");
+    ASSERT_TRUE(r.Ok) << r.Error;
+    EXPECT_EQ(r.Web.Nodes[1].X, 0);
+    EXPECT_EQ(r.Web.Nodes[1].Y, 2);
+    EXPECT_EQ(r.Web.Nodes[2].X, 2);
+    EXPECT_EQ(r.Web.Nodes[2].Y, -2);
+    EXPECT_EQ(r.Web.Nodes[3].X, 3);
+    EXPECT_EQ(r.Web.Nodes[3].Y, 0);
+    EXPECT_EQ(r.Web.Nodes[4].X, 7);
+    EXPECT_EQ(r.Web.Nodes[4].Y, 8);
+}
+
+TEST(WebFormat, HeaderOffsetsAreVerticalFirst) {
+    const WebParseResult r = ParseWeb("2 0 5 -3\n10 10\n20 30\n");
+    ASSERT_TRUE(r.Ok) << r.Error;
+    EXPECT_EQ(r.Web.OffsetY, 5);
+    EXPECT_EQ(r.Web.OffsetX, -3);
+    EXPECT_EQ(r.Web.Nodes[1].X, 7);
+    EXPECT_EQ(r.Web.Nodes[1].Y, 15);
+    EXPECT_EQ(r.Web.Nodes[2].X, 17);
+    EXPECT_EQ(r.Web.Nodes[2].Y, 35);
+}
+
+TEST(LoadWeb, ReplacesTheWebAndKeepsTheOffsets) {
+    TempDir dir;
+    ProgramState s;
+    RecordingFrontend fe;
+    SetWeb(s, {{1, 1}, {2, 2}, {3, 3}}, {{1, 2}});
+    ASSERT_TRUE(
+        LoadWeb(s, fe, dir.Write("A.WEB", " 2  1  5 -3\r\n 10  10\r\n 20  30\r\n 2  1\r\n")));
+    EXPECT_EQ(NodePositions(s), (Pairs{{7, 15}, {17, 35}}));
+    EXPECT_EQ(LinkPairs(s), (Pairs{{2, 1}}));
+    EXPECT_EQ(s.Nodes.size(), 3u);
+    EXPECT_EQ(s.Links.size(), 2u);
+    EXPECT_EQ(s.WebOffsetY, 5);
+    EXPECT_EQ(s.WebOffsetX, -3);
+    EXPECT_TRUE(fe.Events.empty());
+}
+
+TEST(LoadWeb, CancelsAPendingMoveOrLinkWhoseNodeBelongsToTheOldWeb) {
+    TempDir dir;
+    ProgramState s;
+    RecordingFrontend fe;
+    SetWeb(s, {{1, 1}, {2, 2}, {3, 3}});
+    s.MovePending = true;
+    s.EditNode = 3;
+    ASSERT_TRUE(LoadWeb(s, fe, dir.Write("B.WEB", "1 0 0 0 5 5")));
+    EXPECT_FALSE(s.MovePending);
+    EXPECT_FALSE(s.LinkPending);
+    EXPECT_EQ(s.EditNode, 0);
+}
+
+TEST(LoadWeb, BadFilesAreRejectedWithTheFileAndFaultNamedAndThePreviousWebKept) {
+    struct Case {
+        const char* name;
+        const char* text; // nullptr: no such file
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"MISSING.WEB", nullptr, "cannot be opened"},
+        {"EMPTY.WEB", "", "ends before the node count"},
+        {"SHORT.WEB", "2 1 0 0\n1 1\n30 30\n", "ends before end 1 of link 1"},
+        {"HALFNODE.WEB", "2 0 0 0\n1 1\n30", "ends before the Y position of node 2"},
+        {"WORD.WEB", "2 0 0 0\n1 1\nx 30\n", "Line 3: the X position of node 2 is \"x\""},
+        {"TAIL.WEB", "1 0 0 0\n12abc 5\n", "\"12abc\", which is not a number"},
+        {"SIGN.WEB", "1 0 0 0\n- 5\n", "not a number"},
+        {"BIG.WEB", "1 0 0 0\n40000 5\n", "40000, outside -32768 to 32767"},
+        {"SMALL.WEB", "1 0 0 0\n5 -32769\n", "outside -32768 to 32767"},
+        {"HUGE.WEB", "1 0 0 0\n5 123456789012345678901234567890\n", "outside"},
+        {"LONG.WEB", "1 0 0 0\n1 ", "too long to be a number"},
+        {"ROUNDUP.WEB", "1 0 0 0\n32767.5 0\n", "outside"},
+        {"COUNT.WEB", "70000 0 0 0\n", "the node count is 70000, outside"},
+        {"NEGNODES.WEB", "-1 0 0 0\n", "the node count is -1, which is negative"},
+        {"NEGLINKS.WEB", "0 -2 0 0\n", "the link count is -2, which is negative"},
+        {"OFFSET.WEB", "1 0 10 0\n5 32760\n",
+         "node 1 lies outside -32768 to 32767 once the offsets"},
+        {"OFFSETX.WEB", "1 0 0 -10\n-32760 5\n", "node 1 lies outside"},
+        {"LINKZERO.WEB", "2 1 0 0\n1 1\n30 30\n0 1\n", "end 1 of link 1 names node 0"},
+        {"LINKHIGH.WEB", "2 1 0 0\n1 1\n30 30\n1 3\n",
+         "end 2 of link 1 names node 3, but the nodes are numbered 1 to 2"},
+        {"LINKNEG.WEB", "2 1 0 0\n1 1\n30 30\n-1 1\n", "names node -1"},
+        {"NONODES.WEB", "0 1 0 0\n1 1\n", "names node 1, but the nodes are numbered nowhere"},
+        {"COMMAS.WEB", "1,,0,0,0\n", "Line 1: a comma stands where the link count should be"},
+        {"LEADCOMMA.WEB", ",1 0 0 0\n", "a comma stands where the node count should be"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        ProgramState s;
+        RecordingFrontend fe;
+        SetWeb(s, {{10, 10}, {40, 40}}, {{1, 2}});
+        s.WebOffsetX = 7;
+        s.WebOffsetY = 8;
+        std::string text = c.text ? c.text : "";
+        if (std::string(c.name) == "LONG.WEB") {
+            text += std::string(100000, '7');
+        }
+        const std::string path = c.text ? dir.Write(c.name, text) : dir.Path(c.name);
+        EXPECT_FALSE(LoadWeb(s, fe, path)) << c.name;
+        ASSERT_EQ(fe.Events.size(), 1u) << c.name;
+        const std::string& e = fe.Events[0];
+        EXPECT_EQ(e.rfind("Message[Mesk Error|", 0), 0u) << e;
+        EXPECT_NE(e.find(path), std::string::npos) << e;
+        EXPECT_NE(e.find(c.fault), std::string::npos) << e;
+        EXPECT_EQ(NodePositions(s), (Pairs{{10, 10}, {40, 40}})) << c.name;
+        EXPECT_EQ(LinkPairs(s), (Pairs{{1, 2}})) << c.name;
+        EXPECT_EQ(s.Nodes.size(), 3u);
+        EXPECT_EQ(s.Links.size(), 2u);
+        EXPECT_EQ(s.WebOffsetX, 7);
+        EXPECT_EQ(s.WebOffsetY, 8);
+    }
+}
+
+TEST(LoadWeb, AFolderIsRejectedLikeAnUnreadableFile) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path("FOLDER.WEB"));
+    ProgramState s;
+    RecordingFrontend fe;
+    EXPECT_FALSE(LoadWeb(s, fe, dir.Path("FOLDER.WEB")));
+    ASSERT_EQ(fe.Events.size(), 1u);
+    EXPECT_NE(fe.Events[0].find("cannot be opened"), std::string::npos);
+}
+
+TEST(ForceWebExtension, ReplacesEverythingAfterTheFirstDotOfTheFileNameOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"board", "board.web"},
+        {"board.txt", "board.web"},
+        {"board.web", "board.web"},
+        {"board.", "board.web"},
+        {"my.board.web", "my.web"},
+        {"/home/a/board", "/home/a/board.web"},
+        {"/home/a/board.WEB", "/home/a/board.web"},
+        {"/home/v1.2/board", "/home/v1.2/board.web"},
+        {"/home/v1.2/my.board.txt", "/home/v1.2/my.web"},
+        {"./board", "./board.web"},
+    };
+    for (auto [in, out] : cases) {
+        EXPECT_EQ(ForceWebExtension(in), out) << in;
+    }
+}
+
+} // namespace
+} // namespace mesk
