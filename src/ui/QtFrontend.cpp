@@ -10,11 +10,11 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QThread>
-#include <QToolTip>
 
 #include "services/qt/SoundService.h"
 #include "ui/MainWindow.h"
 #include "web/qt/Palette.h"
+#include "web/qt/PromptTip.h"
 
 namespace mesk {
 namespace {
@@ -192,9 +192,12 @@ void QtFrontend::PopupPrompt(const std::string& text) {
         action->setText(Q(text));
     }
     // A popup menu would grab the mouse and swallow the click that closes it, so the player would
-    // have to click the second node twice. A tip grabs nothing: it closes at the next press, and
-    // that press goes on to the map and finishes the link.
-    QToolTip::showText(QCursor::pos(), Q(text), nullptr, QRect(), 24 * 60 * 60 * 1000);
+    // have to click the second node twice; the tip grabs nothing.
+    auto* tip = main_->findChild<PromptTip*>("promptTip");
+    if (!tip) {
+        tip = new PromptTip(main_);
+    }
+    tip->ShowAt(QCursor::pos(), Q(text));
 }
 
 std::string QtFrontend::OpenFileDialog(const FileDialogSettings& s) {

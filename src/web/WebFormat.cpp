@@ -20,6 +20,20 @@ bool IsDigit(int c) {
     return c >= '0' && c <= '9';
 }
 
+// A value as quoted in a message: short, and with anything unprintable (a binary file) as "?".
+std::string Shown(const std::string& text) {
+    constexpr size_t Longest = 24;
+    std::string out;
+    for (size_t i = 0; i < text.size() && i < Longest; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        out += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+    }
+    if (text.size() > Longest) {
+        out += "...";
+    }
+    return out;
+}
+
 // Pulls values one at a time from the stream, keeping the line number for messages.
 class ValueReader {
   public:
@@ -43,8 +57,8 @@ class ValueReader {
             }
         }
         if (tooLong) {
-            error_ = LineText(valueLine) + what + " is \"" + text.substr(0, 20) +
-                     "...\", too long to be a number.";
+            error_ = LineText(valueLine) + what + " is \"" + Shown(text) +
+                     "\", too long to be a number.";
             return std::nullopt;
         }
         long value = 0;
@@ -52,10 +66,12 @@ class ValueReader {
         case Conversion::Ok:
             return value;
         case Conversion::NotANumber:
-            error_ = LineText(valueLine) + what + " is \"" + text + "\", which is not a number.";
+            error_ =
+                LineText(valueLine) + what + " is \"" + Shown(text) + "\", which is not a number.";
             return std::nullopt;
         case Conversion::OutOfRange:
-            error_ = LineText(valueLine) + what + " is " + text + ", outside -32768 to 32767.";
+            error_ =
+                LineText(valueLine) + what + " is " + Shown(text) + ", outside -32768 to 32767.";
             return std::nullopt;
         }
         return std::nullopt;

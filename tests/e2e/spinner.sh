@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Spinner end to end, in a real X server: open it from the title window, add three nodes with
 # clicks on the map, link two of them through the node popup, save through the file dialog, check
-# the file's exact text, and leave through Exit back to the title window.
+# the file's exact text, leave through Exit back to the title window, come back, load the web and
+# see it drawn as it was.
 # Usage: spinner.sh PROGRAM_FOLDER
 set -euo pipefail
 
@@ -11,10 +12,20 @@ work=$(mktemp -d)
 xvfb_pid=""
 mesk_pid=""
 
+# Ends a process of ours: politely first, then for certain.
+stop() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 30); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null || true
+}
+
 cleanup() {
-    [ -n "$mesk_pid" ] && kill "$mesk_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
+    stop "$mesk_pid"
+    stop "$xvfb_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -23,9 +34,13 @@ fail() {
     echo "FAIL: $*" >&2
     "$convert" x:root "$work/failure.png" 2>/dev/null && echo "screenshot: $work/failure.png" >&2
     [ -s "$work/mesk.log" ] && sed 's/^/mesk: /' "$work/mesk.log" >&2
+    if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "the X server $DISPLAY has gone:" >&2
+        sed 's/^/Xvfb: /' "$work/xvfb.log" >&2
+    fi
     trap - EXIT
-    [ -n "$mesk_pid" ] && kill "$mesk_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    stop "$mesk_pid"
+    stop "$xvfb_pid"
     exit 1
 }
 
@@ -62,7 +77,9 @@ start_xvfb() {
     for attempt in $(seq 20); do
         n=$((RANDOM % 800 + 100))
         [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" &
+        # -noreset: without it the server resets when its last client leaves, and a program
+        # connecting at that moment is refused.
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
         xvfb_pid=$!
         if wait_for 10 xdpyinfo -display ":$n" && kill -0 "$xvfb_pid" 2>/dev/null; then
             export DISPLAY=":$n"
@@ -150,5 +167,26 @@ main=$(window_named MESK)
 if [ -n "$main" ] && viewable "$main"; then
     fail "the main window is still shown"
 fi
+
+# --- Come back and load the web: it shows as it was saved -----------------------------------------
+xdotool mousemove $((X + 294)) $((Y + 334)) click 1
+wait_for 10 has_window MESK || fail "the main window did not open again"
+wait_for 10 viewable "$(window_named MESK)" || fail "the main window is not shown again"
+sleep 1
+[ "$(pixel $((ox + 150)) $((oy + 100)))" = "#FFFFFF" ] || fail "the Spinner did not start empty"
+xdotool mousemove $((left + 25)) $((top / 2)) click 1
+sleep 0.5
+xdotool key Down Down Return # New, Load
+wait_for 10 has_window "Select Web File" || fail "the open dialog did not open"
+sleep 0.5
+xdotool type --delay 20 "$work/mine.web"
+xdotool key Return
+wait_for 10 has_window "MESK (mine.web)" || fail "the caption does not name the loaded web"
+sleep 0.5
+[ "$(pixel $((ox + 150)) $((oy + 100)))" = "#000000" ] || fail "the loaded link is not drawn"
+for node in "100 100" "200 100" "150 200"; do
+    set -- $node
+    [ "$(pixel $((ox + $1 + 6)) $((oy + $2)))" = "#000000" ] || fail "loaded node at $1,$2 not drawn"
+done
 
 echo "PASS"
