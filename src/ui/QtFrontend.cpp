@@ -11,16 +11,22 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include "ui/HighScoresWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/NewGameDialog.h"
 #include "web/qt/Palette.h"
 
 namespace mesk {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Message texts break lines with CR LF; Qt wants plain line feeds.
-QString MessageText(const std::string& s) { return Q(s).replace("\r\n", "\n"); }
+QString MessageText(const std::string& s) {
+    return Q(s).replace("\r\n", "\n");
+}
 
 QMessageBox::Icon BoxIcon(MsgIcon icon) {
     switch (icon) {
@@ -64,8 +70,8 @@ void QtFrontend::Message(const std::string& text, const std::string& title, MsgI
 
 bool QtFrontend::Ask(const std::string& text, const std::string& title, MsgIcon icon,
                      bool defaultNo) {
-    QMessageBox box(BoxIcon(icon), Q(title), MessageText(text),
-                    QMessageBox::Yes | QMessageBox::No, DialogParent());
+    QMessageBox box(BoxIcon(icon), Q(title), MessageText(text), QMessageBox::Yes | QMessageBox::No,
+                    DialogParent());
     box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -79,7 +85,9 @@ std::string QtFrontend::InputBox(const std::string& prompt, const std::string& t
     return ok ? answer.toStdString() : std::string();
 }
 
-void QtFrontend::Beep() { QApplication::beep(); }
+void QtFrontend::Beep() {
+    QApplication::beep();
+}
 
 void QtFrontend::ClearMap() {
     if (main_) {
@@ -229,7 +237,9 @@ void QtFrontend::WaitSeconds(int16_t seconds) {
     }
 }
 
-void QtFrontend::ProcessEvents() { QApplication::processEvents(); }
+void QtFrontend::ProcessEvents() {
+    QApplication::processEvents();
+}
 
 void QtFrontend::SetBusyCursor(bool busy) {
     if (busy) {
@@ -242,9 +252,23 @@ void QtFrontend::SetBusyCursor(bool busy) {
 // Sound arrives with the sound service.
 void QtFrontend::PlaySound(const std::string&) {}
 
-// The new-game dialog and the Hall of Fame window arrive with the game.
-void QtFrontend::RunNewGameDialog() {}
-void QtFrontend::ShowHallOfFame() {}
+void QtFrontend::RunNewGameDialog() {
+    NewGameDialog dialog(state_, *this, DialogParent());
+    // Without a web file the dialog closes before anyone sees it.
+    if (dialog.Load()) {
+        dialog.exec();
+    }
+    ProcessEvents();
+}
+
+void QtFrontend::ShowHallOfFame() {
+    {
+        HighScoresWindow window(state_, DialogParent());
+        window.exec();
+    }
+    // Lets the window below repaint before the caller goes on.
+    ProcessEvents();
+}
 
 bool QtFrontend::WriteFileAtomically(const std::string& path, const std::string& bytes) {
     QSaveFile file(Q(path));
