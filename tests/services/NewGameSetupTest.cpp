@@ -216,7 +216,9 @@ TEST(NewGameSetup, NamesFileWithMoreThanTwentyFiveLinesIsNotDestroyedBySaving) {
     Fixture f;
     std::string bytes;
     for (int i = 0; i < 30; ++i) {
-        bytes += "N" + std::to_string(10 + i) + "\r\n";
+        bytes += 'N';
+        bytes += std::to_string(10 + i);
+        bytes += "\r\n";
     }
     std::ofstream(f.session.PlayerFile, std::ios::binary) << bytes;
     f.Start();
