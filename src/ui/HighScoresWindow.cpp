@@ -116,7 +116,8 @@ HighScoresWindow::HighScoresWindow(const ProgramState& state, QWidget* parent)
     list->setGeometry(TwipsRect(0, 60, 5175, 3930));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSortingEnabled(false);
-    // Columns past the right edge are cut off, as the stops put them; there is nothing to scroll to.
+    // Columns past the right edge are cut off, as the stops put them; there is nothing to scroll
+    // to.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setFrameStyle(QFrame::Box | QFrame::Plain);
     list->setLineWidth(1);

@@ -1,6 +1,7 @@
 #include "ui/NewGameDialog.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,10 @@ QComboBox* MakeNameBox(QWidget* parent, const char* name, QRect geometry) {
     box->setEditable(true);
     // Typed names join the list only when a game is accepted.
     box->setInsertPolicy(QComboBox::NoInsert);
+    // Names are told apart by case, and a name typed in full must stay as typed: Qt would
+    // otherwise complete it inline and, on Enter, swap it for a listed name differing in case.
+    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    box->completer()->setCompletionMode(QCompleter::PopupCompletion);
     box->setGeometry(geometry);
     box->setFont(RegularFont());
     QPalette pal = box->palette();

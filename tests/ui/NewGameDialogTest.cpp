@@ -231,6 +231,29 @@ TEST(NewGameDialog, NextOpeningShowsAcceptedNamesWithTheModeChosenBeforeCancel) 
     }
 }
 
+TEST(NewGameDialog, TypedNameStaysAsTypedBesideAListedNameOfOtherCase) {
+    DialogRun run;
+    std::ofstream(run.PlayerFile(), std::ios::binary) << "Bobby\r\nBob\r\n";
+    auto d = run.Open();
+    ASSERT_NE(d, nullptr);
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    QComboBox* box = Box(*d, 1);
+    box->setFocus();
+    QTest::keyClicks(box, "bob");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->currentText(), "bob");
+    d->Accept();
+    EXPECT_EQ(run.state.CurrentSetup.Player1Name, "bob");
+
+    auto again = run.Open();
+    QComboBox* first = Box(*again, 1);
+    first->clearEditText();
+    first->setFocus();
+    QTest::keyClicks(first, "Bo");
+    EXPECT_EQ(first->currentText(), "Bo") << "no inline completion to a longer listed name";
+}
+
 TEST(NewGameDialog, ClosingByTheWindowManagerCancels) {
     DialogRun run;
     auto d = run.Open();

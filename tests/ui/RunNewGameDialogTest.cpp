@@ -18,7 +18,7 @@ namespace {
 
 // Answers whatever modal window is on top, in turn, while the code under test waits in exec().
 class ModalAnswerer {
-public:
+  public:
     explicit ModalAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
@@ -33,7 +33,7 @@ public:
     }
     QStringList seen;
 
-private:
+  private:
     std::function<void(QWidget*)> answer_;
     QTimer timer_;
     QWidget* last_ = nullptr;
