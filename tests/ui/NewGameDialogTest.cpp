@@ -75,13 +75,13 @@ TEST(NewGameDialog, ControlsSitWhereTheLayoutPutsThem) {
     EXPECT_FALSE(d.windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_TRUE(d.windowFlags() & Qt::WindowTitleHint);
 
-    struct Spec {
+    struct Placement {
         const char* name;
         int index;
         const char* container;
         QRect twips;
     };
-    const Spec specs[] = {
+    const Placement placements[] = {
         {"LblMap", -1, "frmNewGame", QRect(1440, 180, 3195, 255)},
         {"Frame3D1", -1, "frmNewGame", QRect(120, 600, 4515, 1815)},
         {"optPlayers", 1, "Frame3D1", QRect(180, 660, 1575, 255)},
@@ -90,7 +90,7 @@ TEST(NewGameDialog, ControlsSitWhereTheLayoutPutsThem) {
         {"OptHard", -1, "fraDifficulty", QRect(3360, 360, 675, 255)},
         {"cmdCancel", -1, "frmNewGame", QRect(2640, 3660, 1095, 435)},
     };
-    for (const Spec& s : specs) {
+    for (const Placement& s : placements) {
         QWidget* w = Find<QWidget>(d, s.name, s.index);
         ASSERT_NE(w, nullptr) << s.name;
         const QRect& t = s.twips;
