@@ -12,7 +12,9 @@
 #include <QThread>
 
 #include "services/qt/SoundService.h"
+#include "ui/HighScoresWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/NewGameDialog.h"
 #include "web/qt/Palette.h"
 #include "web/qt/PromptTip.h"
 
@@ -259,9 +261,23 @@ void QtFrontend::PlaySound(const std::string& file) {
     PlaySoundFile(state_, *this, file);
 }
 
-// The new-game dialog and the Hall of Fame window arrive with the game.
-void QtFrontend::RunNewGameDialog() {}
-void QtFrontend::ShowHallOfFame() {}
+void QtFrontend::RunNewGameDialog() {
+    NewGameDialog dialog(state_, *this, DialogParent());
+    // Without a web file the dialog closes before anyone sees it.
+    if (dialog.Load()) {
+        dialog.exec();
+    }
+    ProcessEvents();
+}
+
+void QtFrontend::ShowHallOfFame() {
+    {
+        HighScoresWindow window(state_, DialogParent());
+        window.exec();
+    }
+    // Lets the window below repaint before the caller goes on.
+    ProcessEvents();
+}
 
 bool QtFrontend::WriteFileAtomically(const std::string& path, const std::string& bytes) {
     QSaveFile file(Q(path));

@@ -9,12 +9,6 @@ set -euo pipefail
 program_dir=$(cd "${1:?program folder}" && pwd)
 convert=/usr/bin/convert
 
-# The new-game dialog is built on its own branch; until it is merged there is no game to play.
-# Delete this guard once the dialog is in.
-if ! grep -qa frmNewGame "$program_dir/mesk"; then
-    echo "SKIP: this build has no new-game dialog"
-    exit 0
-fi
 work=$(mktemp -d)
 xvfb_pid=""
 mesk_pid=""

@@ -1,0 +1,105 @@
+#include "services/NewGameSetup.h"
+
+#include <filesystem>
+
+#include "web/WebFile.h"
+
+namespace mesk {
+
+NewGameSession::NewGameSession() : LoadWebFile(LoadWeb) {}
+
+std::string SelectWebFile(ProgramState& state, Frontend& fe) {
+    FileDialogSettings settings;
+    settings.Title = "Select Web File";
+    settings.Filter = "web (*.web)|*.web";
+    settings.DefaultExtension = "web";
+    settings.PresetName = state.WebTitle;
+    settings.FileMustExist = true;
+    const std::string chosen = fe.OpenFileDialog(settings);
+    if (chosen.empty()) {
+        return {};
+    }
+    state.WebTitle = ForceWebExtension(std::filesystem::path(chosen).filename().string());
+    return ForceWebExtension(chosen);
+}
+
+SessionStart StartSession(NewGameSession& session, ProgramState& state, Frontend& fe) {
+    state.WebPath = SelectWebFile(state, fe);
+    if (state.WebPath.empty()) {
+        session.NoWebChosen = true;
+        return SessionStart::NoWeb;
+    }
+    LoadPlayerNames(session.Players, session.PlayerFile);
+    if (state.FirstGame) {
+        state.FirstGame = false;
+        session.DialogSetup = GameSetup{"", ComputerPlayerName, 1, 1};
+        return SessionStart::FirstGame;
+    }
+    session.DialogSetup = state.CurrentSetup;
+    return SessionStart::ShowSetup;
+}
+
+std::string ChoosePlayers(GameSetup& setup, int index) {
+    if (index == 0) {
+        setup.PlayerCount = 1;
+        setup.Player2Name = ComputerPlayerName;
+        return setup.Player2Name;
+    }
+    setup.PlayerCount = 2;
+    return setup.Player2Name == ComputerPlayerName ? std::string() : setup.Player2Name;
+}
+
+bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe,
+                 const std::string& player1, const std::string& player2) {
+    GameSetup& setup = session.DialogSetup;
+    if (player1.empty()) {
+        fe.Message("You must select or enter the Player 1.", ProgramName);
+        return false;
+    }
+    setup.Player1Name = player1;
+    if (setup.PlayerCount == 2) {
+        if (player2.empty()) {
+            fe.Message("You must select or enter the Player 2.", ProgramName);
+            return false;
+        }
+        setup.Player2Name = player2;
+    }
+    // Compared with the box's text even against the computer: from the second opening on the box
+    // shows "The Computer", so nobody plays against a namesake.
+    if (player1 == player2) {
+        fe.Message("Player 1 and Player 2 may not be the same person.", ProgramName);
+        return false;
+    }
+    state.CurrentSetup = setup;
+    RememberPlayers(session, state.CurrentSetup, fe, player1, player2);
+    if (!session.LoadWebFile(state, fe, state.WebPath)) {
+        // The reader has said what is wrong with the file; without a web there is no game.
+        state.WebPath.clear();
+    }
+    return true;
+}
+
+void CancelSetup(const NewGameSession& session, ProgramState& state) {
+    state.CurrentSetup = session.DialogSetup;
+    state.WebPath.clear();
+}
+
+void RememberPlayers(NewGameSession& session, const GameSetup& accepted, Frontend& fe,
+                     const std::string& player1, const std::string& player2) {
+    PlayerNameList& list = session.Players;
+    if (FindPlayerName(list, player1) == 0) {
+        AddPlayerName(list, player1);
+    }
+    if (accepted.PlayerCount == 2 && !player2.empty() && player2 != ComputerPlayerName &&
+        FindPlayerName(list, player2) == 0) {
+        AddPlayerName(list, player2);
+    }
+    SortPlayerNames(list);
+    if (!SavePlayerNames(list, fe, session.PlayerFile)) {
+        fe.Message("The player names could not be saved in \"" + session.PlayerFile + "\"." +
+                       "\r\n" + "The game starts anyway; new names will not be offered next time.",
+                   "Mesk Error", MsgIcon::Exclamation);
+    }
+}
+
+} // namespace mesk

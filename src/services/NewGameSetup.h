@@ -1,0 +1,58 @@
+#pragma once
+// What the new-game dialog does, apart from its widgets: choosing the web file, the working copy
+// of the setup, the name checks of Ok, remembering the players and loading the chosen web.
+// The dialog window (src/ui/NewGameDialog) only mirrors this state in its controls.
+
+#include <functional>
+#include <string>
+
+#include "model/Frontend.h"
+#include "model/ProgramState.h"
+#include "services/PlayerNames.h"
+
+namespace mesk {
+
+using WebLoader = std::function<bool(ProgramState&, Frontend&, const std::string&)>;
+
+// One opening of the dialog; every opening starts afresh.
+struct NewGameSession {
+    GameSetup DialogSetup;
+    PlayerNameList Players;
+    bool NoWebChosen = false;
+    std::string PlayerFile = PlayerFileName;
+    WebLoader LoadWebFile; // the web-file reader; LoadWeb unless a test replaces it
+
+    NewGameSession();
+};
+
+// Asks for the web file to play on; sets WebTitle when one was chosen. Empty when cancelled.
+std::string SelectWebFile(ProgramState& state, Frontend& fe);
+
+enum class SessionStart {
+    NoWeb,     // no web file chosen: the dialog closes unseen, nothing else changed
+    FirstGame, // the first-time defaults, which match the controls' initial state
+    ShowSetup, // the controls must show DialogSetup
+};
+
+// The loading steps after centring: web file, remembered names, and the setup to start from.
+SessionStart StartSession(NewGameSession& session, ProgramState& state, Frontend& fe);
+
+// The players option: index 0 one person against the computer, 1 two people. Returns the text
+// the player-2 box must show.
+std::string ChoosePlayers(GameSetup& setup, int index);
+
+// Ok with the texts of the two name boxes. A failed check shows its message and returns false
+// (the dialog stays open); otherwise the setup is taken, the names remembered, the web loaded,
+// and the result is true (the dialog closes). A web that fails to load leaves WebPath empty.
+bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe,
+                 const std::string& player1, const std::string& player2);
+
+// Cancel, and any other way of closing the dialog: the chosen mode and difficulty are kept for
+// the next opening, and no game starts.
+void CancelSetup(const NewGameSession& session, ProgramState& state);
+
+// Adds the accepted names to the list and saves it; a failed save is reported, nothing more.
+void RememberPlayers(NewGameSession& session, const GameSetup& accepted, Frontend& fe,
+                     const std::string& player1, const std::string& player2);
+
+} // namespace mesk

@@ -1,0 +1,88 @@
+#include "services/PlayerNames.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace mesk {
+
+bool SortsBefore(const std::string& a, const std::string& b) {
+    // Compare as unsigned bytes whatever the signedness of char: names with bytes above 127
+    // (accented letters) must sort above plain ASCII, consistently on every platform.
+    return std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
+}
+
+int16_t FindPlayerName(const PlayerNameList& list, const std::string& name) {
+    for (int16_t i = 1; i <= list.Count; ++i) {
+        if (list.Names[i] == name) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void AddPlayerName(PlayerNameList& list, const std::string& name) {
+    if (FindPlayerName(list, name) != 0) {
+        return;
+    }
+    if (list.Count >= PlayerNameCapacity) {
+        // The list is sorted, so the last entry is the lowest-sorting name.
+        list.Count = PlayerNameCapacity;
+    } else {
+        ++list.Count;
+    }
+    list.Names[list.Count] = name;
+    SortPlayerNames(list);
+}
+
+void SortPlayerNames(PlayerNameList& list) {
+    // Equal keys are equal names, so any correct sort gives the same list.
+    std::sort(list.Names.begin() + 1, list.Names.begin() + 1 + list.Count, SortsBefore);
+}
+
+PlayerFileRead LoadPlayerNames(PlayerNameList& list, const std::string& path) {
+    list.Count = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return PlayerFileRead::Missing;
+    }
+    PlayerFileRead result = PlayerFileRead::Read;
+    int16_t count = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (count == PlayerNameCapacity) {
+            // A longer file (edited by hand, or from elsewhere) keeps the names that fit rather
+            // than losing them all; the extra lines go at the next save.
+            result = PlayerFileRead::Truncated;
+            break;
+        }
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        list.Names[++count] = line;
+    }
+    if (in.bad()) {
+        return PlayerFileRead::Failed;
+    }
+    list.Count = count;
+    // A file written elsewhere may be out of order; the list must be sorted for a full list to
+    // give up its lowest name.
+    SortPlayerNames(list);
+    return result;
+}
+
+std::string PlayerFileText(const PlayerNameList& list) {
+    std::string text;
+    for (int16_t i = 1; i <= list.Count; ++i) {
+        text += list.Names[i];
+        text += "\r\n";
+    }
+    return text;
+}
+
+bool SavePlayerNames(const PlayerNameList& list, Frontend& fe, const std::string& path) {
+    return fe.WriteFileAtomically(path, PlayerFileText(list));
+}
+
+} // namespace mesk

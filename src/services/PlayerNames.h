@@ -1,0 +1,52 @@
+#pragma once
+// The remembered player names offered by the new-game dialog, and their file "Player.dat".
+//
+// The list is kept in descending order of byte values (so lower-case names come before upper-case
+// ones) and holds at most 25 names; when it is full a new name pushes out the one that sorts
+// lowest.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/Frontend.h"
+
+namespace mesk {
+
+constexpr int16_t PlayerNameCapacity = 25;
+constexpr const char* PlayerFileName = "Player.dat";
+constexpr const char* ComputerPlayerName = "The Computer";
+
+struct PlayerNameList {
+    std::array<std::string, PlayerNameCapacity + 1> Names{}; // element 0 never used
+    int16_t Count = 0;
+};
+
+// True when a sorts before b in the list, i.e. a is greater when bytes compare as unsigned values.
+bool SortsBefore(const std::string& a, const std::string& b);
+
+// Index 1..Count of the first entry equal to name (exact, case-sensitive); 0 when absent.
+int16_t FindPlayerName(const PlayerNameList& list, const std::string& name);
+
+// Adds a name that is not yet in the list; a full list gives up its lowest-sorting name.
+void AddPlayerName(PlayerNameList& list, const std::string& name);
+
+void SortPlayerNames(PlayerNameList& list);
+
+enum class PlayerFileRead {
+    Read,      // every line became a name
+    Missing,   // no file: the list is empty
+    Truncated, // more lines than the list holds: the first ones were kept
+    Failed,    // the file could not be read: the list is empty
+};
+
+// Replaces the list with the names in the file, one per line (CR LF or LF endings), then sorts it.
+PlayerFileRead LoadPlayerNames(PlayerNameList& list, const std::string& path);
+
+// The file's bytes: every name followed by CR LF.
+std::string PlayerFileText(const PlayerNameList& list);
+
+// Writes the list through the front end (atomically); false when the write failed.
+bool SavePlayerNames(const PlayerNameList& list, Frontend& fe, const std::string& path);
+
+} // namespace mesk

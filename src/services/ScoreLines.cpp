@@ -1,0 +1,31 @@
+#include "services/ScoreLines.h"
+
+#include <algorithm>
+
+namespace mesk {
+
+std::string ScoreDifficultyLabel(int16_t difficulty) {
+    switch (difficulty) {
+    case 1:
+        return "Easy";
+    case 2:
+        return "Med.";
+    case 3:
+        return "Hard";
+    default:
+        return {};
+    }
+}
+
+std::vector<std::string> ScoreLines(const ProgramState& state) {
+    std::vector<std::string> lines;
+    const int count = std::clamp<int>(state.ScoreCount, 0, ScoreCapacity);
+    for (int i = 1; i <= count; ++i) {
+        const ScoreEntry& e = state.Scores[i];
+        lines.push_back(e.WebName + '\t' + ScoreDifficultyLabel(e.Difficulty) + '\t' +
+                        e.PlayerName + '\t' + std::to_string(e.Score));
+    }
+    return lines;
+}
+
+} // namespace mesk

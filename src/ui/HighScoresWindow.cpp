@@ -1,0 +1,144 @@
+#include "ui/HighScoresWindow.h"
+
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <cmath>
+
+#include "services/ScoreLines.h"
+#include "ui/Layout.h"
+#include "ui/WindowPlacement.h"
+
+namespace mesk {
+namespace {
+
+// Qt's item views do not expand tabs to chosen stops, so the delegate lays the fields out itself.
+// The item keeps the whole tab-separated line as its text.
+class TabbedDelegate : public QStyledItemDelegate {
+  public:
+    TabbedDelegate(std::vector<int> stops, QObject* parent)
+        : QStyledItemDelegate(parent), stops_(std::move(stops)) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QStringList fields = opt.text.split('\t');
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : nullptr;
+        if (style) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        }
+        const QRect area =
+            style ? style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget) : opt.rect;
+        const QFontMetrics metrics(opt.font);
+        std::vector<int> widths;
+        for (const QString& f : fields) {
+            widths.push_back(metrics.horizontalAdvance(f));
+        }
+        const std::vector<int> offsets = TabbedFieldOffsets(widths, stops_);
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            QRect r = area.adjusted(offsets[i], 0, 0, 0);
+            painter->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fields[i]);
+        }
+        painter->restore();
+    }
+
+  private:
+    std::vector<int> stops_;
+};
+
+} // namespace
+
+std::vector<int> TabStopPixels(const QFont& font) {
+    const double unit = QFontMetrics(font).averageCharWidth() / 4.0;
+    std::vector<int> stops;
+    for (int stop : ScoreTabStops) {
+        stops.push_back(static_cast<int>(std::lround(stop * unit)));
+    }
+    return stops;
+}
+
+std::vector<int> TabbedFieldOffsets(const std::vector<int>& fieldWidths,
+                                    const std::vector<int>& stops) {
+    std::vector<int> offsets;
+    int x = 0;
+    for (size_t i = 0; i < fieldWidths.size(); ++i) {
+        if (i > 0) {
+            int next = x;
+            bool found = false;
+            for (int stop : stops) {
+                if (stop > x) {
+                    next = stop;
+                    found = true;
+                    break;
+                }
+            }
+            if (!found && !stops.empty()) {
+                const int last = stops.back();
+                const int interval =
+                    stops.size() > 1 ? last - stops[stops.size() - 2] : std::max(last, 1);
+                next = last;
+                while (next <= x) {
+                    next += std::max(interval, 1);
+                }
+            }
+            x = next;
+        }
+        offsets.push_back(x);
+        x += fieldWidths[i];
+    }
+    return offsets;
+}
+
+HighScoresWindow::HighScoresWindow(const ProgramState& state, QWidget* parent)
+    // A title bar and nothing else: OK is the way out.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("frmHighScores");
+    setWindowTitle("HALL of FAME");
+    setModal(true);
+    setFont(LayoutFont("MS Sans Serif", 8.25, true));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 64, 0));
+    setPalette(pal);
+    setProperty(HelpTopicProperty, 280);
+    resize(Twips(5175), Twips(4530));
+
+    auto* list = new QListWidget(this);
+    list->setObjectName("LstScores");
+    list->setGeometry(TwipsRect(0, 60, 5175, 3930));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(false);
+    // Columns past the right edge are cut off, as the stops put them; there is nothing to scroll
+    // to.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setFrameStyle(QFrame::Box | QFrame::Plain);
+    list->setLineWidth(1);
+    QPalette listPal = list->palette();
+    listPal.setColor(QPalette::Base, QColor(255, 255, 0));
+    listPal.setColor(QPalette::Text, QColor(255, 0, 0));
+    list->setPalette(listPal);
+    list->setItemDelegate(new TabbedDelegate(TabStopPixels(list->font()), list));
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("cmdOK");
+    ok->setGeometry(TwipsRect(2160, 4080, 975, 375));
+    setTabOrder(list, ok);
+    list->setFocus();
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The loading steps.
+    CenterWindow(*this);
+    for (const std::string& line : ScoreLines(state)) {
+        list->addItem(QString::fromStdString(line));
+    }
+}
+
+} // namespace mesk

@@ -1,0 +1,236 @@
+#include "ui/NewGameDialog.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/Layout.h"
+#include "ui/WindowPlacement.h"
+
+namespace mesk {
+namespace {
+
+const QColor Face(192, 192, 192);
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QFont RegularFont() {
+    return LayoutFont("MS Sans Serif", 8.25, false);
+}
+
+void SetColors(QWidget* w, const QColor& background) {
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, background);
+    w->setPalette(pal);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect geometry,
+                  Qt::Alignment align, const QColor& background) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(RegularFont());
+    label->setAlignment(align | Qt::AlignTop);
+    SetColors(label, background);
+    return label;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+    auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
+    option->setObjectName(name);
+    option->setGeometry(geometry);
+    option->setFont(RegularFont());
+    return option;
+}
+
+QComboBox* MakeNameBox(QWidget* parent, const char* name, QRect geometry) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    // Typed names join the list only when a game is accepted.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // Names are told apart by case, and a name typed in full must stay as typed: Qt would
+    // otherwise complete it inline and, on Enter, swap it for a listed name differing in case.
+    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    box->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    box->setGeometry(geometry);
+    box->setFont(RegularFont());
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, Face);
+    pal.setColor(QPalette::Button, Face);
+    box->setPalette(pal);
+    return box;
+}
+
+} // namespace
+
+NewGameDialog::NewGameDialog(ProgramState& state, Frontend& fe, QWidget* parent)
+    // A title bar and nothing else: the two buttons are the ways out.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
+      fe_(fe) {
+    setObjectName("frmNewGame");
+    setWindowTitle("New Game");
+    setModal(true);
+    setFont(LayoutFont("MS Sans Serif", 8.25, true));
+    SetColors(this, Face);
+    resize(Twips(4755), Twips(4350));
+    BuildControls();
+}
+
+void NewGameDialog::BuildControls() {
+    MakeLabel(this, "Label1", "Map selected:", TwipsRect(120, 180, 1215, 195), Qt::AlignRight,
+              Face);
+    lblMap_ =
+        MakeLabel(this, "LblMap", "Label2", TwipsRect(1440, 180, 3195, 255), Qt::AlignLeft, Face);
+    lblMap_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblMap_->setLineWidth(1);
+
+    auto* players = new QGroupBox(this);
+    players->setObjectName("Frame3D1");
+    players->setGeometry(TwipsRect(120, 600, 4515, 1815));
+    players->setFont(RegularFont());
+    optPlayers_[0] = MakeOption(players, "optPlayers", "Single player vs. the Computer",
+                                TwipsRect(180, 240, 2535, 255));
+    optPlayers_[1] =
+        MakeOption(players, "optPlayers", "Player vs. Player", TwipsRect(180, 660, 1575, 255));
+    for (int i = 0; i < 2; ++i) {
+        optPlayers_[i]->setProperty(ControlIndexProperty, i);
+    }
+    QLabel* heading1 = MakeLabel(players, "Label4", "Player 1", TwipsRect(420, 1140, 1635, 195),
+                                 Qt::AlignHCenter, QColor(0, 192, 192));
+    QLabel* heading2 = MakeLabel(players, "Label4", "Player 2", TwipsRect(2520, 1140, 1635, 195),
+                                 Qt::AlignHCenter, QColor(0, 255, 255));
+    heading1->setProperty(ControlIndexProperty, 0);
+    heading2->setProperty(ControlIndexProperty, 1);
+    cmbPlayer1_ = MakeNameBox(players, "cmbPlayer1", TwipsRect(420, 1380, 1635, 315));
+    cmbPlayer2_ = MakeNameBox(players, "cmbPlayer2", TwipsRect(2520, 1380, 1635, 315));
+
+    fraDifficulty_ = new QGroupBox("Difficulty Level", this);
+    fraDifficulty_->setObjectName("fraDifficulty");
+    fraDifficulty_->setGeometry(TwipsRect(120, 2520, 4515, 795));
+    fraDifficulty_->setFont(RegularFont());
+    optDifficulty_[0] =
+        MakeOption(fraDifficulty_, "OptEasy", "Easy", TwipsRect(360, 360, 675, 255));
+    optDifficulty_[1] =
+        MakeOption(fraDifficulty_, "OptMedium", "Medium", TwipsRect(1740, 360, 915, 255));
+    optDifficulty_[2] =
+        MakeOption(fraDifficulty_, "OptHard", "Hard", TwipsRect(3360, 360, 675, 255));
+
+    cmdOk_ = new QPushButton("Ok", this);
+    cmdOk_->setObjectName("cmdOk");
+    cmdOk_->setGeometry(TwipsRect(1020, 3660, 1095, 435));
+    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdCancel_->setGeometry(TwipsRect(2640, 3660, 1095, 435));
+
+    // Before any setting is shown: one person against the computer, Easy, both boxes empty.
+    optPlayers_[0]->setChecked(true);
+    optDifficulty_[0]->setChecked(true);
+
+    QWidget* order[] = {cmdOk_,      optPlayers_[0],    optPlayers_[1],    cmbPlayer1_,
+                        cmbPlayer2_, optDifficulty_[0], optDifficulty_[1], optDifficulty_[2],
+                        cmdCancel_};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
+    cmdOk_->setFocus();
+
+    for (int i = 0; i < 2; ++i) {
+        connect(optPlayers_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) {
+                ChoosePlayers(i);
+            }
+        });
+    }
+    for (int i = 0; i < 3; ++i) {
+        connect(optDifficulty_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) {
+                session_.DialogSetup.Difficulty = static_cast<int16_t>(i + 1);
+            }
+        });
+    }
+    connect(cmdOk_, &QPushButton::clicked, this, [this] { Accept(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+bool NewGameDialog::Load() {
+    CenterWindow(*this);
+    const SessionStart start = StartSession(session_, state_, fe_);
+    if (start == SessionStart::NoWeb) {
+        return false;
+    }
+    lblMap_->setText(Q(state_.WebPath));
+    FillPlayerCombo(cmbPlayer1_);
+    FillPlayerCombo(cmbPlayer2_);
+    if (start == SessionStart::ShowSetup) {
+        ShowSetup();
+    }
+    return true;
+}
+
+void NewGameDialog::ShowSetup() {
+    const GameSetup& setup = session_.DialogSetup;
+    const int16_t count = setup.PlayerCount;
+    if (count == 1 || count == 2) {
+        QRadioButton* option = optPlayers_[count - 1];
+        // Choosing it must act even when it is already the selected one.
+        if (option->isChecked()) {
+            ChoosePlayers(count - 1);
+        } else {
+            option->setChecked(true);
+        }
+    }
+    if (setup.Difficulty >= 1 && setup.Difficulty <= 3) {
+        optDifficulty_[setup.Difficulty - 1]->setChecked(true);
+    }
+    cmbPlayer1_->setEditText(Q(setup.Player1Name));
+    cmbPlayer2_->setEditText(Q(setup.Player2Name));
+}
+
+void NewGameDialog::ChoosePlayers(int index) {
+    const std::string text = mesk::ChoosePlayers(session_.DialogSetup, index);
+    if (index == 1) {
+        cmbPlayer2_->setCurrentIndex(-1);
+    }
+    cmbPlayer2_->setEditText(Q(text));
+    SetDifficultyEnabled(index == 0);
+}
+
+void NewGameDialog::SetDifficultyEnabled(bool enabled) {
+    fraDifficulty_->setEnabled(enabled);
+    for (QRadioButton* option : optDifficulty_) {
+        option->setEnabled(enabled);
+    }
+}
+
+void NewGameDialog::FillPlayerCombo(QComboBox* box) {
+    const QString text = box->currentText();
+    const PlayerNameList& list = session_.Players;
+    for (int16_t i = 1; i <= list.Count; ++i) {
+        box->addItem(Q(list.Names[i]));
+    }
+    // Adding to an empty list selects the first entry; the text must stay as it was.
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
+}
+
+void NewGameDialog::Accept() {
+    if (AcceptSetup(session_, state_, fe_, cmbPlayer1_->currentText().toStdString(),
+                    cmbPlayer2_->currentText().toStdString())) {
+        done(QDialog::Accepted);
+    }
+}
+
+void NewGameDialog::reject() {
+    CancelSetup(session_, state_);
+    QDialog::reject();
+}
+
+} // namespace mesk

@@ -1,0 +1,59 @@
+#pragma once
+// frmNewGame: the modal dialog that sets up a game. The logic lives in services/NewGameSetup; this
+// window builds the controls, mirrors the session in them and forwards the clicks.
+//
+// Use: construct, call Load(); when it returns false no web file was chosen and the dialog must
+// not be shown; otherwise exec() it. Tests drive it without exec() through the same slots.
+
+#include <QDialog>
+
+#include "model/Frontend.h"
+#include "model/ProgramState.h"
+#include "services/NewGameSetup.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace mesk {
+
+// Elements of a control array share their objectName and carry their index in this property.
+constexpr const char* ControlIndexProperty = "index";
+
+class NewGameDialog : public QDialog {
+    Q_OBJECT
+  public:
+    NewGameDialog(ProgramState& state, Frontend& fe, QWidget* parent = nullptr);
+
+    // The loading steps; false when no web file was chosen.
+    bool Load();
+    NewGameSession& Session() { return session_; }
+
+    void Accept(); // cmdOk
+    // cmdCancel, Escape and the window manager's close all cancel.
+    void reject() override;
+
+  private:
+    void BuildControls();
+    void ShowSetup();
+    void ChoosePlayers(int index);
+    void SetDifficultyEnabled(bool enabled);
+    void FillPlayerCombo(QComboBox* box);
+
+    ProgramState& state_;
+    Frontend& fe_;
+    NewGameSession session_;
+
+    QLabel* lblMap_ = nullptr;
+    QRadioButton* optPlayers_[2] = {};
+    QComboBox* cmbPlayer1_ = nullptr;
+    QComboBox* cmbPlayer2_ = nullptr;
+    QGroupBox* fraDifficulty_ = nullptr;
+    QRadioButton* optDifficulty_[3] = {}; // Easy, Medium, Hard
+    QPushButton* cmdOk_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
+};
+
+} // namespace mesk

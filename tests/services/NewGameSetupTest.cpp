@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "services/NewGameSetup.h"
+#include "support/RecordingFrontend.h"
+
+namespace mesk {
+namespace {
+
+using testing::RecordingFrontend;
+
+// A session in a scratch folder whose web reader only records the path it was given.
+struct Fixture {
+    QTemporaryDir dir;
+    ProgramState state;
+    RecordingFrontend fe;
+    NewGameSession session;
+    std::vector<std::string> loaded;
+    bool loadSucceeds = true;
+
+    Fixture() {
+        session.PlayerFile = dir.filePath("Player.dat").toStdString();
+        session.LoadWebFile = [this](ProgramState&, Frontend&, const std::string& path) {
+            loaded.push_back(path);
+            return loadSucceeds;
+        };
+    }
+    SessionStart Start(const std::string& answer = "/webs/spiral.web") {
+        fe.FileAnswers.push_back(answer);
+        return StartSession(session, state, fe);
+    }
+    std::vector<std::string> Messages() const { return fe.EventsStartingWith("Message"); }
+};
+
+TEST(NewGameSetup, WebFileIsAskedWithTheOpenDialogSettingsAndNamesTheWeb) {
+    Fixture f;
+    f.state.WebTitle = "old.web";
+    EXPECT_EQ(f.Start("/home/me/webs/spiral.web"), SessionStart::FirstGame);
+    EXPECT_EQ(
+        f.fe.EventsStartingWith("OpenDialog"),
+        std::vector<std::string>{"OpenDialog[Select Web File|web (*.web)|*.web|web|old.web] -> "
+                                 "/home/me/webs/spiral.web"});
+    EXPECT_EQ(f.state.WebPath, "/home/me/webs/spiral.web");
+    EXPECT_EQ(f.state.WebTitle, "spiral.web");
+}
+
+TEST(NewGameSetup, CancellingTheWebFileTouchesNothingElse) {
+    Fixture f;
+    f.state.WebPath = "/webs/old.web";
+    f.state.WebTitle = "old.web";
+    f.state.CurrentSetup = {"Ann", "Bob", 2, 2};
+    EXPECT_EQ(f.Start(""), SessionStart::NoWeb);
+    EXPECT_TRUE(f.session.NoWebChosen);
+    EXPECT_TRUE(f.state.WebPath.empty()) << "the caller must see that no game is to start";
+    EXPECT_EQ(f.state.WebTitle, "old.web");
+    EXPECT_TRUE(f.state.FirstGame);
+    EXPECT_EQ(f.state.CurrentSetup.Player1Name, "Ann");
+    EXPECT_EQ(f.state.CurrentSetup.PlayerCount, 2);
+    EXPECT_TRUE(f.fe.EventsStartingWith("Write").empty());
+    EXPECT_TRUE(f.loaded.empty());
+}
+
+TEST(NewGameSetup, FirstGameStartsFromDefaultsOnceThenFromTheCurrentSetup) {
+    Fixture f;
+    f.state.CurrentSetup = {"Ann", "Bob", 3, 2};
+    EXPECT_EQ(f.Start(), SessionStart::FirstGame);
+    EXPECT_FALSE(f.state.FirstGame);
+    const GameSetup& d = f.session.DialogSetup;
+    EXPECT_EQ(d.Player1Name, "");
+    EXPECT_EQ(d.Player2Name, "The Computer");
+    EXPECT_EQ(d.Difficulty, 1);
+    EXPECT_EQ(d.PlayerCount, 1);
+
+    NewGameSession next;
+    next.PlayerFile = f.session.PlayerFile;
+    f.fe.FileAnswers.push_back("/webs/spiral.web");
+    EXPECT_EQ(StartSession(next, f.state, f.fe), SessionStart::ShowSetup);
+    EXPECT_EQ(next.DialogSetup.Player1Name, "Ann");
+    EXPECT_EQ(next.DialogSetup.Difficulty, 3);
+    EXPECT_EQ(next.DialogSetup.PlayerCount, 2);
+}
+
+TEST(NewGameSetup, OkChecksTheNamesInOrderAndStaysOpenOnTheFirstFailure) {
+    struct Case {
+        const char* what;
+        int16_t playerCount;
+        std::string p1, p2;
+        std::string message; // empty: accepted
+    };
+    const Case cases[] = {
+        {"player 1 empty, even with player 2 empty too", 2, "", "",
+         "You must select or enter the Player 1."},
+        {"player 1 empty against the computer", 1, "", "The Computer",
+         "You must select or enter the Player 1."},
+        {"player 2 empty in a two-person game", 2, "Ann", "",
+         "You must select or enter the Player 2."},
+        {"same name twice", 2, "Ann", "Ann", "Player 1 and Player 2 may not be the same person."},
+        {"player 1 named like the computer's box", 1, "The Computer", "The Computer",
+         "Player 1 and Player 2 may not be the same person."},
+        {"first opening: the computer's box is still empty", 1, "The Computer", "", ""},
+        {"names differing in case", 2, "bob", "Bob", ""},
+        {"player 2 empty does not matter against the computer", 1, "Ann", "", ""},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.Start();
+        f.session.DialogSetup.PlayerCount = c.playerCount;
+        const bool closed = AcceptSetup(f.session, f.state, f.fe, c.p1, c.p2);
+        EXPECT_EQ(closed, c.message.empty()) << c.what;
+        if (c.message.empty()) {
+            EXPECT_TRUE(f.Messages().empty()) << c.what;
+            EXPECT_EQ(f.state.CurrentSetup.Player1Name, c.p1) << c.what;
+            EXPECT_EQ(f.loaded, std::vector<std::string>{"/webs/spiral.web"}) << c.what;
+        } else {
+            EXPECT_EQ(f.Messages(), std::vector<std::string>{"Message[MESK|None] " + c.message})
+                << c.what;
+            EXPECT_TRUE(f.loaded.empty()) << c.what;
+            EXPECT_TRUE(f.fe.EventsStartingWith("Write").empty()) << c.what;
+            EXPECT_EQ(f.state.CurrentSetup.PlayerCount, 0) << c.what << ": setup not taken";
+        }
+    }
+}
+
+TEST(NewGameSetup, AcceptTakesTheSetupRemembersNamesAndLoadsTheWeb) {
+    Fixture f;
+    f.Start();
+    ChoosePlayers(f.session.DialogSetup, 1);
+    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", "Bob"));
+    EXPECT_EQ(f.state.CurrentSetup.Player1Name, "Ann");
+    EXPECT_EQ(f.state.CurrentSetup.Player2Name, "Bob");
+    EXPECT_EQ(f.state.CurrentSetup.PlayerCount, 2);
+    EXPECT_EQ(f.fe.Files[f.session.PlayerFile], "Bob\r\nAnn\r\n");
+    EXPECT_EQ(f.state.WebPath, "/webs/spiral.web");
+    // Names are saved before the web is read.
+    EXPECT_EQ(f.fe.Events.back(), "Write " + f.session.PlayerFile);
+}
+
+TEST(NewGameSetup, ComputerIsNeverRememberedAsPlayerTwoButIsAsPlayerOne) {
+    {
+        Fixture f;
+        f.Start();
+        ChoosePlayers(f.session.DialogSetup, 1);
+        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", "The Computer"));
+        EXPECT_EQ(f.fe.Files[f.session.PlayerFile], "Ann\r\n");
+    }
+    {
+        Fixture f;
+        f.Start();
+        ChoosePlayers(f.session.DialogSetup, 1);
+        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "The Computer", "Ann"));
+        EXPECT_EQ(f.fe.Files[f.session.PlayerFile], "The Computer\r\nAnn\r\n");
+    }
+    {
+        // Against the computer the second box is not looked at.
+        Fixture f;
+        f.Start();
+        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", "Typed"));
+        EXPECT_EQ(f.fe.Files[f.session.PlayerFile], "Ann\r\n");
+        EXPECT_EQ(f.state.CurrentSetup.Player2Name, "The Computer");
+    }
+}
+
+TEST(NewGameSetup, FailedSaveOfNamesIsReportedAndTheGameStillStarts) {
+    Fixture f;
+    f.Start();
+    f.fe.FailWrites = true;
+    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", ""));
+    const auto messages = f.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Message[Mesk Error|Exclamation] The player names could not be "
+                                "saved",
+                                0),
+              0u)
+        << messages[0];
+    EXPECT_EQ(f.loaded.size(), 1u);
+    EXPECT_EQ(f.state.WebPath, "/webs/spiral.web");
+    EXPECT_EQ(f.state.CurrentSetup.Player1Name, "Ann");
+}
+
+TEST(NewGameSetup, WebThatFailsToLoadStartsNoGame) {
+    Fixture f;
+    f.Start();
+    f.loadSucceeds = false;
+    EXPECT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", ""));
+    EXPECT_TRUE(f.state.WebPath.empty());
+}
+
+TEST(NewGameSetup, CancelKeepsModeAndDifficultyButNotTheTypedNames) {
+    Fixture f;
+    f.state.FirstGame = false;
+    f.state.CurrentSetup = {"Ann", "The Computer", 1, 1};
+    ASSERT_EQ(f.Start(), SessionStart::ShowSetup);
+    f.session.DialogSetup.Difficulty = 3;
+    EXPECT_EQ(ChoosePlayers(f.session.DialogSetup, 1), "") << "the computer's name is cleared";
+    CancelSetup(f.session, f.state);
+    EXPECT_TRUE(f.state.WebPath.empty());
+    EXPECT_EQ(f.state.CurrentSetup.PlayerCount, 2);
+    EXPECT_EQ(f.state.CurrentSetup.Difficulty, 3);
+    EXPECT_EQ(f.state.CurrentSetup.Player1Name, "Ann");
+    EXPECT_TRUE(f.fe.EventsStartingWith("Write").empty());
+}
+
+TEST(NewGameSetup, SwitchingPlayersSetsTheSecondName) {
+    GameSetup s{"Ann", "Bob", 2, 2};
+    EXPECT_EQ(ChoosePlayers(s, 1), "Bob");
+    EXPECT_EQ(ChoosePlayers(s, 0), "The Computer");
+    EXPECT_EQ(s.Player2Name, "The Computer");
+    EXPECT_EQ(s.PlayerCount, 1);
+    EXPECT_EQ(ChoosePlayers(s, 1), "");
+    EXPECT_EQ(s.PlayerCount, 2);
+}
+
+TEST(NewGameSetup, NamesFileWithMoreThanTwentyFiveLinesIsNotDestroyedBySaving) {
+    Fixture f;
+    std::string bytes;
+    for (int i = 0; i < 30; ++i) {
+        bytes += 'N';
+        bytes += std::to_string(10 + i);
+        bytes += "\r\n";
+    }
+    std::ofstream(f.session.PlayerFile, std::ios::binary) << bytes;
+    f.Start();
+    ASSERT_EQ(f.session.Players.Count, 25);
+    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "N10", ""));
+    const std::string saved = f.fe.Files[f.session.PlayerFile];
+    EXPECT_NE(saved.find("N10\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("N34\r\n"), std::string::npos);
+    EXPECT_EQ(saved.find("N35"), std::string::npos);
+}
+
+} // namespace
+} // namespace mesk

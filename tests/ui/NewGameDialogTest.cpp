@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+
+#include "support/RecordingFrontend.h"
+#include "ui/Layout.h"
+#include "ui/NewGameDialog.h"
+
+namespace mesk {
+namespace {
+
+using testing::RecordingFrontend;
+
+template <class T> T* Find(QWidget& parent, const char* name, int index = -1) {
+    for (T* w : parent.findChildren<T*>(name)) {
+        if (index < 0 || w->property(ControlIndexProperty).toInt() == index) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+// Several openings of the dialog within one run, with the names file in a scratch folder and a
+// web reader that accepts every file.
+struct DialogRun {
+    QTemporaryDir dir;
+    ProgramState state;
+    RecordingFrontend fe;
+
+    std::string PlayerFile() const { return dir.filePath("Player.dat").toStdString(); }
+
+    // Opens a dialog with the given answer to the web-file question; null when it stayed unseen.
+    std::unique_ptr<NewGameDialog> Open(const std::string& web = "/webs/spiral.web") {
+        auto dialog = std::make_unique<NewGameDialog>(state, fe);
+        dialog->Session().PlayerFile = PlayerFile();
+        dialog->Session().LoadWebFile = [](ProgramState&, Frontend&, const std::string&) {
+            return true;
+        };
+        fe.FileAnswers.push_back(web);
+        if (!dialog->Load()) {
+            return nullptr;
+        }
+        return dialog;
+    }
+    // What the recording front end wrote becomes the file the next opening reads.
+    void FlushWrites() {
+        for (const auto& [path, bytes] : fe.Files) {
+            std::ofstream(path, std::ios::binary) << bytes;
+        }
+    }
+};
+
+QComboBox* Box(QWidget& d, int player) {
+    return Find<QComboBox>(d, player == 1 ? "cmbPlayer1" : "cmbPlayer2");
+}
+QRadioButton* Players(QWidget& d, int index) {
+    return Find<QRadioButton>(d, "optPlayers", index);
+}
+
+TEST(NewGameDialog, ControlsSitWhereTheLayoutPutsThem) {
+    RecordingFrontend fe;
+    ProgramState state;
+    NewGameDialog d(state, fe);
+    EXPECT_EQ(d.windowTitle(), "New Game");
+    EXPECT_EQ(d.size(), QSize(317, 290));
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowTitleHint);
+
+    struct Placement {
+        const char* name;
+        int index;
+        const char* container;
+        QRect twips;
+    };
+    const Placement placements[] = {
+        {"LblMap", -1, "frmNewGame", QRect(1440, 180, 3195, 255)},
+        {"Frame3D1", -1, "frmNewGame", QRect(120, 600, 4515, 1815)},
+        {"optPlayers", 1, "Frame3D1", QRect(180, 660, 1575, 255)},
+        {"Label4", 1, "Frame3D1", QRect(2520, 1140, 1635, 195)},
+        {"cmbPlayer2", -1, "Frame3D1", QRect(2520, 1380, 1635, 315)},
+        {"OptHard", -1, "fraDifficulty", QRect(3360, 360, 675, 255)},
+        {"cmdCancel", -1, "frmNewGame", QRect(2640, 3660, 1095, 435)},
+    };
+    for (const Placement& s : placements) {
+        QWidget* w = Find<QWidget>(d, s.name, s.index);
+        ASSERT_NE(w, nullptr) << s.name;
+        const QRect& t = s.twips;
+        EXPECT_EQ(w->geometry(), TwipsRect(t.x(), t.y(), t.width(), t.height())) << s.name;
+        EXPECT_EQ(w->parentWidget()->objectName(), s.container) << s.name;
+    }
+
+    // The two headings differ only in place, caption and background.
+    QLabel* h1 = Find<QLabel>(d, "Label4", 0);
+    QLabel* h2 = Find<QLabel>(d, "Label4", 1);
+    EXPECT_EQ(h1->text(), "Player 1");
+    EXPECT_EQ(h2->text(), "Player 2");
+    EXPECT_EQ(h1->palette().color(QPalette::Window), QColor(0, 192, 192));
+    EXPECT_EQ(h2->palette().color(QPalette::Window), QColor(0, 255, 255));
+    EXPECT_EQ(h1->font(), h2->font());
+    EXPECT_EQ(h1->alignment(), h2->alignment());
+    EXPECT_EQ(h1->size(), h2->size());
+}
+
+TEST(NewGameDialog, TabOrderStartsAtOkWhichHoldsTheFocus) {
+    RecordingFrontend fe;
+    ProgramState state;
+    NewGameDialog d(state, fe);
+    const QStringList expected = {"cmdOk",      "optPlayers0", "optPlayers1",
+                                  "cmbPlayer1", "cmbPlayer2",  "OptEasy",
+                                  "OptMedium",  "OptHard",     "cmdCancel"};
+    QStringList chain;
+    QWidget* w = Find<QWidget>(d, "cmdOk");
+    do {
+        QString name = w->objectName();
+        if (name == "optPlayers") {
+            name += QString::number(w->property(ControlIndexProperty).toInt());
+        }
+        if (expected.contains(name) && !chain.contains(name)) {
+            chain << name;
+        }
+        w = w->nextInFocusChain();
+    } while (w != Find<QWidget>(d, "cmdOk"));
+    EXPECT_EQ(chain, expected);
+    EXPECT_EQ(d.focusWidget(), Find<QWidget>(d, "cmdOk"));
+}
+
+TEST(NewGameDialog, CancelledWebQuestionLeavesTheDialogUnseen) {
+    DialogRun run;
+    run.state.CurrentSetup = {"Ann", "Bob", 2, 2};
+    EXPECT_EQ(run.Open(""), nullptr);
+    EXPECT_TRUE(run.state.FirstGame);
+    EXPECT_EQ(run.state.CurrentSetup.Player1Name, "Ann");
+    EXPECT_TRUE(run.fe.EventsStartingWith("Write").empty());
+}
+
+TEST(NewGameDialog, FirstOpeningOffersDefaultsAndSortedNames) {
+    DialogRun run;
+    std::ofstream(run.PlayerFile(), std::ios::binary) << "Ann\r\nzed\r\nBob\r\n";
+    auto d = run.Open("/webs/spiral.web");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Find<QLabel>(*d, "LblMap")->text(), "/webs/spiral.web");
+    EXPECT_TRUE(Players(*d, 0)->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(*d, "OptEasy")->isChecked());
+    for (int p : {1, 2}) {
+        QComboBox* box = Box(*d, p);
+        EXPECT_EQ(box->currentText(), "") << p;
+        ASSERT_EQ(box->count(), 3);
+        EXPECT_EQ(box->itemText(0), "zed");
+        EXPECT_EQ(box->itemText(1), "Bob");
+        EXPECT_EQ(box->itemText(2), "Ann");
+    }
+
+    // Enter or Space on the focused Ok acts at once: player 1 is still empty.
+    QTest::keyClick(d->focusWidget(), Qt::Key_Space);
+    QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(
+        run.fe.EventsStartingWith("Message"),
+        (std::vector<std::string>{"Message[MESK|None] You must select or enter the Player 1.",
+                                  "Message[MESK|None] You must select or enter the Player 1."}));
+}
+
+TEST(NewGameDialog, PlayerOptionsSetTheSecondBoxAndTheDifficultyFrame) {
+    DialogRun run;
+    auto d = run.Open();
+    ASSERT_NE(d, nullptr);
+    auto* hard = Find<QRadioButton>(*d, "OptHard");
+    QTest::mouseClick(hard, Qt::LeftButton);
+    EXPECT_EQ(d->Session().DialogSetup.Difficulty, 3);
+
+    QTest::mouseClick(Players(*d, 1), Qt::LeftButton);
+    EXPECT_EQ(d->Session().DialogSetup.PlayerCount, 2);
+    EXPECT_EQ(Box(*d, 2)->currentText(), "");
+    EXPECT_FALSE(Find<QGroupBox>(*d, "fraDifficulty")->isEnabled());
+    EXPECT_FALSE(hard->isEnabled());
+    EXPECT_TRUE(hard->isChecked());
+    EXPECT_EQ(d->Session().DialogSetup.Difficulty, 3);
+
+    Box(*d, 2)->setEditText("Bob");
+    QTest::mouseClick(Players(*d, 0), Qt::LeftButton);
+    EXPECT_EQ(Box(*d, 2)->currentText(), "The Computer");
+    EXPECT_EQ(d->Session().DialogSetup.Player2Name, "The Computer");
+    EXPECT_TRUE(Find<QGroupBox>(*d, "fraDifficulty")->isEnabled());
+    EXPECT_TRUE(hard->isEnabled());
+}
+
+TEST(NewGameDialog, NextOpeningShowsAcceptedNamesWithTheModeChosenBeforeCancel) {
+    DialogRun run;
+    {
+        auto d = run.Open();
+        QTest::mouseClick(Players(*d, 1), Qt::LeftButton);
+        Box(*d, 1)->setEditText("Ann");
+        Box(*d, 2)->setEditText("Bob");
+        QTest::mouseClick(Find<QPushButton>(*d, "cmdOk"), Qt::LeftButton);
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        EXPECT_EQ(run.state.WebPath, "/webs/spiral.web");
+    }
+    run.FlushWrites();
+    {
+        auto d = run.Open();
+        EXPECT_TRUE(Players(*d, 1)->isChecked());
+        EXPECT_EQ(Box(*d, 1)->currentText(), "Ann");
+        EXPECT_EQ(Box(*d, 2)->currentText(), "Bob");
+        EXPECT_EQ(Box(*d, 1)->count(), 2);
+        QTest::mouseClick(Players(*d, 0), Qt::LeftButton);
+        QTest::mouseClick(Find<QRadioButton>(*d, "OptMedium"), Qt::LeftButton);
+        Box(*d, 1)->setEditText("Zed");
+        QTest::mouseClick(Find<QPushButton>(*d, "cmdCancel"), Qt::LeftButton);
+        EXPECT_EQ(d->result(), QDialog::Rejected);
+        EXPECT_TRUE(run.state.WebPath.empty());
+    }
+    {
+        auto d = run.Open();
+        EXPECT_TRUE(Players(*d, 0)->isChecked());
+        EXPECT_TRUE(Find<QRadioButton>(*d, "OptMedium")->isChecked());
+        EXPECT_EQ(Box(*d, 1)->currentText(), "Ann");
+        EXPECT_EQ(Box(*d, 2)->currentText(), "The Computer");
+        // From now on the computer's box holds its name, so player 1 cannot take it.
+        Box(*d, 1)->setEditText("The Computer");
+        d->Accept();
+        EXPECT_EQ(run.fe.EventsStartingWith("Message").back(),
+                  "Message[MESK|None] Player 1 and Player 2 may not be the same person.");
+    }
+}
+
+TEST(NewGameDialog, TypedNameStaysAsTypedBesideAListedNameOfOtherCase) {
+    DialogRun run;
+    std::ofstream(run.PlayerFile(), std::ios::binary) << "Bobby\r\nBob\r\n";
+    auto d = run.Open();
+    ASSERT_NE(d, nullptr);
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    QComboBox* box = Box(*d, 1);
+    box->setFocus();
+    QTest::keyClicks(box, "bob");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->currentText(), "bob");
+    d->Accept();
+    EXPECT_EQ(run.state.CurrentSetup.Player1Name, "bob");
+
+    auto again = run.Open();
+    QComboBox* first = Box(*again, 1);
+    first->clearEditText();
+    first->setFocus();
+    QTest::keyClicks(first, "Bo");
+    EXPECT_EQ(first->currentText(), "Bo") << "no inline completion to a longer listed name";
+}
+
+TEST(NewGameDialog, ClosingByTheWindowManagerCancels) {
+    DialogRun run;
+    auto d = run.Open();
+    ASSERT_NE(d, nullptr);
+    QTest::mouseClick(Find<QRadioButton>(*d, "OptHard"), Qt::LeftButton);
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    d->close();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+    EXPECT_TRUE(run.state.WebPath.empty());
+    EXPECT_EQ(run.state.CurrentSetup.Difficulty, 3);
+    EXPECT_EQ(run.state.CurrentSetup.PlayerCount, 1);
+}
+
+} // namespace
+} // namespace mesk

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+
+#include "ui/MainWindow.h"
+#include "ui/QtFrontend.h"
+
+namespace mesk {
+namespace {
+
+// Answers whatever modal window is on top, in turn, while the code under test waits in exec().
+class ModalAnswerer {
+  public:
+    explicit ModalAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != last_) {
+                last_ = modal;
+                seen.push_back(modal->objectName().isEmpty() ? modal->metaObject()->className()
+                                                             : modal->objectName());
+                answer_(modal);
+            }
+        });
+        timer_.start(10);
+    }
+    QStringList seen;
+
+  private:
+    std::function<void(QWidget*)> answer_;
+    QTimer timer_;
+    QWidget* last_ = nullptr;
+};
+
+struct InScratchFolder {
+    QTemporaryDir dir;
+    QString previous = QDir::currentPath();
+    InScratchFolder() { QDir::setCurrent(dir.path()); }
+    ~InScratchFolder() { QDir::setCurrent(previous); }
+};
+
+TEST(RunNewGameDialog, CancelledWebFileNeverShowsTheDialog) {
+    InScratchFolder folder;
+    ProgramState state;
+    state.WebPath = "/old/path.web";
+    QtFrontend fe(state);
+    ModalAnswerer answerer([](QWidget* modal) {
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            files->reject();
+        }
+    });
+    fe.RunNewGameDialog();
+    EXPECT_EQ(answerer.seen, QStringList{"QFileDialog"});
+    EXPECT_TRUE(state.WebPath.empty());
+    EXPECT_TRUE(state.FirstGame);
+}
+
+TEST(RunNewGameDialog, ChosenWebShowsTheDialogModallyAndCancelStartsNoGame) {
+    InScratchFolder folder;
+    const QString web = folder.dir.filePath("spiral.web");
+    std::ofstream(web.toStdString()) << "0 0 0 0\r\n";
+    ProgramState state;
+    QtFrontend fe(state);
+    QString shownPath;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            EXPECT_EQ(files->windowTitle(), "Select Web File");
+            files->selectFile(web);
+            static_cast<QDialog*>(files)->accept(); // QFileDialog checks the file exists
+        } else if (modal->objectName() == "frmNewGame") {
+            shownPath = QString::fromStdString(state.WebPath);
+            QTest::mouseClick(modal->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        }
+    });
+    fe.RunNewGameDialog();
+    EXPECT_EQ(answerer.seen, (QStringList{"QFileDialog", "frmNewGame"}));
+    EXPECT_EQ(shownPath, web);
+    EXPECT_EQ(state.WebTitle, "spiral.web");
+    EXPECT_TRUE(state.WebPath.empty());
+    EXPECT_FALSE(state.FirstGame);
+    EXPECT_EQ(state.CurrentSetup.PlayerCount, 1);
+}
+
+} // namespace
+} // namespace mesk
