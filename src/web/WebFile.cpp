@@ -1,5 +1,6 @@
 #include "web/WebFile.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -49,6 +50,15 @@ std::string ForceWebExtension(const std::string& name) {
     const size_t fileStart = slash == std::string::npos ? 0 : slash + 1;
     const size_t dot = name.find('.', fileStart);
     if (dot != std::string::npos) {
+        // File names are case-sensitive here: turning SPIDER.WEB into SPIDER.web would name a
+        // file that does not exist, so an extension that already reads "web" in any case stays.
+        std::string extension = name.substr(dot + 1);
+        for (char& c : extension) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        if (extension == "web") {
+            return name;
+        }
         return name.substr(0, dot + 1) + "web";
     }
     return name + ".web";

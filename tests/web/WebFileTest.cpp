@@ -228,7 +228,9 @@ TEST(ForceWebExtension, ReplacesEverythingAfterTheFirstDotOfTheFileNameOnly) {
         {"board.", "board.web"},
         {"my.board.web", "my.web"},
         {"/home/a/board", "/home/a/board.web"},
-        {"/home/a/board.WEB", "/home/a/board.web"},
+        {"/home/a/board.WEB", "/home/a/board.WEB"}, // the file on disk keeps its name
+        {"/home/a/board.Web", "/home/a/board.Web"},
+        {"/home/a/my.board.WEB", "/home/a/my.web"},
         {"/home/v1.2/board", "/home/v1.2/board.web"},
         {"/home/v1.2/my.board.txt", "/home/v1.2/my.web"},
         {"./board", "./board.web"},
