@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -56,6 +57,16 @@ void HelpWindow::ShowTopic(const QString& helpFile, int topic) {
     show();
     raise();
     activateWindow();
+    if (topic > 0 && file.isFile()) {
+        // The first layout of a freshly shown window moves the text: scroll once it has settled.
+        QPointer<QTextBrowser> browser = browser_;
+        const QString anchor = AnchorName(topic);
+        QTimer::singleShot(0, browser_, [browser, anchor] {
+            if (browser) {
+                browser->scrollToAnchor(anchor);
+            }
+        });
+    }
 }
 
 } // namespace mesk

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -202,13 +204,26 @@ void QtFrontend::PopupPrompt(const std::string& text) {
     tip->ShowAt(QCursor::pos(), Q(text));
 }
 
-std::string QtFrontend::OpenFileDialog(const FileDialogSettings& s) {
+std::string QtFrontend::RunFileDialog(const FileDialogSettings& s, bool save) {
     QFileDialog dialog(DialogParent(), Q(s.Title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(s.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (save) {
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setFileMode(s.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
     dialog.setNameFilter(QtFilter(s.Filter));
     dialog.setDefaultSuffix(Q(s.DefaultExtension));
+    // Start where the webs are: beside the current web, else in the shipped webs folder.
+    const QFileInfo current(Q(state_.WebPath));
+    const QDir shipped(Q(state_.ProgramFolder) + "/webs");
+    if (!state_.WebPath.empty() && current.dir().exists()) {
+        dialog.setDirectory(current.dir());
+    } else if (!state_.ProgramFolder.empty() && shipped.exists()) {
+        dialog.setDirectory(shipped);
+    }
     if (!s.PresetName.empty()) {
         dialog.selectFile(Q(s.PresetName));
     }
@@ -218,21 +233,12 @@ std::string QtFrontend::OpenFileDialog(const FileDialogSettings& s) {
     return dialog.selectedFiles().first().toStdString();
 }
 
+std::string QtFrontend::OpenFileDialog(const FileDialogSettings& s) {
+    return RunFileDialog(s, false);
+}
+
 std::string QtFrontend::SaveFileDialog(const FileDialogSettings& s) {
-    QFileDialog dialog(DialogParent(), Q(s.Title));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QtFilter(s.Filter));
-    dialog.setDefaultSuffix(Q(s.DefaultExtension));
-    if (!s.PresetName.empty()) {
-        dialog.selectFile(Q(s.PresetName));
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().first().toStdString();
+    return RunFileDialog(s, true);
 }
 
 void QtFrontend::WaitSeconds(int16_t seconds) {

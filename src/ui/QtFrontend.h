@@ -65,6 +65,7 @@ class QtFrontend : public Frontend {
 
   private:
     QWidget* DialogParent() const;
+    std::string RunFileDialog(const FileDialogSettings& settings, bool save);
 
     ProgramState& state_;
     QPointer<MainWindow> main_;

@@ -197,7 +197,7 @@ TEST(CloseMainWindow, SpinnerAsksOnlyWithChangesAndAlwaysCloses) {
         Spinner t;
         t.s.WebChanged = true;
         t.fe.Answers = {true};
-        t.fe.FileAnswers = {"/tmp/END.WEB"};
+        t.fe.FileAnswers = {"/tmp/END.TXT"};
         EXPECT_TRUE(CloseMainWindow(t.s, t.fe));
         EXPECT_EQ(t.fe.EventsStartingWith("Write"), (Events{"Write /tmp/END.web"}));
     }
