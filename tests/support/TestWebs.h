@@ -1,0 +1,57 @@
+#pragma once
+// Small webs for tests, built straight into the program state as the web reader leaves them: the
+// tables sized exactly with element 0 unused, every node free.
+
+#include <utility>
+#include <vector>
+
+#include "model/ProgramState.h"
+
+namespace mesk::testing {
+
+// Node positions or links (node numbers), in table order.
+using Pairs = std::vector<std::pair<int, int>>;
+using LinkList = Pairs;
+
+// A web of nodes at the given positions joined by the given links.
+inline void SetWeb(ProgramState& s, const Pairs& nodes, const LinkList& links = {}) {
+    s.Nodes.assign(1, WebNode{});
+    for (auto [x, y] : nodes) {
+        s.Nodes.push_back(
+            WebNode{static_cast<int16_t>(x), static_cast<int16_t>(y), FreeColor, FreeColor});
+    }
+    s.Links.assign(1, WebLink{});
+    for (auto [a, b] : links) {
+        s.Links.push_back(WebLink{static_cast<int16_t>(a), static_cast<int16_t>(b)});
+    }
+    s.NodeCount = static_cast<int16_t>(s.Nodes.size() - 1);
+    s.LinkCount = static_cast<int16_t>(s.Links.size() - 1);
+}
+
+// A web of the given number of nodes in a row, for rules that care only about the links.
+inline void PutWeb(ProgramState& s, int nodes, const LinkList& links) {
+    Pairs row;
+    for (int i = 1; i <= nodes; ++i) {
+        row.emplace_back(20 * i, 20);
+    }
+    SetWeb(s, row, links);
+}
+
+inline Pairs LinkPairs(const ProgramState& s) {
+    Pairs out;
+    for (int i = 1; i <= s.LinkCount; ++i) {
+        out.emplace_back(s.Links[static_cast<size_t>(i)].Node1,
+                         s.Links[static_cast<size_t>(i)].Node2);
+    }
+    return out;
+}
+
+inline Pairs NodePositions(const ProgramState& s) {
+    Pairs out;
+    for (int i = 1; i <= s.NodeCount; ++i) {
+        out.emplace_back(s.Nodes[static_cast<size_t>(i)].X, s.Nodes[static_cast<size_t>(i)].Y);
+    }
+    return out;
+}
+
+} // namespace mesk::testing
