@@ -8,6 +8,7 @@
 #include "game/LinkIndex.h"
 #include "game/ReferenceScans.h"
 #include "game/TurnFlow.h"
+#include "model/NullFrontend.h"
 #include "model/ProgramState.h"
 
 namespace {
@@ -85,40 +86,6 @@ void BM_BuildLinkIndex(benchmark::State& st) {
 }
 BENCHMARK(BM_BuildLinkIndex)->Unit(benchmark::kMillisecond);
 
-// A front end that shows nothing and never waits, so that only the rules are timed.
-class SilentFrontend : public Frontend {
-  public:
-    void Message(const std::string&, const std::string&, MsgIcon) override {}
-    bool Ask(const std::string&, const std::string&, MsgIcon, bool) override { return false; }
-    std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-        return "";
-    }
-    void Beep() override {}
-    void ClearMap() override {}
-    void RedrawWeb() override {}
-    void DrawNode(int16_t) override {}
-    void SetCaption(const std::string&) override {}
-    void SetLabelText(const std::string&, const std::string&) override {}
-    void SetLabelColor(const std::string&, int16_t) override {}
-    int16_t LabelColor(const std::string&) override { return 0; }
-    void SetControlVisible(const std::string&, bool) override {}
-    void SetMenuVisible(const std::string&, bool) override {}
-    void SetMenuChecked(const std::string&, bool) override {}
-    void SetMenuCaption(const std::string&, const std::string&) override {}
-    int16_t PopupNodeMenu() override { return 0; }
-    void PopupPrompt(const std::string&) override {}
-    std::string OpenFileDialog(const FileDialogSettings&) override { return ""; }
-    std::string SaveFileDialog(const FileDialogSettings&) override { return ""; }
-    void WaitSeconds(int16_t) override {}
-    void ProcessEvents() override {}
-    void SetBusyCursor(bool) override {}
-    void PlaySound(const std::string&) override {}
-    void RunNewGameDialog() override {}
-    void ShowHallOfFame() override {}
-    bool WriteFileAtomically(const std::string&, const std::string&) override { return false; }
-    void EndProgram() override {}
-};
-
 // One whole move against Hard: the person's claim, counting, the end test, the computer's choice
 // and claim, and counting again.
 void BM_WholeMoveAgainstHard(benchmark::State& st) {
@@ -126,7 +93,7 @@ void BM_WholeMoveAgainstHard(benchmark::State& st) {
     start.CurrentSetup = GameSetup{"Ann", "The Computer", 3, 1};
     start.GameInProgress = true;
     start.CurrentPlayer = 1;
-    SilentFrontend fe;
+    NullFrontend fe; // only the rules are timed
     for (auto _ : st) {
         st.PauseTiming();
         ProgramState s = start;

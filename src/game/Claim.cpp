@@ -28,22 +28,25 @@ int16_t NodeState(const ProgramState& state, int16_t node, int16_t color) {
     return NodeUnknown;
 }
 
+void MarkLinkedNode(const ProgramState& state, WebNode& other, int16_t color) {
+    if (other.OwnerColor == FreeColor) {
+        if (other.NeighborColor == FreeColor) {
+            other.NeighborColor = color;
+        } else if ((other.NeighborColor == state.Player1Color && color == state.Player2Color) ||
+                   (other.NeighborColor == state.Player2Color && color == state.Player1Color)) {
+            other.NeighborColor = state.BothColor;
+        }
+    }
+    if (other.NeighborColor == state.BothColor) {
+        other.OwnerColor = state.BothColor;
+    }
+}
+
 void SpreadClaim(ProgramState& state, Frontend& fe, int16_t node) {
     const int16_t c = state.Nodes[node].OwnerColor;
     const NodeLinks& index = CurrentLinkIndex(state);
     for (int16_t o : LinkedNodes(index, node)) {
-        WebNode& other = state.Nodes[o];
-        if (other.OwnerColor == FreeColor) {
-            if (other.NeighborColor == FreeColor) {
-                other.NeighborColor = c;
-            } else if ((other.NeighborColor == state.Player1Color && c == state.Player2Color) ||
-                       (other.NeighborColor == state.Player2Color && c == state.Player1Color)) {
-                other.NeighborColor = state.BothColor;
-            }
-        }
-        if (other.NeighborColor == state.BothColor) {
-            other.OwnerColor = state.BothColor;
-        }
+        MarkLinkedNode(state, state.Nodes[o], c);
         fe.DrawNode(o);
     }
 }

@@ -16,6 +16,10 @@ constexpr int16_t NodeNeutral = 3;      // borders both players
 
 int16_t NodeState(const ProgramState& state, int16_t node, int16_t color);
 
+// What a claim in color does to one node linked to the claimed node: a free node learns that it
+// borders color, and one that now borders both players becomes neutral.
+void MarkLinkedNode(const ProgramState& state, WebNode& other, int16_t color);
+
 // Every free node linked to the freshly owned node learns that it borders the owner; one that now
 // borders both players becomes neutral. Each linked node is redrawn once per link.
 void SpreadClaim(ProgramState& state, Frontend& fe, int16_t node);

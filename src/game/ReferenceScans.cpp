@@ -1,5 +1,7 @@
 #include "game/ReferenceScans.h"
 
+#include "game/Claim.h"
+
 namespace mesk::reference {
 
 namespace {
@@ -97,6 +99,7 @@ int32_t CountContestedPairs(const ProgramState& state) {
     return pairs;
 }
 
+// Each linked node is marked as the indexed version marks it; only finding the links differs.
 void SpreadClaim(ProgramState& state, Frontend& fe, int16_t node) {
     const int16_t c = state.Nodes[node].OwnerColor;
     for (int l = 1; l <= state.LinkCount; ++l) {
@@ -104,18 +107,7 @@ void SpreadClaim(ProgramState& state, Frontend& fe, int16_t node) {
         if (o < 0) {
             continue;
         }
-        WebNode& other = state.Nodes[o];
-        if (other.OwnerColor == FreeColor) {
-            if (other.NeighborColor == FreeColor) {
-                other.NeighborColor = c;
-            } else if ((other.NeighborColor == state.Player1Color && c == state.Player2Color) ||
-                       (other.NeighborColor == state.Player2Color && c == state.Player1Color)) {
-                other.NeighborColor = state.BothColor;
-            }
-        }
-        if (other.NeighborColor == state.BothColor) {
-            other.OwnerColor = state.BothColor;
-        }
+        MarkLinkedNode(state, state.Nodes[o], c);
         fe.DrawNode(static_cast<int16_t>(o));
     }
 }

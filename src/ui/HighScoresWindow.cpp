@@ -104,10 +104,7 @@ HighScoresWindow::HighScoresWindow(const ProgramState& state, QWidget* parent)
     setWindowTitle("HALL of FAME");
     setModal(true);
     setFont(LayoutFont("MS Sans Serif", 8.25, true));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 64, 0));
-    setPalette(pal);
+    FillBackground(this, QColor(192, 64, 0));
     setProperty(HelpTopicProperty, 280);
     resize(Twips(5175), Twips(4530));
 

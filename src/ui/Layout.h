@@ -2,9 +2,12 @@
 // Window layouts are written in twips, the unit of their tables, and converted here: 15 twips make
 // one pixel on a 96-dpi screen. The layout's fonts are mapped to installed metric-compatible ones.
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <cmath>
 
 namespace mesk {
@@ -29,6 +32,14 @@ inline QFont LayoutFont(const QString& family, double points, bool bold) {
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+// A plain background of one colour, painted by the widget itself.
+inline void FillBackground(QWidget* widget, const QColor& color) {
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, color);
+    widget->setPalette(pal);
 }
 
 // Help topic numbers travel with each window and menu as this dynamic property.

@@ -92,10 +92,7 @@ void MainWindow::BuildPanel() {
     panel->setGeometry(TwipsRect(60, 5220, 9495, 1335));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, PanelFace);
-    panel->setPalette(pal);
+    FillBackground(panel, PanelFace);
 
     const QColor red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0);
     const QColor windowText = palette().color(QPalette::WindowText);
@@ -131,10 +128,7 @@ void MainWindow::BuildPanel() {
     auto* line = new QFrame(panel);
     line->setObjectName("Line1");
     line->setGeometry(Twips(4980), Twips(180), 1, Twips(1140) - Twips(180));
-    line->setAutoFillBackground(true);
-    QPalette linePal = line->palette();
-    linePal.setColor(QPalette::Window, windowText);
-    line->setPalette(linePal);
+    FillBackground(line, windowText);
 
     timPlayer_ = new QTimer(panel);
     timPlayer_->setObjectName("timPlayer");

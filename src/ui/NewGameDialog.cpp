@@ -24,13 +24,6 @@ QFont RegularFont() {
     return LayoutFont("MS Sans Serif", 8.25, false);
 }
 
-void SetColors(QWidget* w, const QColor& background) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, background);
-    w->setPalette(pal);
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect geometry,
                   Qt::Alignment align, const QColor& background) {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
@@ -38,7 +31,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect 
     label->setGeometry(geometry);
     label->setFont(RegularFont());
     label->setAlignment(align | Qt::AlignTop);
-    SetColors(label, background);
+    FillBackground(label, background);
     return label;
 }
 
@@ -79,7 +72,7 @@ NewGameDialog::NewGameDialog(ProgramState& state, Frontend& fe, QWidget* parent)
     setWindowTitle("New Game");
     setModal(true);
     setFont(LayoutFont("MS Sans Serif", 8.25, true));
-    SetColors(this, Face);
+    FillBackground(this, Face);
     resize(Twips(4755), Twips(4350));
     BuildControls();
 }

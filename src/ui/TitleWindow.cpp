@@ -51,10 +51,7 @@ TitleWindow::TitleWindow(ProgramState& state, Frontend& fe, QWidget* parent)
     setWindowTitle("Mesk");
     setFixedSize(Twips(8865), Twips(6150));
     setFont(LayoutFont("MS Sans Serif", 8.25, true));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 255));
-    setPalette(pal);
+    FillBackground(this, QColor(0, 0, 255));
     setProperty(HelpTopicProperty, 300);
     const QString folder = QString::fromStdString(state.ProgramFolder);
 

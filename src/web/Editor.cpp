@@ -26,6 +26,18 @@ void CancelPending(ProgramState& state) {
     state.EditNode = 0;
 }
 
+// The counts are 16-bit in the file and in the tables: one record past the largest count is
+// refused with a message rather than wrapping the count.
+bool RefusedAsFull(Frontend& fe, int16_t count, const std::string& record) {
+    if (count < MaxTableCount) {
+        return false;
+    }
+    fe.Message("The web already has " + std::to_string(MaxTableCount) + " " + record +
+                   "s, the most it can hold.  No " + record + " was added.",
+               ProgramName, MsgIcon::Exclamation);
+    return true;
+}
+
 } // namespace
 
 int16_t FindNodeAt(const ProgramState& state, float x, float y, int r) {
@@ -98,10 +110,7 @@ void ReleaseNode(ProgramState& state, Frontend& fe, float x, float y) {
 }
 
 void AddNode(ProgramState& state, Frontend& fe, float x, float y) {
-    if (state.NodeCount >= MaxTableCount) {
-        fe.Message("The web already has " + std::to_string(MaxTableCount) +
-                       " nodes, the most it can hold.  No node was added.",
-                   ProgramName, MsgIcon::Exclamation);
+    if (RefusedAsFull(fe, state.NodeCount, "node")) {
         return;
     }
     ++state.NodeCount;
@@ -127,10 +136,7 @@ void MoveNode(ProgramState& state, Frontend& fe, int16_t n, float x, float y) {
 }
 
 void AddLink(ProgramState& state, Frontend& fe, int16_t n) {
-    if (state.LinkCount >= MaxTableCount) {
-        fe.Message("The web already has " + std::to_string(MaxTableCount) +
-                       " links, the most it can hold.  No link was added.",
-                   ProgramName, MsgIcon::Exclamation);
+    if (RefusedAsFull(fe, state.LinkCount, "link")) {
         return;
     }
     ++state.LinkCount;

@@ -3,9 +3,10 @@
 #include "game/Claim.h"
 #include "game/Computer.h"
 #include "game/EndOfGame.h"
-#include "game/GameFixture.h"
 #include "game/LinkIndex.h"
 #include "game/ReferenceScans.h"
+#include "support/RecordingFrontend.h"
+#include "support/TestWebs.h"
 
 namespace mesk::testing {
 namespace {

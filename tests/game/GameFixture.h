@@ -1,32 +1,13 @@
 #pragma once
-// Small webs for the rule tests, and a game started on one through the real StartNewGame with the
-// recording front end standing in for the new-game dialog.
-
-#include <utility>
-#include <vector>
+// A game started on a small web through the real StartNewGame, with the recording front end
+// standing in for the new-game dialog.
 
 #include "game/TurnFlow.h"
 #include "model/ProgramState.h"
 #include "support/RecordingFrontend.h"
+#include "support/TestWebs.h"
 
 namespace mesk::testing {
-
-using LinkList = std::vector<std::pair<int, int>>;
-
-// What the web reader leaves: the tables sized exactly, every node free.
-inline void PutWeb(ProgramState& s, int nodes, const LinkList& links) {
-    s.Nodes.assign(static_cast<size_t>(nodes) + 1, WebNode{});
-    for (int i = 1; i <= nodes; ++i) {
-        s.Nodes[i] = WebNode{static_cast<int16_t>(20 * i), 20, FreeColor, FreeColor};
-    }
-    s.Links.assign(links.size() + 1, WebLink{});
-    for (size_t l = 0; l < links.size(); ++l) {
-        s.Links[l + 1] =
-            WebLink{static_cast<int16_t>(links[l].first), static_cast<int16_t>(links[l].second)};
-    }
-    s.NodeCount = static_cast<int16_t>(nodes);
-    s.LinkCount = static_cast<int16_t>(links.size());
-}
 
 struct GameFixture {
     ProgramState s;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "services/Commands.h"
 #include "services/HallOfFame.h"
 #include "services/ScoreText.h"
 #include "support/RecordingFrontend.h"
+#include "support/ScratchFolder.h"
 
 namespace mesk::testing {
 namespace {
@@ -14,24 +14,12 @@ namespace {
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
-// A fresh folder per test, removed afterwards.
 class HallOfFameFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("mesk-hof-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    std::string Path() const { return folder_.Path("MESK.HOF"); }
+    void PutFile(const std::string& bytes) const { folder_.Write("MESK.HOF", bytes); }
 
-    std::string Path() const { return (dir_ / "MESK.HOF").string(); }
-    void PutFile(const std::string& bytes) const {
-        std::ofstream(Path(), std::ios::binary) << bytes;
-    }
-
-    fs::path dir_;
+    ScratchFolder folder_{"mesk-hof"};
     ProgramState s;
     RecordingFrontend fe;
 };

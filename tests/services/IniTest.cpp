@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "model/ProgramState.h"
 #include "services/Ini.h"
@@ -9,6 +11,13 @@
 
 namespace mesk {
 namespace {
+
+using Names = std::vector<std::string>;
+
+// Opening, Exit, Winning, Player1Move, Player2Move.
+Names SoundNames(const ProgramState& s) {
+    return {s.OpeningSound, s.ExitSound, s.WinningSound, s.Player1MoveSound, s.Player2MoveSound};
+}
 
 class IniFile : public ::testing::Test {
   protected:
@@ -28,11 +37,7 @@ TEST_F(IniFile, MissingFileGivesEmptyValuesWithoutFailing) {
     state.ProgramFolder = Folder();
     state.OpeningSound = "stale";
     LoadSoundSettings(state);
-    EXPECT_EQ(state.OpeningSound, "");
-    EXPECT_EQ(state.ExitSound, "");
-    EXPECT_EQ(state.WinningSound, "");
-    EXPECT_EQ(state.Player1MoveSound, "");
-    EXPECT_EQ(state.Player2MoveSound, "");
+    EXPECT_EQ(SoundNames(state), (Names{"", "", "", "", ""}));
 }
 
 TEST_F(IniFile, SectionAndKeyNamesMatchInAnyCase) {
@@ -61,11 +66,7 @@ TEST_F(IniFile, EachSoundKeyFillsItsOwnVariable) {
     ProgramState state;
     state.ProgramFolder = Folder();
     LoadSoundSettings(state);
-    EXPECT_EQ(state.OpeningSound, "hello");
-    EXPECT_EQ(state.ExitSound, "bye");
-    EXPECT_EQ(state.WinningSound, "win");
-    EXPECT_EQ(state.Player1MoveSound, "p1");
-    EXPECT_EQ(state.Player2MoveSound, "p2");
+    EXPECT_EQ(SoundNames(state), (Names{"hello", "bye", "win", "p1", "p2"}));
 }
 
 } // namespace

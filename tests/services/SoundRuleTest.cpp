@@ -38,20 +38,21 @@ std::string ProblemMessage(const std::string& file) {
            file + "\r\n  Missing from: " + std::filesystem::current_path().string();
 }
 
-TEST(SoundRule, PlayedSoundIsOpenedPlayedToItsEndAndClosed) {
+class SoundRule : public ::testing::Test {
+  protected:
     ProgramState state;
     testing::RecordingFrontend fe;
     ScriptedCommands commands;
+};
+
+TEST_F(SoundRule, PlayedSoundIsOpenedPlayedToItsEndAndClosed) {
     EXPECT_EQ(PlaySoundFile(state, fe, commands, "MOVE1.WAV"), "");
     EXPECT_EQ(commands.Sent, (std::vector<std::string>{"Open MOVE1.WAV", "Play MOVE1.WAV wait",
                                                        "Close MOVE1.WAV"}));
     EXPECT_TRUE(fe.Events.empty());
 }
 
-TEST(SoundRule, FailedOpenIsReportedOnlyOncePerRun) {
-    ProgramState state;
-    testing::RecordingFrontend fe;
-    ScriptedCommands commands;
+TEST_F(SoundRule, FailedOpenIsReportedOnlyOncePerRun) {
     commands.FailWith["Open"] = 7;
     EXPECT_EQ(PlaySoundFile(state, fe, commands, ""), "cannot open");
     EXPECT_EQ(PlaySoundFile(state, fe, commands, "other.wav"), "cannot open");
@@ -61,19 +62,13 @@ TEST(SoundRule, FailedOpenIsReportedOnlyOncePerRun) {
     EXPECT_TRUE(state.SoundProblemShown);
 }
 
-TEST(SoundRule, ErrorWithoutTextReadsUnknownError) {
-    ProgramState state;
-    testing::RecordingFrontend fe;
-    ScriptedCommands commands;
+TEST_F(SoundRule, ErrorWithoutTextReadsUnknownError) {
     commands.FailWith["Open"] = 12345;
     EXPECT_EQ(PlaySoundFile(state, fe, commands, "x.wav"), "Unknown error");
     EXPECT_EQ(SendMciCommand(commands, "Open x.wav"), "Unknown error");
 }
 
-TEST(SoundRule, FailedPlayIsSilentAndTheSoundIsStillClosed) {
-    ProgramState state;
-    testing::RecordingFrontend fe;
-    ScriptedCommands commands;
+TEST_F(SoundRule, FailedPlayIsSilentAndTheSoundIsStillClosed) {
     commands.FailWith["Play"] = 8;
     commands.FailWith["Close"] = 9;
     EXPECT_EQ(PlaySoundFile(state, fe, commands, "a.wav"), "cannot playcannot close");
@@ -82,10 +77,7 @@ TEST(SoundRule, FailedPlayIsSilentAndTheSoundIsStillClosed) {
     EXPECT_FALSE(state.SoundProblemShown);
 }
 
-TEST(SoundRule, SoundsSwitchedOffSendNothingAndSaveTheMessageForLater) {
-    ProgramState state;
-    testing::RecordingFrontend fe;
-    ScriptedCommands commands;
+TEST_F(SoundRule, SoundsSwitchedOffSendNothingAndSaveTheMessageForLater) {
     commands.FailWith["Open"] = 7;
 
     ToggleSound(state, fe);

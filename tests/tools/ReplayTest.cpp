@@ -6,9 +6,13 @@
 #include <numeric>
 #include <sstream>
 
+#include "support/ScratchFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using mesk::testing::ReadFile;
+using mesk::testing::ScratchFolder;
 
 struct ReplayRun {
     int status = -1;
@@ -16,43 +20,24 @@ struct ReplayRun {
     std::string err;
 };
 
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class Replay : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("mesk-replay-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path Web(const std::string& text) const {
-        const fs::path path = dir_ / "test.web";
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
+    fs::path Web(const std::string& text) const { return folder_.Write("test.web", text); }
 
     ReplayRun Play(const std::string& args) const {
-        const fs::path out = dir_ / "out.txt";
-        const fs::path err = dir_ / "err.txt";
+        const fs::path out = folder_.Dir() / "out.txt";
+        const fs::path err = folder_.Dir() / "err.txt";
         const std::string command = std::string(MESK_PROGRAM_DIR) + "/mesk-replay " + args + " >" +
                                     out.string() + " 2>" + err.string();
         ReplayRun run;
         const int raw = std::system(command.c_str());
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = Slurp(out);
-        run.err = Slurp(err);
+        run.out = ReadFile(out);
+        run.err = ReadFile(err);
         return run;
     }
 
-    fs::path dir_;
+    ScratchFolder folder_{"mesk-replay"};
 };
 
 // Chain 1-2-3 and a lone node 4.

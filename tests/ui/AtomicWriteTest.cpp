@@ -3,45 +3,28 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "support/ScratchFolder.h"
 #include "ui/MainWindow.h" // QtFrontend holds a QPointer to it
 #include "ui/QtFrontend.h"
 
 namespace mesk {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class AtomicWrite : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() / ("mesk-atomic-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        old_ = dir_ / "OLD.WEB";
-        std::ofstream(old_, std::ios::binary) << " 0  0  0  0\r\n";
-    }
-    void TearDown() override {
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-        std::filesystem::remove_all(dir_);
-    }
-    std::filesystem::path dir_;
-    std::filesystem::path old_;
+    void SetUp() override { std::ofstream(old_, std::ios::binary) << " 0  0  0  0\r\n"; }
+    testing::ScratchFolder folder_{"mesk-atomic"};
+    const std::filesystem::path old_ = folder_.Dir() / "OLD.WEB";
     ProgramState state_;
     QtFrontend fe_{state_};
 };
 
 TEST_F(AtomicWrite, ReplacesTheWholeFile) {
     EXPECT_TRUE(fe_.WriteFileAtomically(old_.string(), "new text"));
-    EXPECT_EQ(ReadAll(old_), "new text");
+    EXPECT_EQ(testing::ReadFile(old_), "new text");
 }
 
 // A write cut short by the file-size limit must not leave a half-written web in place of the old
@@ -57,9 +40,9 @@ TEST_F(AtomicWrite, AWriteThatFailsHalfwayLeavesTheOldFileIntact) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(ReadAll(old_), " 0  0  0  0\r\n");
+    EXPECT_EQ(testing::ReadFile(old_), " 0  0  0  0\r\n");
     // No temporary file is left behind either.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Dir()),
                             std::filesystem::directory_iterator()),
               1);
 }
@@ -68,14 +51,14 @@ TEST_F(AtomicWrite, AFolderThatCannotBeWrittenFailsAndKeepsTheOldFile) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root writes into read-only folders";
     }
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder_.Dir(), std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::owner_exec);
     EXPECT_FALSE(fe_.WriteFileAtomically(old_.string(), "new text"));
-    EXPECT_EQ(ReadAll(old_), " 0  0  0  0\r\n");
+    EXPECT_EQ(testing::ReadFile(old_), " 0  0  0  0\r\n");
 }
 
 TEST_F(AtomicWrite, AMissingFolderFails) {
-    EXPECT_FALSE(fe_.WriteFileAtomically((dir_ / "no" / "X.WEB").string(), "text"));
+    EXPECT_FALSE(fe_.WriteFileAtomically((folder_.Dir() / "no" / "X.WEB").string(), "text"));
 }
 
 } // namespace

@@ -50,6 +50,30 @@ class EditorWatch {
     std::vector<std::string> Started;
 };
 
+// The F1 key over the whole application, with the shipped help, for one test. The filter goes
+// and the help window closes however the test ends, so a test stopped early leaves no filter
+// behind that points at its gone state.
+struct F1Key {
+    ProgramState state;
+    testing::RecordingFrontend fe;
+    HelpKeyFilter filter{state};
+
+    F1Key() {
+        state.HelpFile = (SourceDir + "/data/files/mesk.hlp").toStdString();
+        qApp->installEventFilter(&filter);
+    }
+    ~F1Key() {
+        qApp->removeEventFilter(&filter);
+        HelpWindow::Shared().close();
+    }
+};
+
+bool ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 TEST(HelpKey, EveryWindowAndHighlightedMenuLeadsToItsTopic) {
     ProgramState state;
     testing::RecordingFrontend fe;
@@ -95,15 +119,9 @@ TEST(HelpKey, EveryWindowAndHighlightedMenuLeadsToItsTopic) {
 }
 
 TEST(HelpKey, F1OpensTheHelpWindowAtTheActiveWindowsTopic) {
-    ProgramState state;
-    state.HelpFile = (SourceDir + "/data/files/mesk.hlp").toStdString();
-    testing::RecordingFrontend fe;
-    TitleWindow title(state, fe);
-    HelpKeyFilter filter(state);
-    qApp->installEventFilter(&filter);
-    title.show();
-    title.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&title));
+    F1Key key;
+    TitleWindow title(key.state, key.fe);
+    ASSERT_TRUE(ShowActive(title));
 
     QTest::keyClick(&title, Qt::Key_F1);
 
@@ -111,20 +129,12 @@ TEST(HelpKey, F1OpensTheHelpWindowAtTheActiveWindowsTopic) {
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.CurrentTopic(), 300);
     EXPECT_EQ(help.Browser()->source().fragment(), "topic300");
-    qApp->removeEventFilter(&filter);
-    help.close();
 }
 
 TEST(HelpKey, F1InAnOpenMenuOpensTheMenusTopicAndClosesTheMenu) {
-    ProgramState state;
-    state.HelpFile = (SourceDir + "/data/files/mesk.hlp").toStdString();
-    testing::RecordingFrontend fe;
-    MainWindow main(state, fe);
-    HelpKeyFilter filter(state);
-    qApp->installEventFilter(&filter);
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    F1Key key;
+    MainWindow main(key.state, key.fe);
+    ASSERT_TRUE(ShowActive(main));
     auto* options = main.findChild<QMenu*>("mnuOptions");
     options->popup(main.mapToGlobal(QPoint(20, 20)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
@@ -134,9 +144,6 @@ TEST(HelpKey, F1InAnOpenMenuOpensTheMenusTopicAndClosesTheMenu) {
 
     EXPECT_EQ(HelpWindow::Shared().CurrentTopic(), 220);
     EXPECT_FALSE(options->isVisible());
-    qApp->removeEventFilter(&filter);
-    HelpWindow::Shared().close();
-    main.hide();
 }
 
 TEST(HelpFile, ShippedHelpHasEveryTopic) {

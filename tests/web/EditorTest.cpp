@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "support/RecordingFrontend.h"
+#include "support/TestWebs.h"
 #include "web/Editor.h"
 #include "web/MapInput.h"
-#include "web/WebFixtures.h"
 
-namespace mesk {
+namespace mesk::testing {
 namespace {
 
-using testing::LinkPairs;
-using testing::NodePositions;
-using testing::RecordingFrontend;
-using testing::SetWeb;
 using Events = std::vector<std::string>;
-using Pairs = std::vector<std::pair<int, int>>;
 
 constexpr int Left = 1;
 constexpr int Right = 2;
@@ -355,4 +350,4 @@ TEST(Editor, PressesAreIgnoredWhileBusy) {
 }
 
 } // namespace
-} // namespace mesk
+} // namespace mesk::testing

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "support/RecordingFrontend.h"
+#include "support/TestWebs.h"
 #include "web/Grid.h"
-#include "web/WebFixtures.h"
 
-namespace mesk {
+namespace mesk::testing {
 namespace {
 
-using testing::NodePositions;
-using testing::RecordingFrontend;
-using testing::SetWeb;
 using Events = std::vector<std::string>;
-using Pairs = std::vector<std::pair<int, int>>;
 
 TEST(AskGridSpacing, AnswersAreRoundedHalvesToEvenAndClampedWithAMessage) {
     const std::string min = "Message[Grid Dot Spacing|None] Spacing will be set to minimum of 4.";
@@ -100,4 +96,4 @@ TEST(ToggleGrid, CheckMarkFollowsTheGridAndTheWebStaysUnchanged) {
 }
 
 } // namespace
-} // namespace mesk
+} // namespace mesk::testing

@@ -1,22 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "support/RecordingFrontend.h"
+#include "support/ScratchFolder.h"
+#include "support/TestWebs.h"
 #include "web/ModeSwitch.h"
 #include "web/WebCommands.h"
-#include "web/WebFixtures.h"
 
-namespace mesk {
+namespace mesk::testing {
 namespace {
 
-using testing::LinkPairs;
-using testing::NodePositions;
-using testing::RecordingFrontend;
-using testing::SetWeb;
 using Events = std::vector<std::string>;
-using Pairs = std::vector<std::pair<int, int>>;
 
 const std::string SaveDialog = "SaveDialog[Save Web File|web (*.web)|*.web|web|";
 const std::string OpenDialog = "OpenDialog[Select Web File|web (*.web)|*.web|web|]";
@@ -77,35 +70,30 @@ TEST(SaveWeb, FailedWriteIsReportedAndLeavesTheWebMarkedChanged) {
 
 TEST(LoadCommand, OffersToSaveThenLoadsNamesAndRedraws) {
     Spinner t;
-    const auto dir = std::filesystem::temp_directory_path() / "mesk-loadcommand";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "RING.web").string();
-    std::ofstream(path, std::ios::binary) << "2 1 0 0\n5 6\n50 60\n1 2\n";
+    ScratchFolder dir("mesk-loadcommand");
+    const std::string path = dir.Write("RING.web", "2 1 0 0\n5 6\n50 60\n1 2\n");
     SetWeb(t.s, {{1, 1}});
     t.s.WebChanged = true;
     t.fe.Answers = {false};
-    t.fe.FileAnswers = {(dir / "RING.txt").string()};
-    std::ofstream((dir / "RING.txt").string()) << "not read: the name is forced to .web";
+    t.fe.FileAnswers = {dir.Write("RING.txt", "not read: the name is forced to .web")};
     LoadCommand(t.s, t.fe);
     EXPECT_EQ(t.fe.Events, (Events{"Ask[Current Web has Changed|Question] Save current web? -> No",
-                                   OpenDialog + " -> " + (dir / "RING.txt").string(),
+                                   OpenDialog + " -> " + dir.Path("RING.txt"),
                                    "Caption MESK (RING.web)", "RedrawWeb"}));
     EXPECT_EQ(t.s.WebPath, path);
     EXPECT_EQ(NodePositions(t.s), (Pairs{{5, 6}, {50, 60}}));
     EXPECT_EQ(t.s.WebTitle, "RING.web");
     EXPECT_FALSE(t.s.WebChanged);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(LoadCommand, LoadsASavedWebAsItWas) {
     Spinner t;
-    const auto dir = std::filesystem::temp_directory_path() / "mesk-saveload";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "MINE.web").string();
+    ScratchFolder dir("mesk-saveload");
+    const std::string path = dir.Path("MINE.web");
     SetWeb(t.s, {{30, 40}, {60, 40}, {45, 80}}, {{1, 2}, {2, 3}, {3, 1}, {2, 2}});
     t.fe.FileAnswers = {path};
     SaveWeb(t.s, t.fe);
-    std::ofstream(path, std::ios::binary) << t.fe.Files[path];
+    dir.Write("MINE.web", t.fe.Files[path]);
     ProgramState saved = t.s;
 
     ResetWeb(t.s);
@@ -114,7 +102,6 @@ TEST(LoadCommand, LoadsASavedWebAsItWas) {
     EXPECT_EQ(NodePositions(t.s), NodePositions(saved));
     EXPECT_EQ(LinkPairs(t.s), LinkPairs(saved));
     EXPECT_EQ(t.fe.Caption, "MESK (MINE.web)");
-    std::filesystem::remove_all(dir);
 }
 
 TEST(LoadCommand, BadFileKeepsThePreviousWebAndItsName) {
@@ -226,4 +213,4 @@ TEST(CloseMainWindow, GameModeAsksOnlyDuringAGameAndNoKeepsItGoing) {
 }
 
 } // namespace
-} // namespace mesk
+} // namespace mesk::testing

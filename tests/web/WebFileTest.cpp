@@ -1,42 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "support/RecordingFrontend.h"
+#include "support/ScratchFolder.h"
+#include "support/TestWebs.h"
 #include "web/WebFile.h"
-#include "web/WebFixtures.h"
 #include "web/WebFormat.h"
 
-namespace mesk {
+namespace mesk::testing {
 namespace {
-
-using testing::LinkPairs;
-using testing::NodePositions;
-using testing::RecordingFrontend;
-using testing::SetWeb;
-using Pairs = std::vector<std::pair<int, int>>;
-
-class TempDir {
-  public:
-    TempDir() {
-        path_ =
-            std::filesystem::temp_directory_path() /
-            ("mesk-webfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    std::string Write(const std::string& name, const std::string& text) const {
-        const auto p = path_ / name;
-        std::ofstream(p, std::ios::binary) << text;
-        return p.string();
-    }
-    std::string Path(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
 
 TEST(WebFormat, WritesTheCanonicalTextWithZeroOffsets) {
     ProgramState s;
@@ -119,7 +92,7 @@ TEST(WebFormat, HeaderOffsetsAreVerticalFirst) {
 }
 
 TEST(LoadWeb, ReplacesTheWebAndKeepsTheOffsets) {
-    TempDir dir;
+    ScratchFolder dir("mesk-webfile");
     ProgramState s;
     RecordingFrontend fe;
     SetWeb(s, {{1, 1}, {2, 2}, {3, 3}}, {{1, 2}});
@@ -135,7 +108,7 @@ TEST(LoadWeb, ReplacesTheWebAndKeepsTheOffsets) {
 }
 
 TEST(LoadWeb, CancelsAPendingMoveOrLinkWhoseNodeBelongsToTheOldWeb) {
-    TempDir dir;
+    ScratchFolder dir("mesk-webfile");
     ProgramState s;
     RecordingFrontend fe;
     SetWeb(s, {{1, 1}, {2, 2}, {3, 3}});
@@ -182,7 +155,7 @@ TEST(LoadWeb, BadFilesAreRejectedWithTheFileAndFaultNamedAndThePreviousWebKept) 
         {"COMMAS.WEB", "1,,0,0,0\n", "Line 1: a comma stands where the link count should be"},
         {"LEADCOMMA.WEB", ",1 0 0 0\n", "a comma stands where the node count should be"},
     };
-    TempDir dir;
+    ScratchFolder dir("mesk-webfile");
     for (const Case& c : cases) {
         ProgramState s;
         RecordingFrontend fe;
@@ -210,7 +183,7 @@ TEST(LoadWeb, BadFilesAreRejectedWithTheFileAndFaultNamedAndThePreviousWebKept) 
 }
 
 TEST(LoadWeb, AFolderIsRejectedLikeAnUnreadableFile) {
-    TempDir dir;
+    ScratchFolder dir("mesk-webfile");
     std::filesystem::create_directories(dir.Path("FOLDER.WEB"));
     ProgramState s;
     RecordingFrontend fe;
@@ -241,4 +214,4 @@ TEST(ForceWebExtension, ReplacesEverythingAfterTheFirstDotOfTheFileNameOnly) {
 }
 
 } // namespace
-} // namespace mesk
+} // namespace mesk::testing

@@ -1,15 +1,20 @@
 #pragma once
-// Small webs for the web tests, built straight into the program state.
+// Small webs for tests, built straight into the program state as the web reader leaves them: the
+// tables sized exactly with element 0 unused, every node free.
 
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "model/ProgramState.h"
 
 namespace mesk::testing {
 
-inline void SetWeb(ProgramState& s, std::initializer_list<std::pair<int, int>> nodes,
-                   std::initializer_list<std::pair<int, int>> links = {}) {
+// Node positions or links (node numbers), in table order.
+using Pairs = std::vector<std::pair<int, int>>;
+using LinkList = Pairs;
+
+// A web of nodes at the given positions joined by the given links.
+inline void SetWeb(ProgramState& s, const Pairs& nodes, const LinkList& links = {}) {
     s.Nodes.assign(1, WebNode{});
     for (auto [x, y] : nodes) {
         s.Nodes.push_back(
@@ -23,8 +28,17 @@ inline void SetWeb(ProgramState& s, std::initializer_list<std::pair<int, int>> n
     s.LinkCount = static_cast<int16_t>(s.Links.size() - 1);
 }
 
-inline std::vector<std::pair<int, int>> LinkPairs(const ProgramState& s) {
-    std::vector<std::pair<int, int>> out;
+// A web of the given number of nodes in a row, for rules that care only about the links.
+inline void PutWeb(ProgramState& s, int nodes, const LinkList& links) {
+    Pairs row;
+    for (int i = 1; i <= nodes; ++i) {
+        row.emplace_back(20 * i, 20);
+    }
+    SetWeb(s, row, links);
+}
+
+inline Pairs LinkPairs(const ProgramState& s) {
+    Pairs out;
     for (int i = 1; i <= s.LinkCount; ++i) {
         out.emplace_back(s.Links[static_cast<size_t>(i)].Node1,
                          s.Links[static_cast<size_t>(i)].Node2);
@@ -32,8 +46,8 @@ inline std::vector<std::pair<int, int>> LinkPairs(const ProgramState& s) {
     return out;
 }
 
-inline std::vector<std::pair<int, int>> NodePositions(const ProgramState& s) {
-    std::vector<std::pair<int, int>> out;
+inline Pairs NodePositions(const ProgramState& s) {
+    Pairs out;
     for (int i = 1; i <= s.NodeCount; ++i) {
         out.emplace_back(s.Nodes[static_cast<size_t>(i)].X, s.Nodes[static_cast<size_t>(i)].Y);
     }
