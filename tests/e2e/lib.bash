@@ -1,54 +1,129 @@
-# Shared helpers for the end-to-end scripts: a private Xvfb, the program started in it, and waits.
-# Source it, then call e2e_start "$PROGRAM_DIR".
+# Shared helpers for the end-to-end scripts: a private X server, the program started in it from a
+# scratch copy of its folder, windows found by exact title, clicks, keys, screen pixels and waits.
+# Source it, then call e2e_start "$PROGRAM_FOLDER". On failure the work folder is kept with a
+# screenshot and the logs; otherwise everything is removed and both processes are ended.
 
 set -euo pipefail
 
-E2E_TMP=$(mktemp -d)
+# /usr/bin/convert and /usr/bin/import are ImageMagick's; the first convert on PATH may not be.
+CONVERT=/usr/bin/convert
+IMPORT=/usr/bin/import
+
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/mesk-e2e-$(basename "$0" .sh).XXXXXX")
+E2E_PROGRAM="$E2E_WORK/mesk" # the program's scratch folder: MESK.HOF and Player.dat land here
 XVFB_PID=""
 MESK_PID=""
 
+# Ends a process of ours: politely first, then for certain.
+e2e_stop() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || return 0
+    local _
+    for _ in $(seq 30); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null || true
+}
+
 e2e_cleanup() {
-    [ -n "$MESK_PID" ] && kill "$MESK_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$E2E_TMP"
+    e2e_stop "$MESK_PID"
+    e2e_stop "$XVFB_PID"
+    rm -rf "$E2E_WORK"
 }
 trap e2e_cleanup EXIT
 
+# Reports the failure with what is needed to see why: a screenshot, the program's output and, if the
+# X server died, its log. Keeps the work folder (less the program copy) for a look afterwards.
 fail() {
     echo "FAIL: $*" >&2
-    if [ -n "${DISPLAY:-}" ]; then
-        /usr/bin/import -window root "${E2E_SHOT:-/tmp/mesk-e2e-failure.png}" 2>/dev/null || true
-        echo "screenshot: ${E2E_SHOT:-/tmp/mesk-e2e-failure.png}" >&2
+    trap - EXIT
+    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
+        "$IMPORT" -window root "$E2E_WORK/failure.png" 2>/dev/null &&
+            echo "screenshot: $E2E_WORK/failure.png" >&2
+    elif [ -n "$XVFB_PID" ]; then
+        echo "the X server ${DISPLAY:-} has gone:" >&2
+        sed 's/^/Xvfb: /' "$E2E_WORK/xvfb.log" >&2
     fi
+    [ -s "$E2E_WORK/mesk.log" ] && sed 's/^/mesk: /' "$E2E_WORK/mesk.log" >&2
+    e2e_stop "$MESK_PID"
+    e2e_stop "$XVFB_PID"
+    rm -rf "$E2E_PROGRAM"
+    echo "kept: $E2E_WORK" >&2
     exit 1
 }
 
-# Starts Xvfb on a free display and the program from a scratch copy of its folder.
-e2e_start() {
-    local program_dir=$1
-    cp -r "$program_dir" "$E2E_TMP/mesk"
-    rm -f "$E2E_TMP/mesk/MESK.HOF" "$E2E_TMP/mesk/Player.dat"
-    exec 9>"$E2E_TMP/display"
-    Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    local i
-    for i in $(seq 1 100); do
-        [ -s "$E2E_TMP/display" ] && break
+# Polls a command for up to $1 seconds; succeeds as soon as the command does.
+wait_for() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
         sleep 0.1
     done
-    [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+}
+
+# Starts an X server of our own on whichever display number is free (-displayfd lets the server
+# claim one itself, so scripts running at once never collide) and exports DISPLAY.
+start_xvfb() {
+    local fd_file="$E2E_WORK/display"
+    # -noreset: otherwise the server resets when its last client leaves, and a program connecting
+    # at that moment is refused.
+    Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$fd_file" \
+        2>"$E2E_WORK/xvfb.log" &
+    XVFB_PID=$!
+    wait_for 10 test -s "$fd_file" || return 1
+    DISPLAY=":$(head -n 1 "$fd_file")"
+    export DISPLAY
+    wait_for 10 xdpyinfo
+}
+
+# Starts Xvfb and then the program from a scratch copy of its folder, so that the files it writes
+# are this test's own; output goes to mesk.log in the work folder.
+e2e_start() {
+    local program_dir
+    program_dir=$(cd "${1:?program folder}" && pwd)
+    start_xvfb || fail "Xvfb did not start"
+    echo "display $DISPLAY"
+    cp -r "$program_dir" "$E2E_PROGRAM"
+    rm -f "$E2E_PROGRAM/MESK.HOF" "$E2E_PROGRAM/Player.dat"
+    # A developer's shell may ask Qt for the offscreen platform; and no sound card is needed.
+    export QT_QPA_PLATFORM=xcb
     export SDL_AUDIODRIVER=dummy
-    (cd "$E2E_TMP" && exec "$E2E_TMP/mesk/mesk" >"$E2E_TMP/mesk.log" 2>&1) &
+    (cd "$E2E_PROGRAM" && exec ./mesk) >"$E2E_WORK/mesk.log" 2>&1 &
     MESK_PID=$!
 }
 
-# xdotool matches names as case-insensitive regexes, and the title window ("Mesk") and the main
-# window ("MESK") differ only in case: compare the names exactly instead.
+# Succeeds once the program has ended.
+program_ended() { ! kill -0 "$MESK_PID" 2>/dev/null; }
+
+# The program's exit status once it has ended; it is then no longer ours to stop.
+program_status() {
+    local status=0
+    wait "$MESK_PID" || status=$?
+    MESK_PID=""
+    return "$status"
+}
+
+# --- Windows -------------------------------------------------------------------------------------
+# xdotool's --name is a case-insensitive regex, and the title window "Mesk" and the main window
+# "MESK" differ only in case (and captions like "MESK (mine.web)" hold regex characters): titles are
+# compared exactly, over the top-level windows (no window manager reparents them under Xvfb).
+
+# Top-level window ids titled exactly $1, shown or not, one a line.
+windows_titled() {
+    xwininfo -root -children | awk -v name=" \"$1\": " 'index($0, name) { print $1 }'
+}
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+has_window() { [ -n "$(windows_titled "$1")" ]; }
+
+# The id of a shown window titled exactly $1.
 find_window() {
-    local name=$1 id
-    for id in $(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null); do
-        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$name" ]; then
+    local id
+    for id in $(windows_titled "$1"); do
+        if viewable "$id"; then
             echo "$id"
             return 0
         fi
@@ -56,42 +131,91 @@ find_window() {
     return 1
 }
 
-# Prints the id of the visible window with exactly this name, waiting up to 15 s.
+# Prints the id of a shown window titled exactly $1, waiting up to $2 seconds (15).
 wait_window() {
-    local name=$1 i id
-    for i in $(seq 1 150); do
-        if id=$(find_window "$name"); then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "no visible window named $name"
+    wait_for "${2:-15}" find_window "$1" || return 1
+    find_window "$1"
 }
 
-# Waits until no visible window has this name.
-wait_window_gone() {
-    local name=$1 i
-    for i in $(seq 1 150); do
-        find_window "$name" >/dev/null || return 0
-        sleep 0.1
-    done
-    fail "window $name is still visible"
-}
+no_window() { ! find_window "$1"; }
 
-# Window position as "X Y".
+# Waits up to $2 seconds (15) until no window titled exactly $1 is shown.
+wait_window_gone() { wait_for "${2:-15}" no_window "$1"; }
+
+# Window position on the screen as "X Y".
 window_origin() {
     xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
 }
 
-# Clicks at (dx, dy) relative to the window's top-left corner.
+# Clicks button $4 (1) at ($2, $3) relative to window $1's top-left corner.
 click_in() {
     local id=$1 dx=$2 dy=$3 button=${4:-1} ox oy
     read -r ox oy < <(window_origin "$id")
     xdotool mousemove --sync $((ox + dx)) $((oy + dy)) click "$button"
 }
 
-# The colour of one screen pixel as "R,G,B".
-pixel_at() {
-    /usr/bin/import -window root -crop "1x1+$1+$2" txt:- | tail -n1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+# Waits for a shown window titled exactly $1, gives it the keyboard and presses the keys. The keys
+# go without --window: a box that closes on key-down would get the key-up as a dead window, leave
+# the key stuck, and auto-repeat would then answer every later box.
+answer() { # title keys...
+    local title=$1 id
+    shift
+    id=$(wait_window "$title" 15) || fail "no window \"$title\" is shown"
+    sleep 0.3
+    xdotool windowfocus --sync "$id"
+    xdotool key "$@"
+    sleep 0.5
+}
+
+# --- The screen ----------------------------------------------------------------------------------
+
+# Saves the whole screen to the file $1.
+screenshot() { "$IMPORT" -window root "$1"; }
+
+# The colour of one screen pixel as #RRGGBB.
+pixel() {
+    "$CONVERT" x:root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+        grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+
+# Finds the map of the shown main window by its one-pixel black border below the menu bar. Sets
+# MAP_LEFT and MAP_TOP (the border, on the screen) and MAP_X, MAP_Y (the map's pixel 0,0).
+find_map() {
+    screenshot "$E2E_WORK/main.png"
+    MAP_TOP=$("$CONVERT" "$E2E_WORK/main.png" -crop 1x80+300+0 -depth 8 txt:- |
+        awk -F'[,:]' '/#000000/ { print $2; exit }')
+    [ -n "$MAP_TOP" ] || fail "no map border found below the menu bar"
+    MAP_LEFT=$("$CONVERT" "$E2E_WORK/main.png" -crop 40x1+0+$((MAP_TOP + 50)) -depth 8 txt:- |
+        awk -F'[,:]' '/#000000/ { print $1; exit }')
+    [ -n "$MAP_LEFT" ] || fail "no left map border found"
+    MAP_X=$((MAP_LEFT + 1))
+    MAP_Y=$((MAP_TOP + 1))
+    echo "map origin on screen: ($MAP_X, $MAP_Y)"
+}
+
+# The colour of the map pixel ($1, $2) as #RRGGBB.
+map_pixel() { pixel $((MAP_X + $1)) $((MAP_Y + $2)); }
+
+# Opens the main window's first menu (above the map) and presses the keys, if any.
+first_menu() {
+    xdotool mousemove $((MAP_LEFT + 25)) $((MAP_TOP / 2)) click 1
+    sleep 0.5
+    [ "$#" -eq 0 ] || xdotool key "$@"
+}
+
+# --- Files ---------------------------------------------------------------------------------------
+
+# Fails unless file $1 holds exactly the bytes printf makes of $2; $3 says what differs.
+expect_bytes() {
+    local expected actual
+    # shellcheck disable=SC2059 # the expected bytes are written as printf escapes (\r, \000)
+    expected=$(printf "$2" | od -c)
+    actual=$(od -c <"$1")
+    if [ "$expected" != "$actual" ]; then
+        echo "expected:" >&2
+        echo "$expected" >&2
+        echo "actual:" >&2
+        echo "$actual" >&2
+        fail "$3"
+    fi
 }

@@ -4,10 +4,10 @@
 source "$(dirname "$0")/lib.bash"
 e2e_start "$1"
 
-title=$(wait_window Mesk)
+title=$(wait_window Mesk 20) || fail "no visible window named Mesk"
 # Play: the button at (2100, 4500) twips, 85 x 69 pixels.
 click_in "$title" $((140 + 40)) $((300 + 30))
-main=$(wait_window MESK)
+main=$(wait_window MESK) || fail "no visible window named MESK"
 find_window Mesk >/dev/null && fail "title window still shown"
 
 # Game menu, then its last item (Exit).
@@ -15,23 +15,16 @@ xdotool windowfocus --sync "$main" 2>/dev/null || true
 click_in "$main" 20 8
 sleep 0.5
 xdotool key Up Return
-wait_window_gone MESK
-title=$(wait_window Mesk)
+wait_window_gone MESK || fail "window MESK is still visible"
+title=$(wait_window Mesk) || fail "no visible window named Mesk after Exit"
 
 # Exit: the farewell shows for two seconds, then the program ends.
 click_in "$title" $((364 + 40)) $((300 + 30))
 sleep 0.8
 read -r tx ty < <(window_origin "$title")
-/usr/bin/import -window root "$E2E_TMP/farewell.png"
-yellow=$(/usr/bin/convert "$E2E_TMP/farewell.png" -crop "591x41+$tx+$((ty + 372))" txt:- | grep -ci "#FFFF00" || true)
+screenshot "$E2E_WORK/farewell.png"
+yellow=$("$CONVERT" "$E2E_WORK/farewell.png" -crop "591x41+$tx+$((ty + 372))" txt:- | grep -ci "#FFFF00" || true)
 [ "$yellow" -gt 100 ] || fail "no farewell text on the title window ($yellow yellow pixels)"
-for i in $(seq 1 100); do
-    if ! kill -0 "$MESK_PID" 2>/dev/null; then
-        wait "$MESK_PID" || fail "program exited with an error"
-        MESK_PID=""
-        echo "ok: title, play, exit, farewell"
-        exit 0
-    fi
-    sleep 0.1
-done
-fail "program still running 10 s after Exit"
+wait_for 10 program_ended || fail "program still running 10 s after Exit"
+program_status || fail "program exited with an error"
+echo "ok: title, play, exit, farewell"
