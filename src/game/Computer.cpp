@@ -76,10 +76,14 @@ int16_t ComputerReply(ProgramState& state, Frontend& fe) {
     const int32_t game = state.GameNumber;
     fe.WaitSeconds(1);
     // Menus work during the pause: a new game (or the end of this one) cancels the reply.
-    if (state.GameNumber != game || !state.GameInProgress) {
+    if (!StillPlaying(state, game)) {
         return GameReplaced;
     }
     const int16_t n = ComputerMove(state, fe, state.CurrentSetup.Difficulty);
+    // Menus work during the move sound as well.
+    if (!StillPlaying(state, game)) {
+        return GameReplaced;
+    }
     if (n < 1) {
         return GameGoesOn;
     }

@@ -46,7 +46,7 @@ int16_t EndTest(ProgramState& state, Frontend& fe, const BoardCounts& counts) {
     // game started (or ended) from them must not be wiped by the rest of this one.
     const int32_t game = state.GameNumber;
     fe.WaitSeconds(2);
-    if (state.GameNumber != game || !state.GameInProgress) {
+    if (!StillPlaying(state, game)) {
         return GameReplaced;
     }
     fe.Message("No further moves will matter", ProgramName);
@@ -77,7 +77,13 @@ void AnnounceResult(ProgramState& state, Frontend& fe) {
     if (state.Listener) {
         state.Listener->Result(state.Winner, state.WinningScore);
     }
+    const int32_t game = state.GameNumber;
     fe.PlaySound(state.WinningSound);
+    // A game ended or replaced from the menus during the fanfare has no result to give: its win
+    // must not be entered under the next game's web and difficulty.
+    if (!StillPlaying(state, game)) {
+        return;
+    }
     if (state.Winner == 1 || state.Winner == 2) {
         const std::string& name =
             state.Winner == 1 ? state.CurrentSetup.Player1Name : state.CurrentSetup.Player2Name;

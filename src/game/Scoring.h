@@ -35,4 +35,11 @@ constexpr int16_t GameGoesOn = 0;
 constexpr int16_t GameOver = 3;
 constexpr int16_t GameReplaced = -1;
 
+// True while game (a GameNumber) is still the game being played. Window events keep flowing
+// during pauses and sounds, so a menu may meanwhile have started another game or ended this one;
+// the rest of a move must then neither play on nor wipe the board.
+inline bool StillPlaying(const ProgramState& state, int32_t game) {
+    return state.GameNumber == game && state.GameInProgress;
+}
+
 } // namespace mesk

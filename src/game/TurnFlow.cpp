@@ -42,7 +42,11 @@ void Claim(ProgramState& state, Frontend& fe, int16_t node) {
         }
     }
     if (end != GameGoesOn) {
+        const int32_t game = state.GameNumber;
         AnnounceResult(state, fe);
+        if (!StillPlaying(state, game)) {
+            return;
+        }
         state.GameInProgress = false;
         fe.ClearMap();
         ClearScores(state, fe);
@@ -91,7 +95,14 @@ void GameMapPress(ProgramState& state, Frontend& fe, int16_t hit) {
 
 void PlayNodeClick(ProgramState& state, Frontend& fe, int16_t node) {
     state.Busy = true;
+    const int32_t game = state.GameNumber;
     fe.PlaySound(state.CurrentPlayer == 1 ? state.Player1MoveSound : state.Player2MoveSound);
+    // The node was found on the board as it stood before the sound; a game started or ended from
+    // the menus meanwhile has other nodes, or none.
+    if (!StillPlaying(state, game)) {
+        state.Busy = false;
+        return;
+    }
     const int16_t color = CurrentColor(state);
     switch (NodeState(state, node, color)) {
     case NodeOpen:

@@ -230,6 +230,79 @@ TEST(TurnFlow, NewGameStartedDuringAPauseIsNotPlayedOnOrWiped) {
     }
 }
 
+// A front end whose sounds let a menu command run, as the real one keeps window events flowing
+// while a sound plays.
+class SoundingFrontend : public RecordingFrontend {
+  public:
+    std::string InterruptAt; // the sound file during which DuringSound runs, once
+    std::function<void()> DuringSound;
+    void PlaySound(const std::string& file) override {
+        RecordingFrontend::PlaySound(file);
+        if (DuringSound && file == InterruptAt) {
+            auto run = std::move(DuringSound);
+            DuringSound = nullptr;
+            run();
+        }
+    }
+};
+
+TEST(TurnFlow, GameStartedOrEndedDuringASoundIsNotPlayedOnOrCredited) {
+    struct Case {
+        const char* moment;
+        const char* sound;
+        int nodes;    // of the game being played; the person claims node 1
+        bool endGame; // the menu ends the game instead of starting another
+    };
+    const Case cases[] = {
+        {"the person's move sound", "p1.wav", 3, false},
+        {"the computer's move sound", "p2.wav", 3, false},
+        {"the winning sound", "win.wav", 1, false},
+        {"the winning sound, window closed", "win.wav", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        ProgramState s;
+        s.Player1MoveSound = "p1.wav";
+        s.Player2MoveSound = "p2.wav";
+        s.WinningSound = "win.wav";
+        SoundingFrontend fe;
+        auto dialog = [&](int nodes, const char* title) {
+            return [&s, nodes, title] {
+                s.CurrentSetup = GameSetup{"Ann", "The Computer", 2, 1};
+                s.WebPath = std::string("/") + title;
+                s.WebTitle = title;
+                PutWeb(s, nodes, {});
+            };
+        };
+        fe.NewGameDialog = dialog(c.nodes, "old.web");
+        StartNewGame(s, fe);
+        fe.InterruptAt = c.sound;
+        fe.DuringSound = [&] {
+            if (c.endGame) {
+                s.GameInProgress = false; // what closing the main window does to a game
+                return;
+            }
+            fe.Answers = {true};
+            fe.NewGameDialog = dialog(5, "new.web");
+            StartNewGame(s, fe);
+        };
+        fe.Events.clear();
+        GameMapPress(s, fe, 1);
+        EXPECT_EQ(s.GameInProgress, !c.endGame);
+        if (!c.endGame) {
+            EXPECT_EQ(s.NodeCount, 5);
+            for (int i = 1; i <= 5; ++i) {
+                EXPECT_EQ(s.Nodes[i].OwnerColor, FreeColor) << "node " << i;
+            }
+        }
+        EXPECT_FALSE(s.Busy);
+        EXPECT_EQ(s.ScoreCount, 0);
+        for (const std::string& e : fe.Events) {
+            EXPECT_EQ(e.find("Winner"), std::string::npos) << e;
+        }
+    }
+}
+
 TEST(TurnFlow, StartingAsksBeforeEndingARunningGame) {
     GameFixture g;
     g.Start(3, {});
