@@ -152,5 +152,17 @@ TEST_F(MainWindowTest, ExitReturnsToTheTitleWindowAndTheNextOpeningStartsAfresh)
     EXPECT_EQ(Action(again, "mnuGame")->text(), "&Spinner");
 }
 
+TEST_F(MainWindowTest, PlayPressedBeforeTheClosedWindowIsDeletedLoadsAFreshOne) {
+    MainWindow& first = Open(1);
+    first.close(); // deleted only once control is back in the event loop
+    MainWindow& again = Open(0);
+    EXPECT_NE(&again, &first);
+    EXPECT_EQ(Action(again, "mnuGame")->text(), "&Spinner");
+    EXPECT_TRUE(again.findChild<QWidget*>("pnlInfo")->isHidden());
+    QApplication::processEvents();
+    ASSERT_NE(App().Main(), nullptr);
+    EXPECT_TRUE(App().Main()->isVisible());
+}
+
 } // namespace
 } // namespace mesk
