@@ -199,7 +199,9 @@ void MainWindow::BuildMenus() {
     QAction* sound =
         item(options, "mnuSound", "Sound Effects", [this] { ToggleSound(state_, fe_); });
     sound->setCheckable(true);
-    sound->setChecked(true);
+    // Sound is on at every start, but a window opened again in the same run must not show a
+    // check mark for sound that was switched off in the previous one.
+    sound->setChecked(state_.SoundEnabled);
     QAction* grid = item(options, "mnuShowGrid", "Show Grid", [this] { ToggleGrid(state_, fe_); });
     grid->setCheckable(true);
     grid->setChecked(false);

@@ -90,6 +90,14 @@ TEST_F(MainWindowTest, CheckMarksStartAsDesigned) {
     EXPECT_FALSE(Action(w, "mnuGridSnap")->isCheckable());
 }
 
+TEST_F(MainWindowTest, SoundCheckMarkStillTellsTheTruthWhenTheWindowOpensAgain) {
+    Action(Open(1), "mnuSound")->trigger();
+    ASSERT_FALSE(App().State().SoundEnabled);
+    Action(*App().Main(), "mnuExit")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(Action(Open(0), "mnuSound")->isChecked());
+}
+
 TEST_F(MainWindowTest, HelpTopicsTravelWithWindowAndMenus) {
     MainWindow& w = Open(1);
     EXPECT_EQ(w.property(HelpTopicProperty).toInt(), 10);
