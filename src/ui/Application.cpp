@@ -59,6 +59,9 @@ void Application::OpenMainWindow(int16_t gameMode) {
         main_ = new MainWindow(state_, fe_);
         fe_.SetMainWindow(main_);
         connect(main_, &MainWindow::Closed, this, [this] {
+            // A closed window is gone even before Qt deletes it: a Play or Spinner press that
+            // comes first (the title's buttons are live inside every wait) must load a new one.
+            main_ = nullptr;
             fe_.SetMainWindow(nullptr);
             if (title_) {
                 title_->show();

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -37,7 +38,8 @@ QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec, const QColor& backgrou
     label->setObjectName(spec.name);
     label->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
     label->setFont(LayoutFont("MS Sans Serif", 9.75, true));
-    label->setAlignment(spec.align | Qt::AlignVCenter);
+    // Text sits at the top of its label, so a count and the name beside it share a baseline.
+    label->setAlignment(spec.align | Qt::AlignTop);
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, spec.text);
@@ -64,6 +66,12 @@ MainWindow::MainWindow(ProgramState& state, Frontend& fe, QWidget* parent)
     auto* client = new QWidget(this);
     client->setObjectName("client");
     client->setMinimumSize(Twips(9555), Twips(6585));
+    // The window background is the system's window colour, the one the map is painted on, not
+    // the toolkit's face colour.
+    client->setAutoFillBackground(true);
+    QPalette clientPal = client->palette();
+    clientPal.setColor(QPalette::Window, clientPal.color(QPalette::Base));
+    client->setPalette(clientPal);
     setCentralWidget(client);
 
     BuildMap();
@@ -124,6 +132,8 @@ void MainWindow::BuildPanel() {
         panel, {"LblDifficulty", "Easy", 7920, 660, 915, 255, DarkGray, C}, QColor(255, 255, 255));
     difficulty->setFrameStyle(QFrame::Box | QFrame::Plain);
     difficulty->setLineWidth(1);
+    // Alone on its row, the boxed name sits in the middle of its box so that no descender is cut.
+    difficulty->setAlignment(Qt::AlignCenter);
 
     auto* line = new QFrame(panel);
     line->setObjectName("Line1");
@@ -159,6 +169,10 @@ void MainWindow::BuildMenus() {
         return menu;
     };
 
+    // Menus speak the system's menu font, not the window's bold one: the bar matches the menus
+    // that drop from it.
+    menuBar()->setFont(QApplication::font("QMenuBar"));
+
     QMenu* game = topMenu("mnuGame", "&Game", 210, true);
     item(game, "mnuNew", "New", [this] {
         if (state_.GameMode == 1) {
@@ -179,7 +193,9 @@ void MainWindow::BuildMenus() {
     QAction* sound =
         item(options, "mnuSound", "Sound Effects", [this] { ToggleSound(state_, fe_); });
     sound->setCheckable(true);
-    sound->setChecked(true);
+    // Sound is on at every start, but a window opened again in the same run must not show a
+    // check mark for sound that was switched off in the previous one.
+    sound->setChecked(state_.SoundEnabled);
     QAction* grid = item(options, "mnuShowGrid", "Show Grid", [this] { ToggleGrid(state_, fe_); });
     grid->setCheckable(true);
     grid->setChecked(false);

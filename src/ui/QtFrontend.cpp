@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -58,6 +60,29 @@ QString QtFilter(const std::string& filter) {
     return description.contains('(') ? description : description + " (" + pattern + ")";
 }
 
+// A Yes/No question has no way out but its two buttons: Escape or the title bar's close button
+// would otherwise answer No, and to "Do you wish to save this web?" No throws the work away.
+class QuestionBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (!clickedButton()) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
 } // namespace
 
 QWidget* QtFrontend::DialogParent() const {
@@ -74,10 +99,9 @@ void QtFrontend::Message(const std::string& text, const std::string& title, MsgI
 
 bool QtFrontend::Ask(const std::string& text, const std::string& title, MsgIcon icon,
                      bool defaultNo) {
-    QMessageBox box(BoxIcon(icon), Q(title), MessageText(text), QMessageBox::Yes | QMessageBox::No,
+    QuestionBox box(BoxIcon(icon), Q(title), MessageText(text), QMessageBox::Yes | QMessageBox::No,
                     DialogParent());
     box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -102,7 +102,17 @@ void TitleWindow::Exit() {
     thankYou_->repaint();
     fe_.ProcessEvents();
     fe_.WaitSeconds(2);
+    // The buttons stay live during the farewell, so Exit may be pressed again inside the wait or
+    // the sound; the farewell that finishes first ends the program and the others stop short,
+    // rather than play the exit sound once more on a program that has already ended.
+    if (farewellDone_) {
+        return;
+    }
     fe_.PlaySound(state_.ExitSound);
+    if (farewellDone_) {
+        return;
+    }
+    farewellDone_ = true;
     emit ExitFinished();
 }
 

@@ -27,6 +27,7 @@ class TitleWindow : public QWidget {
     ProgramState& state_;
     Frontend& fe_;
     QLabel* thankYou_ = nullptr;
+    bool farewellDone_ = false;
 };
 
 } // namespace mesk

@@ -90,6 +90,14 @@ TEST_F(MainWindowTest, CheckMarksStartAsDesigned) {
     EXPECT_FALSE(Action(w, "mnuGridSnap")->isCheckable());
 }
 
+TEST_F(MainWindowTest, SoundCheckMarkStillTellsTheTruthWhenTheWindowOpensAgain) {
+    Action(Open(1), "mnuSound")->trigger();
+    ASSERT_FALSE(App().State().SoundEnabled);
+    Action(*App().Main(), "mnuExit")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(Action(Open(0), "mnuSound")->isChecked());
+}
+
 TEST_F(MainWindowTest, HelpTopicsTravelWithWindowAndMenus) {
     MainWindow& w = Open(1);
     EXPECT_EQ(w.property(HelpTopicProperty).toInt(), 10);
@@ -150,6 +158,18 @@ TEST_F(MainWindowTest, ExitReturnsToTheTitleWindowAndTheNextOpeningStartsAfresh)
     EXPECT_EQ(App().State().GridSpacing, 10);
     EXPECT_EQ(again.windowTitle(), "MESK");
     EXPECT_EQ(Action(again, "mnuGame")->text(), "&Spinner");
+}
+
+TEST_F(MainWindowTest, PlayPressedBeforeTheClosedWindowIsDeletedLoadsAFreshOne) {
+    MainWindow& first = Open(1);
+    first.close(); // deleted only once control is back in the event loop
+    MainWindow& again = Open(0);
+    EXPECT_NE(&again, &first);
+    EXPECT_EQ(Action(again, "mnuGame")->text(), "&Spinner");
+    EXPECT_TRUE(again.findChild<QWidget*>("pnlInfo")->isHidden());
+    QApplication::processEvents();
+    ASSERT_NE(App().Main(), nullptr);
+    EXPECT_TRUE(App().Main()->isVisible());
 }
 
 } // namespace

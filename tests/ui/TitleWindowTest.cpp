@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/AppFixture.h"
+#include "support/RecordingFrontend.h"
 #include "ui/Layout.h"
 
 namespace mesk {
@@ -58,6 +59,38 @@ TEST_F(TitleWindowTest, PlayAndSpinnerOpenTheMainWindowInTheirModes) {
     t.findChild<QToolButton*>("cmdMain")->click();
     EXPECT_EQ(App().State().GameMode, 1);
     EXPECT_FALSE(App().Main()->findChild<QWidget*>("pnlInfo")->isHidden());
+}
+
+// Exit pressed again while the first farewell still waits: the buttons are live then.
+class ImpatientFrontend : public testing::RecordingFrontend {
+  public:
+    QToolButton* ExitButton = nullptr;
+    void WaitSeconds(int16_t seconds) override {
+        RecordingFrontend::WaitSeconds(seconds);
+        if (ExitButton && !pressedAgain_) {
+            pressedAgain_ = true;
+            ExitButton->click();
+        }
+    }
+
+  private:
+    bool pressedAgain_ = false;
+};
+
+TEST(TitleWindowFarewell, ExitPressedTwiceEndsOnceWithOneExitSound) {
+    ProgramState state;
+    state.ExitSound = "EXIT.WAV";
+    ImpatientFrontend fe;
+    TitleWindow t(state, fe);
+    fe.ExitButton = t.findChild<QToolButton*>("cmdExit");
+    int ends = 0;
+    QObject::connect(&t, &TitleWindow::ExitFinished, [&ends] { ++ends; });
+
+    fe.ExitButton->click();
+
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(fe.EventsStartingWith("Sound"), std::vector<std::string>{"Sound EXIT.WAV"});
+    EXPECT_FALSE(t.findChild<QLabel*>("lblThankYou")->isHidden());
 }
 
 } // namespace
