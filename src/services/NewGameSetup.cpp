@@ -19,8 +19,8 @@ std::string SelectWebFile(ProgramState& state, Frontend& fe) {
     if (chosen.empty()) {
         return {};
     }
-    state.WebTitle = ForceWebExtension(std::filesystem::path(chosen).filename().string());
-    return ForceWebExtension(chosen);
+    state.WebTitle = OpenedWebName(std::filesystem::path(chosen).filename().string());
+    return OpenedWebName(chosen);
 }
 
 SessionStart StartSession(NewGameSession& session, ProgramState& state, Frontend& fe) {

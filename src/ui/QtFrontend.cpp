@@ -83,6 +83,27 @@ class QuestionBox : public QMessageBox {
     }
 };
 
+// A name typed into the save dialog may lie in a folder that does not exist; the dialog says so
+// and stays open instead of closing on a name that can only fail to be written.
+class FileDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (acceptMode() == AcceptSave && !files.isEmpty()) {
+            const QFileInfo chosen(files.first());
+            if (!chosen.isDir() && !chosen.dir().exists()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QDir::toNativeSeparators(chosen.absolutePath()) +
+                                         "\nThe folder does not exist.\nPlease check the name.");
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 QWidget* QtFrontend::DialogParent() const {
@@ -229,7 +250,7 @@ void QtFrontend::PopupPrompt(const std::string& text) {
 }
 
 std::string QtFrontend::RunFileDialog(const FileDialogSettings& s, bool save) {
-    QFileDialog dialog(DialogParent(), Q(s.Title));
+    FileDialog dialog(DialogParent(), Q(s.Title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (save) {

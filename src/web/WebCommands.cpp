@@ -28,9 +28,9 @@ std::string AskOpenFileName(ProgramState& state, Frontend& fe) {
     settings.FileMustExist = true;
     const std::string chosen = fe.OpenFileDialog(settings);
     if (!chosen.empty()) {
-        state.WebTitle = ForceWebExtension(FileNamePart(chosen));
+        state.WebTitle = OpenedWebName(FileNamePart(chosen));
     }
-    return ForceWebExtension(chosen);
+    return OpenedWebName(chosen);
 }
 
 std::string AskSaveFileName(ProgramState& state, Frontend& fe) {

@@ -64,4 +64,19 @@ std::string ForceWebExtension(const std::string& name) {
     return name + ".web";
 }
 
+std::string OpenedWebName(const std::string& chosen) {
+    const std::string suffix = ".web";
+    if (chosen.size() > suffix.size()) {
+        std::string tail = chosen.substr(chosen.size() - suffix.size());
+        for (char& c : tail) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        const char before = chosen[chosen.size() - suffix.size() - 1];
+        if (tail == suffix && before != '/') {
+            return chosen;
+        }
+    }
+    return ForceWebExtension(chosen);
+}
+
 } // namespace mesk

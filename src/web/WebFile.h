@@ -18,4 +18,9 @@ bool LoadWeb(ProgramState& state, Frontend& fe, const std::string& path);
 // Folders are left alone, so a "." in a folder name does not cut the path.
 std::string ForceWebExtension(const std::string& name);
 
+// The name an open dialog hands on for a chosen file: a file whose name already ends in ".web"
+// (any case) is the file the player chose and stays as it is, so my.board.web is not swapped for
+// another file my.web; any other name goes through ForceWebExtension.
+std::string OpenedWebName(const std::string& chosen);
+
 } // namespace mesk

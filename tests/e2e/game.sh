@@ -67,4 +67,22 @@ wait_for 10 test -s "$E2E_PROGRAM/MESK.HOF" || fail "MESK.HOF was not written"
 expect_bytes "$E2E_PROGRAM/MESK.HOF" '\010\000duel.web\001\000\003\000Ann\002\000\000\000' \
     "MESK.HOF differs"
 
+# --- Again on a shipped web, whose name is in upper case as the webs folder holds it -------------
+click_in "$title" 182 334
+wait_for 10 has_window MESK || fail "the main window did not open again"
+sleep 1
+find_map
+first_menu Down Return
+wait_for 10 has_window "Select Web File" || fail "the web file dialog did not open again"
+sleep 0.5
+xdotool type --delay 20 "$E2E_PROGRAM/webs/TRIAD.WEB"
+xdotool key Return
+wait_window "New Game" >/dev/null || fail "the new-game dialog did not open again"
+sleep 0.5
+xdotool key Return # Ok holds the focus; the last players are offered again
+wait_for 10 has_window "MESK (TRIAD.WEB)" || fail "no game started on the shipped TRIAD.WEB"
+sleep 1
+map_click 315 49 # node 1 of TRIAD
+[ "$(map_pixel 315 49)" = "#FF0000" ] || fail "node 1 of TRIAD.WEB is not red after Ann's claim"
+
 echo "PASS"

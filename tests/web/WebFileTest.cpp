@@ -192,6 +192,20 @@ TEST(LoadWeb, AFolderIsRejectedLikeAnUnreadableFile) {
     EXPECT_NE(fe.Events[0].find("cannot be opened"), std::string::npos);
 }
 
+TEST(OpenedWebName, AChosenWebFileIsLoadedAsChosenNotSwappedForAnother) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"/w/my.board.web", "/w/my.board.web"},
+        {"/w/SPIDER.WEB", "/w/SPIDER.WEB"},
+        {"/w/board.txt", "/w/board.web"},
+        {"/w/board", "/w/board.web"},
+        {"/w/.web", "/w/.web"},
+    };
+    for (auto [in, out] : cases) {
+        EXPECT_EQ(OpenedWebName(in), out) << in;
+    }
+}
+
 TEST(ForceWebExtension, ReplacesEverythingAfterTheFirstDotOfTheFileNameOnly) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""},
