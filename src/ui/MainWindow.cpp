@@ -25,7 +25,7 @@ namespace {
 const QColor PanelFace(192, 192, 192);
 const QColor DarkGray(64, 64, 64);
 
-struct LabelSpec {
+struct LabelRow {
     const char* name;
     const char* caption;
     int left, top, width, height;
@@ -33,16 +33,16 @@ struct LabelSpec {
     Qt::Alignment align;
 };
 
-QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec, const QColor& background) {
-    auto* label = new QLabel(QString::fromUtf8(spec.caption), parent);
-    label->setObjectName(spec.name);
-    label->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
+QLabel* MakeLabel(QWidget* parent, const LabelRow& row, const QColor& background) {
+    auto* label = new QLabel(QString::fromUtf8(row.caption), parent);
+    label->setObjectName(row.name);
+    label->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
     label->setFont(LayoutFont("MS Sans Serif", 9.75, true));
     // Text sits at the top of its label, so a count and the name beside it share a baseline.
-    label->setAlignment(spec.align | Qt::AlignTop);
+    label->setAlignment(row.align | Qt::AlignTop);
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, spec.text);
+    pal.setColor(QPalette::WindowText, row.text);
     pal.setColor(QPalette::Window, background);
     label->setPalette(pal);
     return label;
@@ -105,7 +105,7 @@ void MainWindow::BuildPanel() {
     const QColor red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0);
     const QColor windowText = palette().color(QPalette::WindowText);
     const Qt::Alignment L = Qt::AlignLeft, R = Qt::AlignRight, C = Qt::AlignHCenter;
-    const LabelSpec specs[] = {
+    const LabelRow rows[] = {
         {"Label1", "Captured", 1560, 240, 975, 255, DarkGray, L},
         {"Label4", "Potential", 2880, 240, 975, 255, DarkGray, L},
         {"Label8", "Total", 4080, 240, 615, 255, DarkGray, L},
@@ -125,8 +125,8 @@ void MainWindow::BuildPanel() {
         {"LblGrandTotal", "0", 6600, 900, 435, 195, DarkGray, R},
         {"Label9", "Difficulty:", 7740, 300, 1335, 255, DarkGray, C},
     };
-    for (const auto& spec : specs) {
-        MakeLabel(panel, spec, PanelFace);
+    for (const auto& row : rows) {
+        MakeLabel(panel, row, PanelFace);
     }
     QLabel* difficulty = MakeLabel(
         panel, {"LblDifficulty", "Easy", 7920, 660, 915, 255, DarkGray, C}, QColor(255, 255, 255));
