@@ -20,7 +20,6 @@ class QtFrontend : public Frontend {
 
     // The main window whose map, labels and menus the rules address (null while none is open).
     void SetMainWindow(MainWindow* window) { main_ = window; }
-    MainWindow* Main() const { return main_; }
     // Called to end the program; the application decides how.
     void SetEndProgramHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
 
