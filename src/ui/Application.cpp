@@ -51,6 +51,7 @@ void Application::StartUp() {
     connect(title_, &TitleWindow::SpinnerPressed, this, [this] { OpenMainWindow(0); });
     connect(title_, &TitleWindow::ExitFinished, this, [this] { End(); });
     title_->show();
+    title_->activateWindow();
 }
 
 void Application::OpenMainWindow(int16_t gameMode) {
@@ -65,6 +66,8 @@ void Application::OpenMainWindow(int16_t gameMode) {
             fe_.SetMainWindow(nullptr);
             if (title_) {
                 title_->show();
+                // Home again: the keyboard works there without a click first.
+                title_->activateWindow();
             }
         });
         main_->LoadForMode();

@@ -1,6 +1,8 @@
 #include "ui/HelpWindow.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QTimer>
@@ -54,7 +56,7 @@ void HelpWindow::ShowTopic(const QString& helpFile, int topic) {
             browser_->ensureCursorVisible();
         }
     }
-    show();
+    ShowAboveModalWindows();
     raise();
     activateWindow();
     if (topic > 0 && file.isFile()) {
@@ -67,6 +69,29 @@ void HelpWindow::ShowTopic(const QString& helpFile, int topic) {
             }
         });
     }
+}
+
+void HelpWindow::ShowAboveModalWindows() {
+    // A window opened while a modal one (a dialog, a message box) is up would be blocked by it:
+    // nobody could scroll, click or close the help until that window ended. Modal itself, the help
+    // is the one that takes input until it is closed; opened from a plain window it blocks nothing.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != this) {
+        const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+        if (windowModality() != wanted) {
+            hide(); // modality takes effect at the next show
+            setWindowModality(wanted);
+        }
+    }
+    show();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace mesk

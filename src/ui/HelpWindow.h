@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QTextBrowser;
 
 namespace mesk {
@@ -24,7 +25,13 @@ class HelpWindow : public QWidget {
 
     static QString AnchorName(int topic) { return QStringLiteral("topic%1").arg(topic); }
 
+  protected:
+    // Escape closes the help, as it closes any viewer window.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
+    void ShowAboveModalWindows();
+
     QTextBrowser* browser_ = nullptr;
     int topic_ = 0;
 };

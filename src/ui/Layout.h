@@ -5,8 +5,11 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QRadioButton>
 #include <QRect>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <cmath>
 
@@ -40,6 +43,24 @@ inline void FillBackground(QWidget* widget, const QColor& color) {
     QPalette pal = widget->palette();
     pal.setColor(QPalette::Window, color);
     widget->setPalette(pal);
+}
+
+// The room an option button leaves for its caption, beside the round indicator.
+inline int CaptionRoom(const QRadioButton* option) {
+    QStyleOptionButton opt;
+    opt.initFrom(option);
+    opt.text = option->text();
+    return option->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, option).width();
+}
+
+// The layout's widths were measured in another font: an option whose caption runs wider in ours
+// gets the room it needs rather than showing a cut caption.
+inline void WidenToCaption(QRadioButton* option) {
+    const int missing =
+        option->fontMetrics().horizontalAdvance(option->text()) - CaptionRoom(option);
+    if (missing > 0) {
+        option->resize(option->width() + missing, option->height());
+    }
 }
 
 // Help topic numbers travel with each window and menu as this dynamic property.

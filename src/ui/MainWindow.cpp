@@ -18,6 +18,7 @@
 #include "web/MapInput.h"
 #include "web/ModeSwitch.h"
 #include "web/WebCommands.h"
+#include "web/qt/PromptTip.h"
 
 namespace mesk {
 namespace {
@@ -84,14 +85,17 @@ void MainWindow::BuildMap() {
     map_ = new MapView(centralWidget());
     map_->setObjectName("picMap");
     map_->setGeometry(TwipsRect(60, 60, 9495, 5115));
-    connect(map_, &MapView::MousePressed, this,
-            [this](int b, int s, float x, float y) { MapMouseDown(state_, fe_, b, s, x, y); });
-    connect(map_, &MapView::MouseReleased, this,
-            [this](int b, int s, float x, float y) { MapMouseUp(state_, fe_, b, s, x, y); });
-    connect(map_, &MapView::MouseMoved, this,
-            [this](int b, int s, float x, float y) { MapMouseMove(state_, fe_, b, s, x, y); });
+    connect(map_, &MapView::MousePressed, this, [this](int b, int s, float x, float y) {
+        Run([&] { MapMouseDown(state_, fe_, b, s, x, y); });
+    });
+    connect(map_, &MapView::MouseReleased, this, [this](int b, int s, float x, float y) {
+        Run([&] { MapMouseUp(state_, fe_, b, s, x, y); });
+    });
+    connect(map_, &MapView::MouseMoved, this, [this](int b, int s, float x, float y) {
+        Run([&] { MapMouseMove(state_, fe_, b, s, x, y); });
+    });
     connect(map_, &MapView::KeyPressed, this,
-            [this](int key, int shift) { MapKeyDown(state_, fe_, key, shift); });
+            [this](int key, int shift) { Run([&] { MapKeyDown(state_, fe_, key, shift); }); });
 }
 
 void MainWindow::BuildPanel() {
@@ -143,7 +147,8 @@ void MainWindow::BuildPanel() {
     timPlayer_ = new QTimer(panel);
     timPlayer_->setObjectName("timPlayer");
     timPlayer_->setInterval(1000);
-    connect(timPlayer_, &QTimer::timeout, this, [this] { PlayerTimerTick(state_, fe_); });
+    connect(timPlayer_, &QTimer::timeout, this,
+            [this] { Run([this] { PlayerTimerTick(state_, fe_); }); });
     timPlayer_->start();
 }
 
@@ -151,7 +156,7 @@ void MainWindow::BuildMenus() {
     auto item = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
         QAction* action = menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
         return action;
     };
     auto separator = [](QMenu* menu, const char* name) {
@@ -206,7 +211,8 @@ void MainWindow::BuildMenus() {
     QAction* catalog = menuBar()->addAction("&Catalog");
     catalog->setObjectName("mnuCatalog");
     catalog->setProperty(HelpTopicProperty, 240);
-    connect(catalog, &QAction::triggered, this, [this] { ShowCatalog(state_, fe_); });
+    connect(catalog, &QAction::triggered, this,
+            [this] { Run([this] { ShowCatalog(state_, fe_); }); });
 
     QMenu* help = topMenu("mnuHelp", "&Help", 250, true);
     item(help, "mnuContents", "Contents", [this] { ShowHelpText(state_, fe_); });
@@ -223,25 +229,74 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::LoadForMode() {
     CenterWindow(*this);
+    // A window opened again starts with fresh members, whatever the last visit left in them.
+    state_.Busy = false;
+    state_.PointerX = 0;
+    state_.PointerY = 0;
+    state_.PopupChoice = 0;
+    state_.EditNode = 0;
     ResetMainWindow(state_, fe_);
     ResetGrid(state_, fe_);
     map_->setFocus();
 }
 
+void MainWindow::Run(const std::function<void()>& handler) {
+    ++handlerDepth_;
+    handler();
+    --handlerDepth_;
+    AfterHandler();
+}
+
+void MainWindow::AfterHandler() {
+    // However a pending link ended (a click, the Delete key, a menu command), its prompt goes.
+    if (!state_.LinkPending) {
+        HidePrompt();
+    }
+    if (handlerDepth_ == 0 && deleteWhenIdle_) {
+        deleteWhenIdle_ = false;
+        deleteLater();
+    }
+}
+
+void MainWindow::HidePrompt() {
+    if (auto* tip = findChild<PromptTip*>("promptTip")) {
+        tip->hide();
+    }
+}
+
 bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
+    switch (event->type()) {
+    case QEvent::WindowActivate:
         PlaceMainWindow(*this);
+        break;
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        // The prompt is a tool tip of its own: it would float over whatever the player switched to.
+        HidePrompt();
+        break;
+    default:
+        break;
     }
     return QMainWindow::event(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!closingSilently_ && !CloseMainWindow(state_, fe_)) {
+    ++handlerDepth_;
+    const bool stay = !closingSilently_ && !CloseMainWindow(state_, fe_);
+    --handlerDepth_;
+    if (stay) {
         event->ignore();
         return;
     }
     timPlayer_->stop();
+    HidePrompt();
     event->accept();
+    if (handlerDepth_ > 0 && testAttribute(Qt::WA_DeleteOnClose)) {
+        // Closed inside a wait of one of its own handlers (a move's pause or sound): that handler
+        // is still on the stack and must find its window there when the wait returns.
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        deleteWhenIdle_ = true;
+    }
     emit Closed();
 }
 

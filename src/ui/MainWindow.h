@@ -3,6 +3,7 @@
 // and the Spinner. The window only builds controls and forwards events to the rules.
 
 #include <QMainWindow>
+#include <functional>
 
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
@@ -28,6 +29,9 @@ class MainWindow : public QMainWindow {
     // Closes without the closing questions (the program is ending).
     void CloseSilently();
 
+    // True while one of the window's handlers runs (a move can wait for seconds inside one).
+    bool InHandler() const { return handlerDepth_ > 0; }
+
   signals:
     void Closed();
 
@@ -36,6 +40,13 @@ class MainWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Every entry from the window's controls into the rules goes through here, so the window knows
+    // when none of its handlers is on the stack any more.
+    void Run(const std::function<void()>& handler);
+    // After a handler: ends what its end leaves behind (the link prompt, a closed window).
+    void AfterHandler();
+    void HidePrompt();
+
     void BuildMap();
     void BuildPanel();
     void BuildMenus();
@@ -47,6 +58,9 @@ class MainWindow : public QMainWindow {
     QMenu* mnuPopupMisc_ = nullptr;
     QTimer* timPlayer_ = nullptr;
     bool closingSilently_ = false;
+    int handlerDepth_ = 0;
+    // Closed while a handler still ran: deleted once the last one has returned.
+    bool deleteWhenIdle_ = false;
 };
 
 } // namespace mesk

@@ -40,6 +40,7 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const char* caption,
     option->setObjectName(name);
     option->setGeometry(geometry);
     option->setFont(RegularFont());
+    WidenToCaption(option);
     return option;
 }
 
@@ -74,6 +75,7 @@ NewGameDialog::NewGameDialog(ProgramState& state, Frontend& fe, QWidget* parent)
     setFont(LayoutFont("MS Sans Serif", 8.25, true));
     FillBackground(this, Face);
     resize(Twips(4755), Twips(4350));
+    setProperty(HelpTopicProperty, 230);
     BuildControls();
 }
 
@@ -122,6 +124,11 @@ void NewGameDialog::BuildControls() {
     cmdCancel_ = new QPushButton("Cancel", this);
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setGeometry(TwipsRect(2640, 3660, 1095, 435));
+    // Enter anywhere means Ok, Escape means Cancel. A focused auto-default button would take the
+    // default over, and Enter typed after a name would then cancel the dialog.
+    cmdOk_->setAutoDefault(false);
+    cmdCancel_->setAutoDefault(false);
+    cmdOk_->setDefault(true);
 
     // Before any setting is shown: one person against the computer, Easy, both boxes empty.
     optPlayers_[0]->setChecked(true);

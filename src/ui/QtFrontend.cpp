@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -287,10 +286,9 @@ std::string QtFrontend::SaveFileDialog(const FileDialogSettings& s) {
 }
 
 void QtFrontend::WaitSeconds(int16_t seconds) {
-    // Whole seconds, as the clock reads them: the pause lasts more than the given number of seconds
-    // and at most one more, with the windows live all the while.
-    const qint64 start = QDateTime::currentSecsSinceEpoch();
-    while (QDateTime::currentSecsSinceEpoch() <= start + seconds) {
+    // A little more than the given number of seconds, with the windows live all the while.
+    const auto end = clock_() + std::chrono::seconds(seconds);
+    while (clock_() <= end) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(10);
     }

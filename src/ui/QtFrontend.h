@@ -3,6 +3,7 @@
 // controls of the current main window found by their object names.
 
 #include <QPointer>
+#include <chrono>
 #include <functional>
 
 #include "model/Frontend.h"
@@ -20,6 +21,10 @@ class QtFrontend : public Frontend {
 
     // The main window whose map, labels and menus the rules address (null while none is open).
     void SetMainWindow(MainWindow* window) { main_ = window; }
+    // The clock that times the pauses. It must never step backwards (a wall clock set back
+    // would stall a pause for as long); tests put a clock of their own in its place.
+    using PauseClock = std::function<std::chrono::steady_clock::time_point()>;
+    void SetPauseClock(PauseClock clock) { clock_ = std::move(clock); }
     // Called to end the program; the application decides how.
     void SetEndProgramHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
 
@@ -69,6 +74,7 @@ class QtFrontend : public Frontend {
     ProgramState& state_;
     QPointer<MainWindow> main_;
     std::function<void()> endProgram_;
+    PauseClock clock_ = [] { return std::chrono::steady_clock::now(); };
 };
 
 } // namespace mesk

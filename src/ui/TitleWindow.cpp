@@ -1,5 +1,6 @@
 #include "ui/TitleWindow.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
@@ -92,12 +93,35 @@ TitleWindow::TitleWindow(ProgramState& state, Frontend& fe, QWidget* parent)
     setWindowIcon(QIcon(folder + "/MESK_ICON.BMP"));
     CenterWindow(*this);
 
-    connect(play, &QToolButton::clicked, this, [this] { emit PlayPressed(); });
-    connect(builder, &QToolButton::clicked, this, [this] { emit SpinnerPressed(); });
+    // The farewell keeps the buttons live; a window opened then would be closed under the player
+    // by the end of the program, without its closing steps.
+    connect(play, &QToolButton::clicked, this, [this] {
+        if (!leaving_) {
+            emit PlayPressed();
+        }
+    });
+    connect(builder, &QToolButton::clicked, this, [this] {
+        if (!leaving_) {
+            emit SpinnerPressed();
+        }
+    });
     connect(exit, &QToolButton::clicked, this, [this] { Exit(); });
+    play->setFocus();
+}
+
+void TitleWindow::keyPressEvent(QKeyEvent* event) {
+    // Tool buttons answer Space only; Enter presses the focused button as on any command button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QToolButton*>(focusWidget())) {
+            button->animateClick();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TitleWindow::Exit() {
+    leaving_ = true;
     thankYou_->show();
     thankYou_->repaint();
     fe_.ProcessEvents();

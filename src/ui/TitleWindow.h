@@ -6,6 +6,7 @@
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
 
+class QKeyEvent;
 class QLabel;
 
 namespace mesk {
@@ -21,12 +22,17 @@ class TitleWindow : public QWidget {
     // The farewell is over: the program must end now.
     void ExitFinished();
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void Exit();
 
     ProgramState& state_;
     Frontend& fe_;
     QLabel* thankYou_ = nullptr;
+    // Set at the first Exit press: from then on the program is leaving and opens nothing.
+    bool leaving_ = false;
     bool farewellDone_ = false;
 };
 

@@ -10,34 +10,14 @@
 #include <fstream>
 #include <functional>
 
+#include "support/ModalAnswerer.h"
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
 
 namespace mesk {
 namespace {
 
-// Answers whatever modal window is on top, in turn, while the code under test waits in exec().
-class ModalAnswerer {
-  public:
-    explicit ModalAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != last_) {
-                last_ = modal;
-                seen.push_back(modal->objectName().isEmpty() ? modal->metaObject()->className()
-                                                             : modal->objectName());
-                answer_(modal);
-            }
-        });
-        timer_.start(10);
-    }
-    QStringList seen;
-
-  private:
-    std::function<void(QWidget*)> answer_;
-    QTimer timer_;
-    QWidget* last_ = nullptr;
-};
+using testing::ModalAnswerer;
 
 struct InScratchFolder {
     QTemporaryDir dir;

@@ -68,15 +68,26 @@ void MapView::paintEvent(QPaintEvent* event) {
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {
+    // The rules know left, right and middle; a side or extra button means nothing on the map.
+    const int button = ButtonNumber(event->button());
+    if (button == 0) {
+        event->ignore();
+        return;
+    }
     const QPointF pos = event->position() - contentsRect().topLeft();
-    emit MousePressed(ButtonNumber(event->button()), ShiftState(event->modifiers()),
-                      static_cast<float>(pos.x()), static_cast<float>(pos.y()));
+    emit MousePressed(button, ShiftState(event->modifiers()), static_cast<float>(pos.x()),
+                      static_cast<float>(pos.y()));
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
+    const int button = ButtonNumber(event->button());
+    if (button == 0) {
+        event->ignore();
+        return;
+    }
     const QPointF pos = event->position() - contentsRect().topLeft();
-    emit MouseReleased(ButtonNumber(event->button()), ShiftState(event->modifiers()),
-                       static_cast<float>(pos.x()), static_cast<float>(pos.y()));
+    emit MouseReleased(button, ShiftState(event->modifiers()), static_cast<float>(pos.x()),
+                       static_cast<float>(pos.y()));
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
