@@ -81,6 +81,11 @@ struct ProgramState {
     bool Busy = false;
     bool WebChanged = false;
 
+    // The map's drawing area inside its border, in pixels: a node can be pressed only at 0 to
+    // MapWidth - 1 across and 0 to MapHeight - 1 down. The main window sets both from its map.
+    int MapWidth = 631;
+    int MapHeight = 339;
+
     // Editor.
     bool MovePending = false;
     bool LinkPending = false;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "web/MapBounds.h"
 #include "web/WebFile.h"
 
 namespace mesk {
@@ -19,8 +20,8 @@ std::string SelectWebFile(ProgramState& state, Frontend& fe) {
     if (chosen.empty()) {
         return {};
     }
-    state.WebTitle = OpenedWebName(std::filesystem::path(chosen).filename().string());
-    return OpenedWebName(chosen);
+    state.WebTitle = ForceWebExtension(std::filesystem::path(chosen).filename().string());
+    return WebFilePath(chosen);
 }
 
 SessionStart StartSession(NewGameSession& session, ProgramState& state, Frontend& fe) {
@@ -74,6 +75,14 @@ bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe,
     RememberPlayers(session, state.CurrentSetup, fe, player1, player2);
     if (!session.LoadWebFile(state, fe, state.WebPath)) {
         // The reader has said what is wrong with the file; without a web there is no game.
+        state.WebPath.clear();
+    } else if (const int16_t n = FirstNodeOutsideMap(state); n != 0) {
+        // Nobody could press that node, so a game on this web could never end.
+        const WebNode& node = state.Nodes[static_cast<size_t>(n)];
+        fe.Message("The web file \"" + state.WebPath + "\" cannot be played: node " +
+                       std::to_string(n) + " at (" + std::to_string(node.X) + ", " +
+                       std::to_string(node.Y) + ") lies outside the map.",
+                   "Mesk Error", MsgIcon::Exclamation);
         state.WebPath.clear();
     }
     return true;

@@ -25,7 +25,8 @@ struct NewGameSession {
     NewGameSession();
 };
 
-// Asks for the web file to play on; sets WebTitle when one was chosen. Empty when cancelled.
+// Asks for the web file to play on; sets WebTitle (the web's name by the name rule) when one was
+// chosen. Returns the chosen file, empty when cancelled.
 std::string SelectWebFile(ProgramState& state, Frontend& fe);
 
 enum class SessionStart {
@@ -43,7 +44,8 @@ std::string ChoosePlayers(GameSetup& setup, int index);
 
 // Ok with the texts of the two name boxes. A failed check shows its message and returns false
 // (the dialog stays open); otherwise the setup is taken, the names remembered, the web loaded,
-// and the result is true (the dialog closes). A web that fails to load leaves WebPath empty.
+// and the result is true (the dialog closes). A web that fails to load, or that places a node
+// outside the map (which nobody could press), is reported and leaves WebPath empty: no game.
 bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe,
                  const std::string& player1, const std::string& player2);
 

@@ -85,6 +85,9 @@ void MainWindow::BuildMap() {
     map_ = new MapView(centralWidget());
     map_->setObjectName("picMap");
     map_->setGeometry(TwipsRect(60, 60, 9495, 5115));
+    // The rules keep nodes where a press can reach them: on the picture inside the border.
+    state_.MapWidth = map_->contentsRect().width();
+    state_.MapHeight = map_->contentsRect().height();
     connect(map_, &MapView::MousePressed, this, [this](int b, int s, float x, float y) {
         Run([&] { MapMouseDown(state_, fe_, b, s, x, y); });
     });

@@ -1,8 +1,9 @@
 #include "web/Editor.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
+
+#include "web/MapBounds.h"
 
 namespace mesk {
 namespace {
@@ -13,11 +14,10 @@ constexpr int RightButton = 2;
 constexpr int16_t PopupDelete = 2;
 constexpr int16_t PopupConnect = 4;
 
-// Whole pixels, halves to even, held inside the 16-bit fields (a release can land far outside
-// the map while the mouse is grabbed).
+// Whole pixels, halves to even. The coordinate has been brought onto the map already, so it fits
+// the 16-bit field.
 int16_t ToPixel(float v) {
-    const double r = std::nearbyint(static_cast<double>(v));
-    return static_cast<int16_t>(std::clamp(r, -32768.0, 32767.0));
+    return static_cast<int16_t>(std::nearbyint(static_cast<double>(v)));
 }
 
 void CancelPending(ProgramState& state) {
@@ -98,6 +98,10 @@ void ReleaseNode(ProgramState& state, Frontend& fe, float x, float y) {
     if (!state.MovePending) {
         return;
     }
+    // The mouse is grabbed while the button is held, so the release can lie beyond the map; the
+    // node goes to the nearest point on it, and that is the spot that must be free.
+    x = NearestMapX(state, x);
+    y = NearestMapY(state, y);
     if (FindNodeAt(state, x, y, OverlapDistance) != 0) {
         fe.Beep();
         fe.Message("You can't move a node onto another.", "Attempt to Overlap Nodes",
@@ -115,8 +119,8 @@ void AddNode(ProgramState& state, Frontend& fe, float x, float y) {
     }
     ++state.NodeCount;
     WebNode node;
-    node.X = ToPixel(x);
-    node.Y = ToPixel(y);
+    node.X = ToPixel(NearestMapX(state, x));
+    node.Y = ToPixel(NearestMapY(state, y));
     node.OwnerColor = FreeColor;
     node.NeighborColor = FreeColor;
     state.Nodes.push_back(node);
@@ -129,8 +133,8 @@ void MoveNode(ProgramState& state, Frontend& fe, int16_t n, float x, float y) {
         return;
     }
     WebNode& node = state.Nodes[static_cast<size_t>(n)];
-    node.X = ToPixel(x);
-    node.Y = ToPixel(y);
+    node.X = ToPixel(NearestMapX(state, x));
+    node.Y = ToPixel(NearestMapY(state, y));
     state.WebChanged = true;
     fe.RedrawWeb();
 }

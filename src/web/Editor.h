@@ -18,9 +18,11 @@ int16_t FindNodeAt(const ProgramState& state, float x, float y, int r);
 // Reactions to a press in the Spinner, on a node or on an open spot (the overlap test has passed).
 void NodeClicked(ProgramState& state, Frontend& fe, int16_t n, int button);
 void EmptyClicked(ProgramState& state, Frontend& fe, float x, float y, int button);
-// A release: puts a picked-up node down unless the spot overlaps another node.
+// A release: puts a picked-up node down (at the nearest point of the map) unless the spot
+// overlaps another node.
 void ReleaseNode(ProgramState& state, Frontend& fe, float x, float y);
 
+// Both place the node at the nearest point of the map to (x, y): off the map no press reaches it.
 void AddNode(ProgramState& state, Frontend& fe, float x, float y);
 void MoveNode(ProgramState& state, Frontend& fe, int16_t n, float x, float y);
 // A link from EditNode to n; duplicates and links of a node to itself are allowed.

@@ -1,10 +1,12 @@
 #include "web/Grid.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "web/MapBounds.h"
 #include "web/WebFormat.h"
 
 namespace mesk {
@@ -14,17 +16,14 @@ constexpr int MinSpacing = 4;
 constexpr int MaxSpacing = 40;
 
 // The remainder rule: down when the remainder (signed like the coordinate) is at most half the
-// spacing, otherwise up. A result beyond the 16-bit range is held at the last grid point inside.
-int16_t SnapCoordinate(int16_t v, int s) {
+// spacing, otherwise up. A grid point off the map (0 to last) gives way to the nearest grid point
+// on it, so that no node is snapped where no press reaches it.
+int16_t SnapCoordinate(int16_t v, int s, int last) {
     const long q = static_cast<long>(std::floor(static_cast<double>(v) / s));
     const long r = v % s;
-    long snapped = r <= s * 0.5 ? q * s : (q + 1) * s;
-    if (snapped > 32767) {
-        snapped = (32767 / s) * s;
-    } else if (snapped < -32768) {
-        snapped = -((32768 / s) * s);
-    }
-    return static_cast<int16_t>(snapped);
+    const long snapped = r <= s * 0.5 ? q * s : (q + 1) * s;
+    const long lastGridPoint = (last / s) * s;
+    return static_cast<int16_t>(std::clamp(snapped, 0L, lastGridPoint));
 }
 
 } // namespace
@@ -39,8 +38,8 @@ void SnapAllToGrid(ProgramState& state, Frontend& fe) {
     const int s = state.GridSpacing;
     for (int i = 1; i <= state.NodeCount; ++i) {
         WebNode& node = state.Nodes[static_cast<size_t>(i)];
-        node.X = SnapCoordinate(node.X, s);
-        node.Y = SnapCoordinate(node.Y, s);
+        node.X = SnapCoordinate(node.X, s, LastMapX(state));
+        node.Y = SnapCoordinate(node.Y, s, LastMapY(state));
     }
     state.WebChanged = true;
     fe.RedrawWeb();

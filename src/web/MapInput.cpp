@@ -2,6 +2,7 @@
 
 #include "game/TurnFlow.h"
 #include "web/Editor.h"
+#include "web/MapBounds.h"
 
 namespace mesk {
 
@@ -20,6 +21,10 @@ void MapMouseDown(ProgramState& state, Frontend& fe, int button, int, float x, f
         NodeClicked(state, fe, hit, button);
         return;
     }
+    // A press on the map's border adds or puts down a node on the map's edge, and that is the
+    // spot that must be free.
+    x = NearestMapX(state, x);
+    y = NearestMapY(state, y);
     // Every button is tested, so a right press beside a node warns too.
     if (FindNodeAt(state, x, y, OverlapDistance) != 0) {
         fe.Beep();

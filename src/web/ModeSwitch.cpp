@@ -16,10 +16,10 @@ bool CloseMainWindow(ProgramState& state, Frontend& fe) {
         }
         WriteScoresOnClose(state, fe);
     } else if (state.WebChanged) {
-        // No way to stay: the window closes whatever happens to the save.
+        // Yes means the web is wanted: when it was not saved after all, the window stays with it.
         if (fe.Ask("Do you wish to save this web?", std::string("End ") + "Spinner",
                    MsgIcon::Question)) {
-            SaveWeb(state, fe);
+            return SaveWeb(state, fe);
         }
     }
     return true;

@@ -6,7 +6,8 @@
 
 namespace mesk {
 
-// Runs the closing questions for the current mode; false when the user chose to stay.
+// Runs the closing questions for the current mode; false when the window must stay: the user
+// chose to stay, or asked to save the Spinner's web and it was not saved.
 bool CloseMainWindow(ProgramState& state, Frontend& fe);
 
 } // namespace mesk

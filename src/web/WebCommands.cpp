@@ -1,6 +1,7 @@
 #include "web/WebCommands.h"
 
 #include "web/MainWindowModes.h"
+#include "web/MapBounds.h"
 #include "web/WebFile.h"
 #include "web/WebFormat.h"
 
@@ -28,21 +29,21 @@ std::string AskOpenFileName(ProgramState& state, Frontend& fe) {
     settings.FileMustExist = true;
     const std::string chosen = fe.OpenFileDialog(settings);
     if (!chosen.empty()) {
-        state.WebTitle = OpenedWebName(FileNamePart(chosen));
+        state.WebTitle = ForceWebExtension(FileNamePart(chosen));
     }
-    return OpenedWebName(chosen);
+    return WebFilePath(chosen);
 }
 
 std::string AskSaveFileName(ProgramState& state, Frontend& fe) {
     FileDialogSettings settings = WebDialog("Save Web File");
     settings.PresetName = state.WebPath;
-    return ForceWebExtension(fe.SaveFileDialog(settings));
+    return WebFilePath(fe.SaveFileDialog(settings));
 }
 
-void SaveWeb(ProgramState& state, Frontend& fe) {
+bool SaveWeb(ProgramState& state, Frontend& fe) {
     const std::string path = AskSaveFileName(state, fe);
     if (path.empty()) {
-        return;
+        return false;
     }
     state.WebOffsetY = 0;
     state.WebOffsetX = 0;
@@ -51,22 +52,26 @@ void SaveWeb(ProgramState& state, Frontend& fe) {
     if (!fe.WriteFileAtomically(path, text)) {
         fe.Message("Error occurred while trying to save the web.  Web not saved.", "Mesk Error",
                    MsgIcon::None);
-        return;
+        return false;
     }
     state.WebChanged = false;
+    return true;
 }
 
-void AskSaveChanges(ProgramState& state, Frontend& fe) {
+bool AskSaveChanges(ProgramState& state, Frontend& fe) {
     if (!state.WebChanged) {
-        return;
+        return true;
     }
-    if (fe.Ask("Save current web?", "Current Web has Changed", MsgIcon::Question)) {
-        SaveWeb(state, fe);
+    if (!fe.Ask("Save current web?", "Current Web has Changed", MsgIcon::Question)) {
+        return true;
     }
+    return SaveWeb(state, fe);
 }
 
 void LoadCommand(ProgramState& state, Frontend& fe) {
-    AskSaveChanges(state, fe);
+    if (!AskSaveChanges(state, fe)) {
+        return;
+    }
     const std::string previousTitle = state.WebTitle;
     const std::string path = AskOpenFileName(state, fe);
     if (path.empty()) {
@@ -78,13 +83,17 @@ void LoadCommand(ProgramState& state, Frontend& fe) {
         return;
     }
     state.WebPath = path;
-    state.WebChanged = false;
+    // Nodes off the map (a file may place them anywhere) could never be pressed again; brought
+    // onto it, they make a change that the user may save.
+    state.WebChanged = BringNodesInsideMap(state);
     SetMainCaption(state, fe);
     fe.RedrawWeb();
 }
 
 void NewWeb(ProgramState& state, Frontend& fe) {
-    AskSaveChanges(state, fe);
+    if (!AskSaveChanges(state, fe)) {
+        return;
+    }
     ResetMainWindow(state, fe);
     fe.RedrawWeb();
 }

@@ -9,15 +9,21 @@
 
 namespace mesk {
 
-void LoadCommand(ProgramState& state, Frontend& fe); // menu Load
-void SaveWeb(ProgramState& state, Frontend& fe);     // menu Save
-void NewWeb(ProgramState& state, Frontend& fe);      // menu New in the Spinner
+// Menu Load: a web brought in with nodes off the map has them moved onto it and counts as changed.
+void LoadCommand(ProgramState& state, Frontend& fe);
+// Menu Save. True when the web was written; false when the dialog was cancelled or the write
+// failed (reported), and then WebChanged keeps its value.
+bool SaveWeb(ProgramState& state, Frontend& fe);
+// Menu New in the Spinner.
+void NewWeb(ProgramState& state, Frontend& fe);
 
-// Offers to save unsaved changes; the caller goes on whatever the answer.
-void AskSaveChanges(ProgramState& state, Frontend& fe);
-// The open dialog; sets WebTitle when a file was chosen. Empty when cancelled.
+// Offers to save unsaved changes. True when the caller may go on: no changes, No, or a save that
+// was written; false when Yes led to no save, and then the caller stops so that the web is kept.
+bool AskSaveChanges(ProgramState& state, Frontend& fe);
+// The open dialog; sets WebTitle (the web's name by the name rule) when a file was chosen.
+// Returns the chosen file, empty when cancelled.
 std::string AskOpenFileName(ProgramState& state, Frontend& fe);
-// The save dialog, preset to WebPath. Empty when cancelled.
+// The save dialog, preset to WebPath. Returns the file to write, empty when cancelled.
 std::string AskSaveFileName(ProgramState& state, Frontend& fe);
 
 } // namespace mesk

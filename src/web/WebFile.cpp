@@ -50,21 +50,12 @@ std::string ForceWebExtension(const std::string& name) {
     const size_t fileStart = slash == std::string::npos ? 0 : slash + 1;
     const size_t dot = name.find('.', fileStart);
     if (dot != std::string::npos) {
-        // File names are case-sensitive here: turning SPIDER.WEB into SPIDER.web would name a
-        // file that does not exist, so an extension that already reads "web" in any case stays.
-        std::string extension = name.substr(dot + 1);
-        for (char& c : extension) {
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-        if (extension == "web") {
-            return name;
-        }
         return name.substr(0, dot + 1) + "web";
     }
     return name + ".web";
 }
 
-std::string OpenedWebName(const std::string& chosen) {
+std::string WebFilePath(const std::string& chosen) {
     const std::string suffix = ".web";
     if (chosen.size() > suffix.size()) {
         std::string tail = chosen.substr(chosen.size() - suffix.size());

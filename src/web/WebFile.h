@@ -14,13 +14,15 @@ namespace mesk {
 // web stays as it was, and the result is false.
 bool LoadWeb(ProgramState& state, Frontend& fe, const std::string& path);
 
-// Replaces everything after the first "." of the file-name part by "web" (or appends ".web").
-// Folders are left alone, so a "." in a folder name does not cut the path.
+// The name rule of web files, applied literally to the file-name part (folders are left alone, so
+// a "." in a folder name does not cut the path): everything after the first "." is replaced by
+// "web", whatever its case, or ".web" is appended. It makes the web's name (WebTitle), the key of
+// the Hall of Fame: SPIDER.WEB is known as SPIDER.web and my.board.web as my.web.
 std::string ForceWebExtension(const std::string& name);
 
-// The name an open dialog hands on for a chosen file: a file whose name already ends in ".web"
-// (any case) is the file the player chose and stays as it is, so my.board.web is not swapped for
-// another file my.web; any other name goes through ForceWebExtension.
-std::string OpenedWebName(const std::string& chosen);
+// The file a choice of the open or the save dialog stands for: a file name that already ends in
+// ".web" (any case) is the file the user chose and stays as it is, so my.board.web is neither
+// swapped for nor written over another file my.web; any other name goes through the rule above.
+std::string WebFilePath(const std::string& chosen);
 
 } // namespace mesk

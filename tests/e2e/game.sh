@@ -80,7 +80,8 @@ xdotool key Return
 wait_window "New Game" >/dev/null || fail "the new-game dialog did not open again"
 sleep 0.5
 xdotool key Return # Ok holds the focus; the last players are offered again
-wait_for 10 has_window "MESK (TRIAD.WEB)" || fail "no game started on the shipped TRIAD.WEB"
+# The web is named by the name rule (the Hall of Fame key), the file is opened as chosen.
+wait_for 10 has_window "MESK (TRIAD.web)" || fail "no game started on the shipped TRIAD.WEB"
 sleep 1
 map_click 315 49 # node 1 of TRIAD
 [ "$(map_pixel 315 49)" = "#FF0000" ] || fail "node 1 of TRIAD.WEB is not red after Ann's claim"

@@ -5,6 +5,7 @@
 
 #include "services/NewGameSetup.h"
 #include "support/RecordingFrontend.h"
+#include "web/WebFile.h"
 
 namespace mesk {
 namespace {
@@ -44,6 +45,29 @@ TEST(NewGameSetup, WebFileIsAskedWithTheOpenDialogSettingsAndNamesTheWeb) {
                                  "/home/me/webs/spiral.web"});
     EXPECT_EQ(f.state.WebPath, "/home/me/webs/spiral.web");
     EXPECT_EQ(f.state.WebTitle, "spiral.web");
+}
+
+// The web's name, the key of the Hall of Fame, follows the name rule; the file opened is the one
+// chosen.
+TEST(NewGameSetup, TheWebIsNamedByTheRuleButTheChosenFileIsOpened) {
+    const struct {
+        const char* chosen;
+        const char* path;
+        const char* title;
+    } cases[] = {
+        {"/webs/SPIDER.WEB", "/webs/SPIDER.WEB", "SPIDER.web"},
+        {"/webs/my.board.web", "/webs/my.board.web", "my.web"},
+        {"/webs/board.txt", "/webs/board.web", "board.web"},
+        {"/webs/v1.2/board", "/webs/v1.2/board.web", "board.web"},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.Start(c.chosen);
+        EXPECT_EQ(f.state.WebPath, c.path) << c.chosen;
+        EXPECT_EQ(f.state.WebTitle, c.title) << c.chosen;
+        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", ""));
+        EXPECT_EQ(f.loaded, std::vector<std::string>{c.path}) << c.chosen;
+    }
 }
 
 TEST(NewGameSetup, CancellingTheWebFileTouchesNothingElse) {
@@ -185,6 +209,47 @@ TEST(NewGameSetup, WebThatFailsToLoadStartsNoGame) {
     f.loadSucceeds = false;
     EXPECT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", ""));
     EXPECT_TRUE(f.state.WebPath.empty());
+}
+
+// A node off the map can never be pressed, so a game on such a web could never end.
+TEST(NewGameSetup, WebWithANodeOffTheMapIsRefusedByNameAndStartsNoGame) {
+    Fixture f;
+    f.session.LoadWebFile = LoadWeb; // the real reader
+    const std::string path = f.dir.filePath("WIDE.WEB").toStdString();
+    // Node 3 lies on the map as written but the header's offsets (Y first, then X) shift it off;
+    // node 7 lies off it as written. The first one is named.
+    std::ofstream(path, std::ios::binary)
+        << "8 0 -10 0\n10 20\n20 20\n30 5\n40 20\n50 20\n60 20\n700 30\n-5 30\n";
+    f.Start(path);
+    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", ""));
+    EXPECT_EQ(f.Messages(),
+              std::vector<std::string>{"Message[Mesk Error|Exclamation] The web file \"" + path +
+                                       "\" cannot be played: node 3 at (30, -5) lies outside the "
+                                       "map."});
+    EXPECT_TRUE(f.state.WebPath.empty()) << "no game starts";
+    EXPECT_EQ(f.state.CurrentSetup.Player1Name, "Ann") << "the setup is still taken";
+
+    // The map's size is the one the main window set, and its last pixel is still on it.
+    const struct {
+        int width, height;
+        bool refused;
+    } sizes[] = {{631, 339, true}, {701, 339, false}, {700, 339, true}};
+    for (const auto& size : sizes) {
+        Fixture g;
+        g.state.MapWidth = size.width;
+        g.state.MapHeight = size.height;
+        g.session.LoadWebFile = [](ProgramState& s, Frontend&, const std::string&) {
+            s.Nodes.assign(1, WebNode{});
+            s.Nodes.push_back(WebNode{0, 0, FreeColor, FreeColor});
+            s.Nodes.push_back(WebNode{700, 338, FreeColor, FreeColor});
+            s.NodeCount = 2;
+            return true;
+        };
+        g.Start();
+        ASSERT_TRUE(AcceptSetup(g.session, g.state, g.fe, "Ann", ""));
+        EXPECT_EQ(g.state.WebPath.empty(), size.refused) << size.width;
+        EXPECT_EQ(g.Messages().size(), size.refused ? 1u : 0u) << size.width;
+    }
 }
 
 TEST(NewGameSetup, CancelKeepsModeAndDifficultyButNotTheTypedNames) {

@@ -39,6 +39,33 @@ TEST(MainWindowClose, ExitInTheSpinnerAsksToSaveChangesAndCloses) {
     EXPECT_FALSE(m.w->isVisible());
 }
 
+// Yes to the save question means the web is wanted: when it was not saved after all, the window
+// stays open with the web, and a later close asks again.
+TEST(MainWindowClose, SpinnerStaysOpenWithItsWebWhenTheWantedSaveDidNotHappen) {
+    for (bool failWrite : {false, true}) {
+        SCOPED_TRACE(failWrite ? "write failed" : "save dialog cancelled");
+        OpenMain m(0);
+        QSignalSpy closed(m.w, &MainWindow::Closed);
+        m.s.NodeCount = 1;
+        m.s.Nodes.resize(2);
+        m.s.WebChanged = true;
+        m.fe.Answers = {true};
+        m.fe.FileAnswers = {failWrite ? "/tmp/kept.web" : ""};
+        m.fe.FailWrites = failWrite;
+        EXPECT_FALSE(m.w->close());
+        EXPECT_EQ(m.fe.EventsStartingWith("SaveDialog").size(), 1u);
+        EXPECT_EQ(closed.count(), 0);
+        EXPECT_TRUE(m.w->isVisible());
+        EXPECT_EQ(m.s.NodeCount, 1);
+        EXPECT_TRUE(m.s.WebChanged);
+
+        m.fe.Answers = {false};
+        EXPECT_TRUE(m.w->close());
+        EXPECT_EQ(m.fe.EventsStartingWith("Ask[End Spinner").size(), 2u);
+        EXPECT_EQ(closed.count(), 1);
+    }
+}
+
 TEST(MainWindowClose, WindowCloseDuringAGameStaysOpenOnNo) {
     OpenMain m(1);
     QSignalSpy closed(m.w, &MainWindow::Closed);

@@ -57,5 +57,31 @@ TEST(SpinnerMap, DeleteKeyRemovesTheNodeUnderThePointer) {
     EXPECT_EQ(t.Pixel(106, 80), QColor(Qt::black));
 }
 
+// The mouse is grabbed while its button is held, so a node can be let go beyond the map; it lands
+// on the map's edge, where a press still reaches it.
+TEST(SpinnerMap, NodeReleasedBeyondTheMapLandsOnItsEdge) {
+    Spinner t;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t.w));
+    const QSize inner = t.map->contentsRect().size();
+    EXPECT_EQ(t.s.MapWidth, inner.width());
+    EXPECT_EQ(t.s.MapHeight, inner.height());
+    const int right = inner.width() - 1, bottom = inner.height() - 1;
+
+    t.Click(100, 80);
+    QTest::mousePress(t.map, Qt::LeftButton, {}, t.origin + QPoint(100, 80));
+    QTest::mouseRelease(t.map, Qt::LeftButton, {}, t.origin + QPoint(inner.width() + 70, 80));
+    ASSERT_EQ(t.s.NodeCount, 1);
+    EXPECT_EQ(t.s.Nodes[1].X, right);
+    EXPECT_EQ(t.s.Nodes[1].Y, 80);
+    EXPECT_FALSE(t.s.MovePending);
+    EXPECT_TRUE(t.s.WebChanged);
+    EXPECT_EQ(t.Pixel(right, 80), QColor(Qt::white));
+
+    QTest::mousePress(t.map, Qt::LeftButton, {}, t.origin + QPoint(right - 2, 80));
+    QTest::mouseRelease(t.map, Qt::LeftButton, {}, t.origin + QPoint(-40, inner.height() + 50));
+    EXPECT_EQ(t.s.Nodes[1].X, 0);
+    EXPECT_EQ(t.s.Nodes[1].Y, bottom);
+}
+
 } // namespace
 } // namespace mesk

@@ -142,6 +142,63 @@ TEST(Editor, ReleaseNearAnotherNodeKeepsTheMovePendingUntilAnOpenSpotIsPressed) 
     EXPECT_EQ(t.s.NodeCount, 2);
 }
 
+// Off the map no press reaches a node again, so it is put at the nearest point on the map.
+TEST(Editor, NodesPutDownOffTheMapGoToTheNearestPointOnIt) {
+    enum How { Release, PressPutsDown, Add };
+    const struct {
+        How how;
+        float x, y;
+        std::pair<int, int> at;
+    } cases[] = {
+        {Release, 700, 20, {630, 20}},
+        {Release, -50, -9, {0, 0}},
+        {Release, 300, 1000, {300, 338}},
+        {Release, 1e9f, -1e9f, {630, 0}},
+        {Release, 630.4f, 338.4f, {630, 338}},
+        {PressPutsDown, -1, 150, {0, 150}},
+        {PressPutsDown, 300, 339, {300, 338}},
+        {Add, 631, 339, {630, 338}},
+        {Add, -0.6f, 40, {0, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.how) + ": " + std::to_string(c.x) + "," +
+                     std::to_string(c.y));
+        Spinner t;
+        ASSERT_EQ(t.s.MapWidth, 631);
+        ASSERT_EQ(t.s.MapHeight, 339);
+        SetWeb(t.s, {{100, 100}});
+        if (c.how == Add) {
+            t.Click(Left, c.x, c.y);
+            ASSERT_EQ(t.s.NodeCount, 2);
+            EXPECT_EQ(NodePositions(t.s)[1], c.at);
+            continue;
+        }
+        t.Press(Left, 100, 100);
+        if (c.how == Release) {
+            t.Release(Left, c.x, c.y);
+        } else {
+            t.Press(Left, c.x, c.y);
+        }
+        EXPECT_FALSE(t.s.MovePending);
+        EXPECT_EQ(NodePositions(t.s), (Pairs{c.at}));
+        EXPECT_TRUE(t.s.WebChanged);
+    }
+}
+
+TEST(Editor, TheMapEdgeFollowsTheMapSizeAndItsSpotMustBeFree) {
+    Spinner t;
+    t.s.MapWidth = 200;
+    t.s.MapHeight = 100;
+    SetWeb(t.s, {{50, 50}, {195, 50}});
+    t.Press(Left, 50, 50);
+    // Beyond the map the release is put on the edge, next to node 2: refused as an overlap.
+    t.Release(Left, 400, 50);
+    EXPECT_EQ(t.fe.Events, (Events{"Beep", MoveOverlap}));
+    EXPECT_TRUE(t.s.MovePending);
+    t.Release(Left, 150, 250);
+    EXPECT_EQ(NodePositions(t.s), (Pairs{{150, 99}, {195, 50}}));
+}
+
 TEST(Editor, PressOnAnotherNodeWhileMovingCancelsTheMoveAndPicksThatNodeUp) {
     Spinner t;
     SetWeb(t.s, {{100, 100}, {200, 100}});

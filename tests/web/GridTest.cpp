@@ -48,20 +48,18 @@ TEST(AskGridSpacing, EmptyAnswerChangesNothingAndDrawsNothing) {
               (Events{"Input[Grid Dot Spacing| 7] Enter grid spacing\r\n(4 to 40): -> "}));
 }
 
-TEST(SnapAllToGrid, MovesEachCoordinateByTheRemainderRuleAndStaysInRange) {
+// The map is 631 by 339 pixels: grid points run to 630 across and 330 down at spacing 10.
+TEST(SnapAllToGrid, MovesEachCoordinateByTheRemainderRuleAndNeverLeavesTheMap) {
     const struct {
         int spacing;
         int x, y;
         int snappedX, snappedY;
     } cases[] = {
-        {10, 14, 25, 10, 20},
-        {10, 16, 26, 20, 30},
-        {4, 6, 7, 4, 8},
-        {10, -3, -7, -10, -10},
-        {10, -13, 0, -20, 0},
-        {10, 32767, -32768, 32760, -32760},
-        {40, 32767, -32768, 32760, -32760},
-        {7, 32767, 32764, 32767, 32767},
+        {10, 14, 25, 10, 20},        {10, 16, 26, 20, 30},        {4, 6, 7, 4, 8},
+        {10, 626, 334, 630, 330}, // 340 is off the map: the nearest grid point on it
+        {10, 630, 338, 630, 330},    {40, 630, 338, 600, 320},    {7, 629, 338, 630, 336},
+        {10, -3, -7, 0, 0},          {10, -13, 0, 0, 0},          {10, 32767, -32768, 630, 0},
+        {40, 32767, -32768, 600, 0}, {7, 32767, 32764, 630, 336},
     };
     for (const auto& c : cases) {
         ProgramState s;

@@ -29,7 +29,7 @@ TEST(SaveWeb, WritesTheChosenNameWithTheWebExtensionAndClearsTheChangedFlag) {
     t.s.WebOffsetY = -2;
     t.s.WebChanged = true;
     t.fe.FileAnswers = {"/tmp/board.txt"};
-    SaveWeb(t.s, t.fe);
+    EXPECT_TRUE(SaveWeb(t.s, t.fe));
     EXPECT_EQ(t.fe.Events,
               (Events{SaveDialog + "/webs/OLD.WEB] -> /tmp/board.txt", "Write /tmp/board.web"}));
     EXPECT_EQ(t.fe.Files["/tmp/board.web"], " 2  1  0  0\r\n 100  50\r\n 140  50\r\n 1  2\r\n");
@@ -41,10 +41,26 @@ TEST(SaveWeb, WritesTheChosenNameWithTheWebExtensionAndClearsTheChangedFlag) {
     EXPECT_EQ(t.s.WebTitle, "OLD.WEB");
 }
 
+TEST(SaveWeb, TheNameRuleWorksOnTheFileNameAndKeepsANameEndingInWeb) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp/my.board.web", "/tmp/my.board.web"}, // not my.web, a different file
+        {"/tmp/MY.BOARD.WEB", "/tmp/MY.BOARD.WEB"}, {"/tmp/board.txt", "/tmp/board.web"},
+        {"/tmp/board", "/tmp/board.web"},           {"/tmp/v1.2/board", "/tmp/v1.2/board.web"},
+    };
+    for (auto [chosen, written] : cases) {
+        Spinner t;
+        SetWeb(t.s, {{100, 50}});
+        t.fe.FileAnswers = {chosen};
+        EXPECT_TRUE(SaveWeb(t.s, t.fe));
+        EXPECT_EQ(t.fe.EventsStartingWith("Write"), (Events{std::string("Write ") + written}))
+            << chosen;
+    }
+}
+
 TEST(SaveWeb, CancelledDialogWritesNothingAndKeepsTheChangedFlag) {
     Spinner t;
     t.s.WebChanged = true;
-    SaveWeb(t.s, t.fe);
+    EXPECT_FALSE(SaveWeb(t.s, t.fe));
     EXPECT_EQ(t.fe.Events, (Events{SaveDialog + "] -> "}));
     EXPECT_TRUE(t.s.WebChanged);
 }
@@ -56,7 +72,7 @@ TEST(SaveWeb, FailedWriteIsReportedAndLeavesTheWebMarkedChanged) {
     t.s.WebOffsetX = 3;
     t.fe.FailWrites = true;
     t.fe.FileAnswers = {"/tmp/x.web"};
-    SaveWeb(t.s, t.fe);
+    EXPECT_FALSE(SaveWeb(t.s, t.fe));
     EXPECT_EQ(t.fe.Events,
               (Events{SaveDialog + "] -> /tmp/x.web", "Write /tmp/x.web",
                       "Message[Mesk Error|None] Error occurred while trying to save the web.  Web "
@@ -84,6 +100,52 @@ TEST(LoadCommand, OffersToSaveThenLoadsNamesAndRedraws) {
     EXPECT_EQ(NodePositions(t.s), (Pairs{{5, 6}, {50, 60}}));
     EXPECT_EQ(t.s.WebTitle, "RING.web");
     EXPECT_FALSE(t.s.WebChanged);
+}
+
+TEST(LoadCommand, OpensTheChosenFileButNamesTheWebByTheRule) {
+    const struct {
+        const char* file;
+        const char* title;
+    } cases[] = {
+        {"SPIDER.WEB", "SPIDER.web"},
+        {"my.board.web", "my.web"},
+        {"My.Board.Web", "My.web"},
+    };
+    for (const auto& c : cases) {
+        Spinner t;
+        ScratchFolder dir("mesk-loadname");
+        const std::string path = dir.Write(c.file, "1 0 0 0\n5 6\n");
+        t.fe.FileAnswers = {path};
+        LoadCommand(t.s, t.fe);
+        EXPECT_EQ(t.s.WebPath, path) << c.file;
+        EXPECT_EQ(NodePositions(t.s), (Pairs{{5, 6}})) << c.file;
+        EXPECT_EQ(t.s.WebTitle, c.title) << c.file;
+        EXPECT_EQ(t.fe.Caption, std::string("MESK (") + c.title + ")") << c.file;
+    }
+}
+
+TEST(LoadCommand, NodesOffTheMapAreBroughtOntoItAndTheWebCountsAsChanged) {
+    Spinner t;
+    t.s.MapWidth = 631;
+    t.s.MapHeight = 339;
+    ScratchFolder dir("mesk-loadoff");
+    // The last node is shifted off by the header's offsets (Y first, then X).
+    const std::string path =
+        dir.Write("WIDE.WEB", "5 1 0 0\n700 20\n-5 400\n100 -1\n630 338\n32767 -32768\n1 2\n");
+    t.fe.FileAnswers = {path};
+    LoadCommand(t.s, t.fe);
+    EXPECT_EQ(NodePositions(t.s), (Pairs{{630, 20}, {0, 338}, {100, 0}, {630, 338}, {630, 0}}));
+    EXPECT_EQ(LinkPairs(t.s), (Pairs{{1, 2}}));
+    EXPECT_TRUE(t.s.WebChanged) << "so that the mended web can be saved";
+    EXPECT_EQ(t.s.WebPath, path);
+    EXPECT_EQ(t.fe.Caption, "MESK (WIDE.web)");
+
+    // A web that lies on the map loads unchanged, as before.
+    Spinner u;
+    u.fe.FileAnswers = {dir.Write("EDGE.WEB", "2 0 0 0\n0 0\n630 338\n")};
+    LoadCommand(u.s, u.fe);
+    EXPECT_EQ(NodePositions(u.s), (Pairs{{0, 0}, {630, 338}}));
+    EXPECT_FALSE(u.s.WebChanged);
 }
 
 TEST(LoadCommand, LoadsASavedWebAsItWas) {
@@ -129,27 +191,82 @@ TEST(LoadCommand, CancelledDialogKeepsTheWeb) {
     EXPECT_EQ(t.fe.Events.back(), OpenDialog + " -> ");
 }
 
-TEST(NewWeb, AsksToSaveChangesThenEmptiesTheWebWhateverTheAnswer) {
-    for (bool yes : {false, true}) {
-        Spinner t;
-        SetWeb(t.s, {{1, 1}}, {{1, 1}});
-        t.s.WebPath = "/webs/OLD.WEB";
-        t.s.WebTitle = "OLD.WEB";
-        t.s.WebChanged = true;
-        t.fe.Answers = {yes}; // Yes opens the save dialog, which is cancelled
-        NewWeb(t.s, t.fe);
-        EXPECT_EQ(t.fe.Events.front(),
-                  std::string("Ask[Current Web has Changed|Question] Save current web? -> ") +
-                      (yes ? "Yes" : "No"));
-        EXPECT_EQ(t.fe.EventsStartingWith("SaveDialog").size(), yes ? 1u : 0u);
-        EXPECT_EQ(t.fe.Events.back(), "RedrawWeb");
-        EXPECT_EQ(t.s.NodeCount, 0);
-        EXPECT_EQ(t.s.LinkCount, 0);
-        EXPECT_TRUE(t.s.WebPath.empty());
-        EXPECT_FALSE(t.s.WebChanged);
-        EXPECT_EQ(t.fe.Caption, "MESK");
-        EXPECT_EQ(t.fe.Labels["LblGrandTotal"], "0");
+// Yes to a save question means the web is wanted: when it was not saved after all (the dialog
+// was cancelled or the write failed), New, Load and closing the Spinner stop and keep it.
+TEST(AskSaveChanges, YesWithoutASaveStopsNewLoadAndClose) {
+    enum Command { New, Load, Close };
+    const struct {
+        const char* what;
+        bool yes;
+        const char* saveAs; // empty: the save dialog is cancelled
+        bool failWrite;
+        bool goesOn;
+    } cases[] = {
+        {"No", false, "", false, true},
+        {"Yes, dialog cancelled", true, "", false, false},
+        {"Yes, write failed", true, "/tmp/kept.web", true, false},
+        {"Yes, saved", true, "/tmp/kept.web", false, true},
+    };
+    for (Command command : {New, Load, Close}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", command " + std::to_string(command));
+            Spinner t;
+            SetWeb(t.s, {{1, 1}}, {{1, 1}});
+            t.s.WebPath = "/webs/OLD.WEB";
+            t.s.WebTitle = "OLD.web";
+            t.s.WebChanged = true;
+            t.fe.Answers = {c.yes};
+            if (c.yes) {
+                t.fe.FileAnswers.push_back(c.saveAs);
+            }
+            t.fe.FailWrites = c.failWrite;
+            bool closes = false;
+            switch (command) {
+            case New:
+                NewWeb(t.s, t.fe);
+                break;
+            case Load:
+                LoadCommand(t.s, t.fe); // the open dialog, if shown, is cancelled
+                break;
+            case Close:
+                closes = CloseMainWindow(t.s, t.fe);
+                break;
+            }
+            EXPECT_EQ(t.fe.EventsStartingWith("SaveDialog").size(), c.yes ? 1u : 0u);
+            if (command == Close) {
+                EXPECT_EQ(closes, c.goesOn);
+            }
+            if (command == Load) {
+                EXPECT_EQ(t.fe.EventsStartingWith("OpenDialog").size(), c.goesOn ? 1u : 0u);
+            }
+            const bool emptied = command == New && c.goesOn;
+            EXPECT_EQ(t.s.NodeCount, emptied ? 0 : 1);
+            EXPECT_EQ(t.s.WebPath, emptied ? "" : "/webs/OLD.WEB");
+            const bool saved = c.yes && c.goesOn;
+            EXPECT_EQ(t.s.WebChanged, !saved && !emptied);
+            if (!c.goesOn) {
+                EXPECT_TRUE(t.fe.EventsStartingWith("RedrawWeb").empty());
+                EXPECT_TRUE(t.fe.EventsStartingWith("Caption").empty());
+            }
+        }
     }
+}
+
+TEST(NewWeb, AsksToSaveChangesThenEmptiesTheWeb) {
+    Spinner t;
+    SetWeb(t.s, {{1, 1}}, {{1, 1}});
+    t.s.WebPath = "/webs/OLD.WEB";
+    t.s.WebTitle = "OLD.web";
+    t.s.WebChanged = true;
+    NewWeb(t.s, t.fe);
+    EXPECT_EQ(t.fe.Events.front(), "Ask[Current Web has Changed|Question] Save current web? -> No");
+    EXPECT_EQ(t.fe.Events.back(), "RedrawWeb");
+    EXPECT_EQ(t.s.NodeCount, 0);
+    EXPECT_EQ(t.s.LinkCount, 0);
+    EXPECT_TRUE(t.s.WebPath.empty());
+    EXPECT_FALSE(t.s.WebChanged);
+    EXPECT_EQ(t.fe.Caption, "MESK");
+    EXPECT_EQ(t.fe.Labels["LblGrandTotal"], "0");
 }
 
 TEST(NewWeb, AsksNothingWithoutChanges) {
@@ -158,7 +275,7 @@ TEST(NewWeb, AsksNothingWithoutChanges) {
     EXPECT_TRUE(t.fe.EventsStartingWith("Ask").empty());
 }
 
-TEST(CloseMainWindow, SpinnerAsksOnlyWithChangesAndAlwaysCloses) {
+TEST(CloseMainWindow, SpinnerAsksOnlyWithChangesAndClosesUnlessAWantedSaveFailed) {
     {
         Spinner t;
         EXPECT_TRUE(CloseMainWindow(t.s, t.fe));
@@ -175,10 +292,11 @@ TEST(CloseMainWindow, SpinnerAsksOnlyWithChangesAndAlwaysCloses) {
         Spinner t;
         t.s.WebChanged = true;
         t.fe.Answers = {true}; // then the save dialog is cancelled
-        EXPECT_TRUE(CloseMainWindow(t.s, t.fe));
+        EXPECT_FALSE(CloseMainWindow(t.s, t.fe));
         EXPECT_EQ(t.fe.Events,
                   (Events{"Ask[End Spinner|Question] Do you wish to save this web? -> Yes",
                           SaveDialog + "] -> "}));
+        EXPECT_TRUE(t.s.WebChanged);
     }
     {
         Spinner t;

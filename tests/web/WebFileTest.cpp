@@ -192,21 +192,25 @@ TEST(LoadWeb, AFolderIsRejectedLikeAnUnreadableFile) {
     EXPECT_NE(fe.Events[0].find("cannot be opened"), std::string::npos);
 }
 
-TEST(OpenedWebName, AChosenWebFileIsLoadedAsChosenNotSwappedForAnother) {
+TEST(WebFilePath, AChosenWebFileIsOpenedOrWrittenAsChosenNotSwappedForAnother) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""},
         {"/w/my.board.web", "/w/my.board.web"},
         {"/w/SPIDER.WEB", "/w/SPIDER.WEB"},
+        {"/w/board.Web", "/w/board.Web"},
         {"/w/board.txt", "/w/board.web"},
         {"/w/board", "/w/board.web"},
+        {"/w/my.board.txt", "/w/my.web"},
+        {"/w/v1.2/board", "/w/v1.2/board.web"},
         {"/w/.web", "/w/.web"},
     };
     for (auto [in, out] : cases) {
-        EXPECT_EQ(OpenedWebName(in), out) << in;
+        EXPECT_EQ(WebFilePath(in), out) << in;
     }
 }
 
-TEST(ForceWebExtension, ReplacesEverythingAfterTheFirstDotOfTheFileNameOnly) {
+// The web's name: the rule taken literally, so that Hall of Fame entries written under it match.
+TEST(ForceWebExtension, ReplacesEverythingAfterTheFirstDotOfTheFileNameWhateverItsCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""},
         {"board", "board.web"},
@@ -214,9 +218,10 @@ TEST(ForceWebExtension, ReplacesEverythingAfterTheFirstDotOfTheFileNameOnly) {
         {"board.web", "board.web"},
         {"board.", "board.web"},
         {"my.board.web", "my.web"},
+        {"SPIDER.WEB", "SPIDER.web"},
+        {"board.Web", "board.web"},
+        {"My.Board.WEB", "My.web"},
         {"/home/a/board", "/home/a/board.web"},
-        {"/home/a/board.WEB", "/home/a/board.WEB"}, // the file on disk keeps its name
-        {"/home/a/board.Web", "/home/a/board.Web"},
         {"/home/a/my.board.WEB", "/home/a/my.web"},
         {"/home/v1.2/board", "/home/v1.2/board.web"},
         {"/home/v1.2/my.board.txt", "/home/v1.2/my.web"},
