@@ -6,6 +6,12 @@
 namespace mesk {
 
 int16_t NodeState(const ProgramState& state, int16_t node, int16_t color) {
+    // An owned node keeps the neighbour field it had when it was claimed, which would otherwise
+    // answer with a message about its neighbours, or with nothing at all.
+    const int16_t owner = state.Nodes[node].OwnerColor;
+    if (owner == state.Player1Color || owner == state.Player2Color) {
+        return NodeTaken;
+    }
     const int16_t nb = state.Nodes[node].NeighborColor;
     if (nb == state.BothColor) {
         return NodeNeutral;
@@ -25,7 +31,7 @@ int16_t NodeState(const ProgramState& state, int16_t node, int16_t color) {
     if (nb == FreeColor) {
         return NodeOpen;
     }
-    return NodeUnknown;
+    return NodeTaken;
 }
 
 void MarkLinkedNode(const ProgramState& state, WebNode& other, int16_t color) {

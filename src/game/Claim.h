@@ -10,7 +10,7 @@ namespace mesk {
 
 // Node states for the player whose colour is given.
 constexpr int16_t NodeOpen = 0;         // claimable if still free
-constexpr int16_t NodeUnknown = 1;      // a neighbour field the rules never write
+constexpr int16_t NodeTaken = 1;        // owned by a player (or a neighbour field never written)
 constexpr int16_t NodeBordersOther = 2; // borders the other player
 constexpr int16_t NodeNeutral = 3;      // borders both players
 

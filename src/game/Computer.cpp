@@ -1,5 +1,7 @@
 #include "game/Computer.h"
 
+#include <algorithm>
+
 #include "game/Claim.h"
 #include "game/LinkIndex.h"
 #include "game/Scoring.h"
@@ -43,7 +45,10 @@ int16_t ChooseComputerNode(ProgramState& state, int16_t difficulty) {
     }
     if (difficulty == 1) {
         for (;;) {
-            const auto n = static_cast<int16_t>(state.Random.Next() * state.NodeCount + 1);
+            // The largest draw below 1 times a power of two, plus 1, rounds up to NodeCount + 1.
+            const auto n = static_cast<int16_t>(
+                std::min(static_cast<int>(state.Random.Next() * state.NodeCount + 1),
+                         static_cast<int>(state.NodeCount)));
             if (LegalForComputer(state, n)) {
                 return n;
             }

@@ -79,6 +79,9 @@ void StartNewGame(ProgramState& state, Frontend& fe) {
     fe.SetLabelText("LblDifficulty", difficultyName);
     fe.SetLabelText("lblPlayer1", state.CurrentSetup.Player1Name);
     fe.SetLabelText("lblPlayer2", state.CurrentSetup.Player2Name);
+    // The last game may have ended with a label flashed to white.
+    fe.SetLabelColor("lblPlayer1", LightRed);
+    fe.SetLabelColor("lblPlayer2", LightBlue);
     SetMainCaption(state, fe);
     fe.RedrawWeb();
 

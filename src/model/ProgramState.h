@@ -101,6 +101,10 @@ struct ProgramState {
     // Hall of Fame: element 0 never used.
     std::array<ScoreEntry, ScoreCapacity + 1> Scores{};
     int16_t ScoreCount = 0;
+    // The file exists but could not be read at start-up: its records are not in the table, so
+    // the table must not replace them, and the close says so once.
+    bool ScoresFileUnreadable = false;
+    bool ScoresNotSavedShown = false;
 
     // Sound.
     bool SoundEnabled = true;

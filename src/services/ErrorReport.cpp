@@ -7,8 +7,9 @@ std::string ErrorDescription(int16_t number) {
     case FileErrorReadFailed:
         return "The file could not be read";
     case FileErrorWriteFailed:
-        return "The file could not be written (a read-only folder or a full disk); the previous "
-               "file was kept";
+        // Also the answer when the file could not be created at all, so it claims no old file.
+        return "The file could not be written (a read-only folder or a full disk); any file of "
+               "that name was left as it was";
     case FileErrorPermission:
         return "Permission denied";
     case FileErrorAccess:

@@ -114,10 +114,12 @@ void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path) 
             ShowRuntimeError(state, fe, FileErrorWriteFailed, routine);
         }
         state.ScoreCount = 0;
+        state.ScoresFileUnreadable = false;
         return;
     }
     if (status.type() == std::filesystem::file_type::directory) {
         ShowRuntimeError(state, fe, FileErrorAccess, routine);
+        state.ScoresFileUnreadable = true;
         return;
     }
     errno = 0;
@@ -125,6 +127,7 @@ void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path) 
     if (!in.is_open()) {
         ShowRuntimeError(state, fe, errno == EACCES ? FileErrorPermission : FileErrorAccess,
                          routine);
+        state.ScoresFileUnreadable = true;
         return;
     }
     // Records beyond the hundredth are ignored, so a huge file is not read past what 100 of the
@@ -138,6 +141,7 @@ void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path) 
     }
     if (in.bad()) {
         ShowRuntimeError(state, fe, FileErrorReadFailed, routine);
+        state.ScoresFileUnreadable = true;
         return;
     }
 
@@ -149,6 +153,7 @@ void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path) 
     }
     state.Scores = std::move(table);
     state.ScoreCount = count;
+    state.ScoresFileUnreadable = false;
 }
 
 void SortScores(ProgramState& state) {
@@ -183,6 +188,17 @@ void SaveScoresFile(ProgramState& state, Frontend& fe, const std::string& path) 
 }
 
 void WriteScoresOnClose(ProgramState& state, Frontend& fe) {
+    if (state.ScoresFileUnreadable) {
+        // The records in that file never reached the table; writing the table would lose them.
+        if (!state.ScoresNotSavedShown) {
+            state.ScoresNotSavedShown = true;
+            fe.Message(std::string("The Hall of Fame was not saved: ") + ScoreFileName +
+                           " could not be read when " + ProgramName +
+                           " started, so it was left as it was.",
+                       "Mesk Error", MsgIcon::Exclamation);
+        }
+        return;
+    }
     // Emptying the file first and then writing it would leave an empty or partial file behind
     // when the second step fails; one atomic replacement does both steps or neither.
     SaveScoresFile(state, fe);

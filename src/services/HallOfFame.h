@@ -16,8 +16,8 @@ namespace mesk {
 constexpr const char* ScoreFileName = "MESK.HOF";
 
 // Replaces the table with the file's records (at most the first 100; a trailing partial record
-// is ignored), creating an empty file when there is none. A failure is reported and leaves the
-// table as it was.
+// is ignored), creating an empty file when there is none. A failure is reported, leaves the
+// table as it was and marks the file as unreadable, so that it is not overwritten.
 void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path = ScoreFileName);
 
 // Shell sort, ascending by web name followed by the difficulty's digits, byte by byte.
@@ -29,7 +29,8 @@ void InitializeScoreFile(ProgramState& state, Frontend& fe,
 // Replaces the file with the table, in one atomic write: a failure keeps the previous file.
 void SaveScoresFile(ProgramState& state, Frontend& fe, const std::string& path = ScoreFileName);
 
-// Writes the table when the main window closes in game mode.
+// Writes the table when the main window closes in game mode; a file that could not be read is
+// left alone, and the first such close of the run says so.
 void WriteScoresOnClose(ProgramState& state, Frontend& fe);
 
 // Index 1..ScoreCount of the first entry for this web name (exact, case-sensitive) and

@@ -65,8 +65,8 @@ bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe,
         }
         setup.Player2Name = player2;
     }
-    // Compared with the box's text even against the computer: from the second opening on the box
-    // shows "The Computer", so nobody plays against a namesake.
+    // Compared with the box's text even against the computer: there the box shows "The
+    // Computer", so nobody plays against a namesake.
     if (player1 == player2) {
         fe.Message("Player 1 and Player 2 may not be the same person.", ProgramName);
         return false;

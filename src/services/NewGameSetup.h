@@ -31,7 +31,7 @@ std::string SelectWebFile(ProgramState& state, Frontend& fe);
 
 enum class SessionStart {
     NoWeb,     // no web file chosen: the dialog closes unseen, nothing else changed
-    FirstGame, // the first-time defaults, which match the controls' initial state
+    FirstGame, // the first-time defaults: the controls' initial state, the computer as player 2
     ShowSetup, // the controls must show DialogSetup
 };
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include "services/Utf8.h"
+#include "services/Windows1252.h"
+
 namespace mesk {
 
 bool SortsBefore(const std::string& a, const std::string& b) {
@@ -60,7 +63,9 @@ PlayerFileRead LoadPlayerNames(PlayerNameList& list, const std::string& path) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        list.Names[++count] = line;
+        // Names written by older programs are in the single-byte Western code page; read as
+        // UTF-8 they would show garbled and never match the same name chosen again.
+        list.Names[++count] = IsUtf8(line) ? line : Windows1252ToUtf8(line);
     }
     if (in.bad()) {
         return PlayerFileRead::Failed;

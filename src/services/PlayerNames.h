@@ -41,6 +41,7 @@ enum class PlayerFileRead {
 };
 
 // Replaces the list with the names in the file, one per line (CR LF or LF endings), then sorts it.
+// A line that is not UTF-8 is read as Windows-1252.
 PlayerFileRead LoadPlayerNames(PlayerNameList& list, const std::string& path);
 
 // The file's bytes: every name followed by CR LF.

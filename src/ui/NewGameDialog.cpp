@@ -171,6 +171,10 @@ bool NewGameDialog::Load() {
     FillPlayerCombo(cmbPlayer2_);
     if (start == SessionStart::ShowSetup) {
         ShowSetup();
+    } else {
+        // The first-time setup plays against the computer: its box names it from the start, so
+        // player 1 cannot take its name at this opening either.
+        cmbPlayer2_->setEditText(Q(session_.DialogSetup.Player2Name));
     }
     return true;
 }

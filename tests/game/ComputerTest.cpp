@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/Claim.h"
 #include "game/Computer.h"
 #include "game/EndOfGame.h"
@@ -149,6 +151,44 @@ TEST(Computer, EasyPicksEveryLegalNodeEvenly) {
     EXPECT_EQ(wins[3], 0);
     for (int j : {1, 2, 4, 5}) {
         EXPECT_NEAR(static_cast<double>(wins[j]) / draws, 0.25, 0.012) << "node " << j;
+    }
+}
+
+// The state from which the stream's next draw is the largest value below 1: the output with its
+// top 53 bits set, taken back through the generator's mixing steps, which are all invertible.
+uint64_t StateBeforeLargestDraw() {
+    const auto undoShiftXor = [](uint64_t y, int shift) {
+        uint64_t x = y;
+        for (int i = 0; i <= 64 / shift; ++i) {
+            x = y ^ (x >> shift);
+        }
+        return x;
+    };
+    const auto inverse = [](uint64_t m) { // of an odd number, modulo 2^64 (Newton's method)
+        uint64_t x = m;
+        for (int i = 0; i < 6; ++i) {
+            x *= 2 - m * x;
+        }
+        return x;
+    };
+    uint64_t z = ~uint64_t{0};
+    z = undoShiftXor(z, 31) * inverse(0x94D049BB133111EBULL);
+    z = undoShiftXor(z, 27) * inverse(0xBF58476D1CE4E5B9ULL);
+    return undoShiftXor(z, 30) - 0x9E3779B97F4A7C15ULL;
+}
+
+// r * NodeCount + 1 rounds up to NodeCount + 1 for that draw when NodeCount is a power of two.
+TEST(Computer, EasyDrawJustBelowOneTakesTheLastNode) {
+    SplitMix64 stream;
+    stream.Reset(StateBeforeLargestDraw());
+    ASSERT_EQ(stream.Next(), std::nextafter(1.0, 0.0));
+    const uint64_t afterOneDraw = stream.State();
+    for (int nodes : {1, 2, 4, 64, 1024, 3, 7}) {
+        ProgramState s;
+        PutWeb(s, nodes, {});
+        s.Random.Reset(StateBeforeLargestDraw());
+        EXPECT_EQ(ChooseComputerNode(s, 1), nodes) << nodes << " nodes";
+        EXPECT_EQ(s.Random.State(), afterOneDraw) << nodes << " nodes: one draw is enough";
     }
 }
 

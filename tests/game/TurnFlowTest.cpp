@@ -9,7 +9,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// A click that may not claim leaves the board and the turn alone and says why (or nothing).
+// A click that may not claim leaves the board and the turn alone and says why.
 TEST(TurnFlow, RefusedClickChangesNothingAndKeepsTheTurn) {
     struct Case {
         const char* name;
@@ -17,18 +17,20 @@ TEST(TurnFlow, RefusedClickChangesNothingAndKeepsTheTurn) {
         int click;
         Strings messages;
     };
-    // Web: 1-2, 2-3, 4 alone. After 1 (red) and 3 (blue), node 2 is neutral.
+    // Web: 1-2, 2-3, 4 and 5 alone. After 1 (red) and 3 (blue), node 2 is neutral.
     const Case cases[] = {
         {"player 1 on a node bordering blue", {4, 3}, 2, {"Message[MESK|None] Blue neighbor"}},
         {"player 2 on a node bordering red", {1}, 2, {"Message[MESK|None] Red neighbor"}},
         {"a neutral node", {1, 3}, 2, {"Message[MESK|None] Neighbor to both"}},
-        {"a node the player owns", {1, 4}, 1, {}},
-        {"a node the other player owns", {1}, 1, {}},
+        {"a node the player owns", {1, 4}, 1, {"Message[MESK|None] Already taken"}},
+        {"a node the other player owns", {1}, 1, {"Message[MESK|None] Already taken"}},
+        // Node 2 was claimed while it bordered red, and keeps that neighbour field.
+        {"an owned node bordering its owner", {1, 4, 2}, 2, {"Message[MESK|None] Already taken"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameFixture g;
-        g.Start(4, {{1, 2}, {2, 3}});
+        g.Start(5, {{1, 2}, {2, 3}});
         for (int n : c.before) {
             g.Click(n);
         }
@@ -41,7 +43,7 @@ TEST(TurnFlow, RefusedClickChangesNothingAndKeepsTheTurn) {
         expected.insert(expected.end(), c.messages.begin(), c.messages.end());
         EXPECT_EQ(g.fe.Events, expected);
         EXPECT_EQ(g.s.CurrentPlayer, player);
-        for (int i = 1; i <= 4; ++i) {
+        for (int i = 1; i <= 5; ++i) {
             EXPECT_EQ(g.s.Nodes[i].OwnerColor, nodes[i].OwnerColor);
             EXPECT_EQ(g.s.Nodes[i].NeighborColor, nodes[i].NeighborColor);
         }
@@ -330,7 +332,11 @@ TEST(TurnFlow, StartingAsksBeforeEndingARunningGame) {
 TEST(TurnFlow, StartShowsNamesDifficultyAndCaption) {
     GameFixture g;
     g.s.CurrentPlayer = 2;
+    // The flashing of the last game may have left both names white.
+    g.fe.LabelColors = {{"lblPlayer1", 15}, {"lblPlayer2", 15}};
     g.Start(2, {}, 1, 3);
+    EXPECT_EQ(g.fe.LabelColors["lblPlayer1"], 12);
+    EXPECT_EQ(g.fe.LabelColors["lblPlayer2"], 9);
     EXPECT_EQ(g.fe.Labels["LblDifficulty"], "Hard");
     EXPECT_EQ(g.fe.Labels["lblPlayer1"], "Ann");
     EXPECT_EQ(g.fe.Labels["lblPlayer2"], "The Computer");

@@ -7,6 +7,7 @@
 #include "services/ScoreText.h"
 #include "support/RecordingFrontend.h"
 #include "support/ScratchFolder.h"
+#include "web/ModeSwitch.h"
 
 namespace mesk::testing {
 namespace {
@@ -121,6 +122,16 @@ TEST_F(HallOfFameFile, MissingFileIsCreatedEmpty) {
     EXPECT_EQ(s.ScoreCount, 0);
     EXPECT_EQ(fe.Events, (Strings{"Write " + Path()}));
     EXPECT_EQ(fe.Files[Path()], "");
+
+    // A file that cannot even be created: the report claims no earlier file.
+    fe.Events.clear();
+    fe.Files.clear();
+    fe.FailWrites = true;
+    ReadScoresFile(s, fe, Path());
+    EXPECT_EQ(fe.EventsStartingWith("Message"),
+              (Strings{"Message[Runtime Error Occurred|None] Routine: ReadScoresFile\r\nError #: "
+                       "61\r\nMessage: The file could not be written (a read-only folder or a "
+                       "full disk); any file of that name was left as it was\r\n"}));
 }
 
 TEST_F(HallOfFameFile, UnreadableFileIsReportedAndTheTableKept) {
@@ -131,6 +142,25 @@ TEST_F(HallOfFameFile, UnreadableFileIsReportedAndTheTableKept) {
     EXPECT_EQ(fe.Events, (Strings{"Message[Runtime Error Occurred|None] Routine: ReadScoresFile\r\n"
                                   "Error #: 75\r\nMessage: Path/File access error (the name is "
                                   "not a readable file)\r\n"}));
+}
+
+// The records of a file that could not be read never reached the table: closing in game mode,
+// with or without a game played, must not put the table in their place.
+TEST_F(HallOfFameFile, UnreadableFileIsNeverOverwrittenAndTheCloseSaysSoOnce) {
+    fs::create_directory(Path()); // a folder where the file should be
+    ReadScoresFile(s, fe, Path());
+    s.WebTitle = "A.WEB";
+    s.CurrentSetup.Difficulty = 1;
+    s.WinningScore = 9;
+    RecordWinner(s, "Ann");
+    fe.Events.clear();
+    ASSERT_TRUE(CloseMainWindow(s, fe));
+    ASSERT_TRUE(CloseMainWindow(s, fe));
+    EXPECT_EQ(fe.Events, (Strings{"Message[Mesk Error|Exclamation] The Hall of Fame was not saved: "
+                                  "MESK.HOF could not be read when MESK started, so it was left "
+                                  "as it was."}));
+    EXPECT_TRUE(fe.Files.empty());
+    EXPECT_TRUE(fs::is_directory(Path()));
 }
 
 TEST(HallOfFame, FailedWriteIsReportedAndKeepsTheOldFile) {
@@ -145,7 +175,7 @@ TEST(HallOfFame, FailedWriteIsReportedAndKeepsTheOldFile) {
               (Strings{"Write MESK.HOF",
                        "Message[Runtime Error Occurred|None] Routine: SaveScoresFile\r\nError #: "
                        "61\r\nMessage: The file could not be written (a read-only folder or a "
-                       "full disk); the previous file was kept\r\n"}));
+                       "full disk); any file of that name was left as it was\r\n"}));
 }
 
 TEST(HallOfFame, SortsByWebNameThenDifficultyUpperCaseFirst) {

@@ -295,5 +295,16 @@ TEST(NewGameSetup, NamesFileWithMoreThanTwentyFiveLinesIsNotDestroyedBySaving) {
     EXPECT_EQ(saved.find("N35"), std::string::npos);
 }
 
+// "Åsa" as an older program wrote it, in the Western single-byte code page (C5 73 61).
+TEST(NewGameSetup, NameFromAnOlderSingleByteFileIsOfferedAndChosenAsWritten) {
+    Fixture f;
+    std::ofstream(f.session.PlayerFile, std::ios::binary) << "\xC5sa\r\nBob\r\n";
+    f.Start();
+    ASSERT_EQ(f.session.Players.Count, 2);
+    EXPECT_EQ(f.session.Players.Names[1], "\xC3\x85sa");
+    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "\xC3\x85sa", ""));
+    EXPECT_EQ(f.fe.Files[f.session.PlayerFile], "\xC3\x85sa\r\nBob\r\n");
+}
+
 } // namespace
 } // namespace mesk

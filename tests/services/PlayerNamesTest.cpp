@@ -95,6 +95,13 @@ TEST(PlayerNames, ReadingCases) {
         {"unsorted file is sorted", "Ann\r\nZoe\r\n", PlayerFileRead::Read, {"Zoe", "Ann"}},
         {"more than 25 lines keep the first 25", twentySix, PlayerFileRead::Truncated,
          firstTwentyFive},
+        // Lines from older programs in the Western single-byte code page, beside UTF-8 ones; a
+        // line that is not UTF-8 as a whole is read as Windows-1252 as a whole.
+        {"Windows-1252 lines become UTF-8",
+         "\xC5sa\r\n\x80\x9F\x81\x8D\x8F\x90\x9D\xFF\r\nZo\xC3\xAB\r\n\xC3\x85sa\xE9\r\n",
+         PlayerFileRead::Read,
+         {"\xE2\x82\xAC\xC5\xB8\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\xC3\xBF", "\xC3\x85sa",
+          "\xC3\x83\xE2\x80\xA6sa\xC3\xA9", "Zo\xC3\xAB"}},
     };
     QTemporaryDir dir;
     const std::string path = dir.filePath("Player.dat").toStdString();

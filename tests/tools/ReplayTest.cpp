@@ -49,10 +49,12 @@ TEST_F(Replay, TellsClaimsCountsRefusalsAndTheResult) {
         const char* expected;
     };
     const Case cases[] = {
-        // Player 2's click on a node bordering red is refused; player 1's own node says nothing.
+        // Player 2's click on a node bordering red is refused, and so is player 1's click on
+        // its own node.
         {"--players 2 --moves 1,2,4,1,3,2",
          "claim 1 1\ncounts 1 3 0 2 2 0\nrefused 2 Red neighbor\nclaim 2 4\n"
-         "counts 1 2 1 1 1 0\nclaim 1 3\ncounts 2 1 1 0 0 0\nover\nwinner 1 3\n"},
+         "counts 1 2 1 1 1 0\nrefused 1 Already taken\nclaim 1 3\ncounts 2 1 1 0 0 0\nover\n"
+         "winner 1 3\n"},
         {"--players 2 --moves 1,3,4,2",
          "claim 1 1\ncounts 1 3 0 2 2 0\nclaim 2 3\ncounts 1 1 1 1 1 1\n"
          "claim 1 4\ncounts 2 0 1 0 0 1\nover\nwinner 1 2\n"},

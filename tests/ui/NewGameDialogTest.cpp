@@ -150,9 +150,10 @@ TEST(NewGameDialog, FirstOpeningOffersDefaultsAndSortedNames) {
     EXPECT_EQ(Find<QLabel>(*d, "LblMap")->text(), "/webs/spiral.web");
     EXPECT_TRUE(Players(*d, 0)->isChecked());
     EXPECT_TRUE(Find<QRadioButton>(*d, "OptEasy")->isChecked());
+    EXPECT_EQ(Box(*d, 1)->currentText(), "");
+    EXPECT_EQ(Box(*d, 2)->currentText(), "The Computer");
     for (int p : {1, 2}) {
         QComboBox* box = Box(*d, p);
-        EXPECT_EQ(box->currentText(), "") << p;
         ASSERT_EQ(box->count(), 3);
         EXPECT_EQ(box->itemText(0), "zed");
         EXPECT_EQ(box->itemText(1), "Bob");
@@ -166,6 +167,24 @@ TEST(NewGameDialog, FirstOpeningOffersDefaultsAndSortedNames) {
         run.fe.EventsStartingWith("Message"),
         (std::vector<std::string>{"Message[MESK|None] You must select or enter the Player 1.",
                                   "Message[MESK|None] You must select or enter the Player 1."}));
+}
+
+TEST(NewGameDialog, FirstOpeningRefusesTheComputersNameForPlayerOne) {
+    DialogRun run;
+    auto d = run.Open();
+    ASSERT_NE(d, nullptr);
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    EXPECT_EQ(Box(*d, 2)->currentText(), "The Computer");
+    QComboBox* first = Box(*d, 1);
+    first->setFocus();
+    QTest::keyClicks(first, "The Computer");
+    QTest::mouseClick(Find<QPushButton>(*d, "cmdOk"), Qt::LeftButton);
+    EXPECT_EQ(run.fe.EventsStartingWith("Message"),
+              (std::vector<std::string>{
+                  "Message[MESK|None] Player 1 and Player 2 may not be the same person."}));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(run.state.CurrentSetup.PlayerCount, 0) << "the setup is not taken";
 }
 
 TEST(NewGameDialog, PlayerOptionsSetTheSecondBoxAndTheDifficultyFrame) {

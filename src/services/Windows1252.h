@@ -1,0 +1,13 @@
+#pragma once
+// The Western single-byte code page of older Windows programs, read into UTF-8.
+
+#include <string>
+
+namespace mesk {
+
+// Every byte becomes its Windows-1252 character: 0x80-0x9F are the typographic characters of
+// that code page (the five it leaves undefined keep their own value, U+0081 and so on), and the
+// other bytes are the Latin-1 characters of the same value.
+std::string Windows1252ToUtf8(const std::string& bytes);
+
+} // namespace mesk
