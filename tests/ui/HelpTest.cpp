@@ -23,7 +23,7 @@ namespace {
 
 const QString SourceDir = MESK_SOURCE_DIR;
 const QString ProgramDir = MESK_PROGRAM_DIR;
-const int AllTopics[] = {10, 300, 280, 210, 220, 240, 250, 260, 270};
+const int AllTopics[] = {10, 300, 280, 210, 220, 230, 240, 250, 260, 270};
 
 // Runs the body with another current folder and puts the old one back.
 class InFolder {

@@ -9,6 +9,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "support/ModalAnswerer.h"
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
 
@@ -64,6 +69,125 @@ TEST(LinkPrompt, ConnectThenOnePressOnTheSecondNodeLinksThem) {
     EXPECT_EQ(s.Links[1].Node1, 1);
     EXPECT_EQ(s.Links[1].Node2, 2);
     EXPECT_FALSE(tip->isVisible());
+    w.CloseSilently();
+}
+
+// The Spinner with two nodes and a link started at the first one through the node popup.
+struct PendingLink {
+    ProgramState s;
+    QtFrontend fe{s};
+    MainWindow w{s, fe};
+    MapView* map = nullptr;
+    QPoint origin;
+    QLabel* tip = nullptr;
+
+    PendingLink() {
+        s.GameMode = 0;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        fe.SetMainWindow(&w);
+        w.LoadForMode();
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        map = w.Map();
+        origin = map->contentsRect().topLeft();
+        QTest::mouseClick(map, Qt::LeftButton, {}, origin + QPoint(100, 100));
+        QTest::mouseClick(map, Qt::LeftButton, {}, origin + QPoint(200, 100));
+        QTimer::singleShot(0, [this] {
+            w.NodePopup()->findChild<QAction*>("mnuConnect")->trigger();
+            w.NodePopup()->close();
+        });
+        QTest::mousePress(map, Qt::RightButton, {}, origin + QPoint(100, 100));
+        QTest::mouseRelease(map, Qt::RightButton, {}, origin + QPoint(100, 100));
+        tip = w.findChild<QLabel*>("promptTip");
+        // The offscreen platform hands activation to the popup and leaves it there; a desktop
+        // gives it back to the window, as here.
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(s.LinkPending);
+        EXPECT_TRUE(tip && WaitUntil([this] { return tip->isVisible(); }));
+    }
+    ~PendingLink() { w.CloseSilently(); }
+};
+
+TEST(LinkPrompt, GoesWhenTheLinkEndsByTheDeleteKey) {
+    PendingLink p;
+    QTest::mouseMove(p.map, p.origin + QPoint(200, 100));
+    QTest::keyClick(p.map, Qt::Key_Delete); // the second node has no links: deleted at once
+    EXPECT_EQ(p.s.NodeCount, 1);
+    EXPECT_FALSE(p.s.LinkPending);
+    EXPECT_FALSE(p.tip->isVisible());
+}
+
+TEST(LinkPrompt, GoesWhenTheLinkEndsByAMenuCommand) {
+    PendingLink p;
+    testing::ModalAnswerer answerer([](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) { // "Save current web?"
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        }
+    });
+    // Alt+S opens the Spinner menu at its first entry, New; Enter chooses it.
+    QTest::keyClick(p.w.windowHandle(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([&p] { return p.s.NodeCount == 0; }));
+    EXPECT_FALSE(p.s.LinkPending);
+    EXPECT_FALSE(p.tip->isVisible());
+}
+
+TEST(LinkPrompt, GoesWhenThePlayerSwitchesToAnotherWindow) {
+    PendingLink p;
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(p.s.LinkPending); // switching away ends nothing
+    EXPECT_FALSE(p.tip->isVisible());
+}
+
+TEST(MapButtons, SideButtonsDoNothingOnTheMap) {
+    ProgramState s;
+    QtFrontend fe(s);
+    s.GameMode = 0;
+    MainWindow w(s, fe);
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    fe.SetMainWindow(&w);
+    w.LoadForMode();
+    w.show();
+    MapView* map = w.Map();
+    const QPoint at = map->contentsRect().topLeft() + QPoint(100, 100);
+    for (Qt::MouseButton b : {Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton3}) {
+        QTest::mouseClick(map, b, {}, at);
+    }
+    EXPECT_EQ(s.NodeCount, 0);
+    QTest::mouseClick(map, Qt::LeftButton, {}, at);
+    EXPECT_EQ(s.NodeCount, 1);
+    w.CloseSilently();
+}
+
+TEST(MapButtons, AWindowOpenedAgainForgetsTheLastVisitsPointerBusyFlagAndPopupChoice) {
+    ProgramState s;
+    QtFrontend fe(s);
+    s.GameMode = 0;
+    MainWindow w(s, fe);
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    fe.SetMainWindow(&w);
+    w.LoadForMode();
+    w.show();
+    // What a visit ended inside a move could leave behind.
+    s.Busy = true;
+    s.PointerX = 100;
+    s.PointerY = 100;
+    s.PopupChoice = 4;
+    w.CloseSilently();
+    w.LoadForMode();
+    w.show();
+    EXPECT_FALSE(s.Busy);
+    EXPECT_EQ(s.PointerX, 0);
+    EXPECT_EQ(s.PopupChoice, 0);
+    QTest::mouseClick(w.Map(), Qt::LeftButton, {},
+                      w.Map()->contentsRect().topLeft() + QPoint(50, 50));
+    EXPECT_EQ(s.NodeCount, 1);
     w.CloseSilently();
 }
 
