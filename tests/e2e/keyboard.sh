@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# A player who uses the keyboard in every window and the mouse on the map, against the computer:
+# Enter on the title window plays, the web is typed into the file dialog, a name typed into the
+# New Game dialog is taken with Enter, F1 there opens a help window that Escape closes, a claim is
+# made with the right button, and the main window is left with Yes while the computer still
+# pauses. The program is then back at its title window, alive, and Exit from the keyboard ends it.
+# Usage: keyboard.sh PROGRAM_FOLDER
+source "$(dirname "$0")/lib.bash"
+e2e_start "$1"
+
+printf ' 3  1  0  0\r\n 100  100\r\n 200  100\r\n 300  200\r\n 1  2\r\n' >"$E2E_WORK/trio.web"
+
+title=$(wait_window Mesk 20) || fail "the title window did not appear"
+xdotool windowfocus --sync "$title"
+xdotool key Return # Play holds the focus
+main=$(wait_window MESK) || fail "Enter on the title window did not play"
+sleep 1
+find_map
+
+# --- Game > New: the web typed into the file dialog, a name and Enter in the New Game dialog ----
+xdotool windowfocus --sync "$main"
+first_menu Down Return
+wait_for 10 has_window "Select Web File" || fail "the web file dialog did not open"
+sleep 0.5
+xdotool type --delay 20 "$E2E_WORK/trio.web"
+xdotool key Return
+dialog=$(wait_window "New Game") || fail "the new-game dialog did not open"
+sleep 0.5
+xdotool windowfocus --sync "$dialog"
+xdotool key F1
+help=$(wait_window "MESK Help" 10) || fail "F1 in the New Game dialog opened no help"
+xdotool windowfocus --sync "$help"
+xdotool key Escape
+wait_window_gone "MESK Help" 10 || fail "Escape did not close the help over the dialog"
+xdotool windowfocus --sync "$dialog"
+xdotool key Tab Tab # from Ok past the players option to the player 1 box
+xdotool type --delay 20 Ann
+xdotool key Return
+wait_for 10 has_window "MESK (trio.web)" || fail "Enter after the name started no game"
+sleep 1
+[ "$(map_pixel 100 100)" = "#FFFFFF" ] || fail "node 1 is not a free node"
+
+# --- A right-button claim, then Exit and Yes inside the computer's pause ---------------------------
+xdotool mousemove $((MAP_X + 100)) $((MAP_Y + 100)) click 3
+sleep 0.2
+first_menu Up Return # the last entry, Exit
+answer "End Current Game" Return
+wait_for 10 viewable "$title" || fail "the title window did not come back"
+sleep 2 # the pause and the rest of the move end meanwhile
+program_ended && fail "the program ended when its window was closed during a move"
+has_window MESK && viewable "$(windows_titled MESK | head -n 1)" && fail "the main window stayed"
+
+# --- Exit from the keyboard ---------------------------------------------------------------------
+xdotool windowfocus --sync "$title"
+xdotool key Tab Tab # Play is focused again; on past Spinner to Exit
+xdotool key Return
+wait_for 15 program_ended || fail "Enter on Exit did not end the program"
+program_status || fail "the program ended with an error"
+echo "PASS"
