@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all bootstrap build run test bench format clean
+.PHONY: all bootstrap build run test bench monkey format clean
 
 all: build
 
@@ -23,6 +23,14 @@ test: build
 
 bench: build
 	$(BUILD)/bench/mesk-bench
+
+# A long storm of random events on the real windows; the seed it prints replays it exactly.
+SEED ?= $(shell date +%s)
+EVENTS ?= 20000
+monkey: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+		MESK_MONKEY_SEED=$(SEED) MESK_MONKEY_EVENTS=$(EVENTS) \
+		./mesk-tests --gtest_filter='MonkeyStorm.*'
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

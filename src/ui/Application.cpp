@@ -9,9 +9,10 @@
 
 namespace mesk {
 
-Application::Application(const QString& programFolder)
-    : folder_(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder) {
-    fe_.SetEndProgramHandler([this] { End(); });
+Application::Application(const QString& programFolder, const FrontendMaker& makeFrontend)
+    : folder_(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder),
+      fe_(makeFrontend ? makeFrontend(state_) : std::make_unique<QtFrontend>(state_)) {
+    fe_->SetEndProgramHandler([this] { End(); });
 }
 
 Application::~Application() {
@@ -36,7 +37,7 @@ void Application::StartUp() {
     state_.GameInProgress = false;
     state_.SoundEnabled = true;
 
-    ReadScoresFile(state_, fe_);
+    ReadScoresFile(state_, *fe_);
     SortScores(state_);
     LoadSoundSettings(state_);
     state_.HelpFile = state_.ProgramFolder + "/mesk.hlp";
@@ -44,9 +45,9 @@ void Application::StartUp() {
     // F1 anywhere opens the help at the topic of what is on screen.
     qApp->installEventFilter(new HelpKeyFilter(state_, this));
 
-    fe_.PlaySound(state_.OpeningSound);
+    fe_->PlaySound(state_.OpeningSound);
 
-    title_ = new TitleWindow(state_, fe_);
+    title_ = new TitleWindow(state_, *fe_);
     connect(title_, &TitleWindow::PlayPressed, this, [this] { OpenMainWindow(1); });
     connect(title_, &TitleWindow::SpinnerPressed, this, [this] { OpenMainWindow(0); });
     connect(title_, &TitleWindow::ExitFinished, this, [this] { End(); });
@@ -57,13 +58,13 @@ void Application::StartUp() {
 void Application::OpenMainWindow(int16_t gameMode) {
     state_.GameMode = gameMode;
     if (!main_) {
-        main_ = new MainWindow(state_, fe_);
-        fe_.SetMainWindow(main_);
+        main_ = new MainWindow(state_, *fe_);
+        fe_->SetMainWindow(main_);
         connect(main_, &MainWindow::Closed, this, [this] {
             // A closed window is gone even before Qt deletes it: a Play or Spinner press that
             // comes first (the title's buttons are live inside every wait) must load a new one.
             main_ = nullptr;
-            fe_.SetMainWindow(nullptr);
+            fe_->SetMainWindow(nullptr);
             if (title_) {
                 title_->show();
                 // Home again: the keyboard works there without a click first.

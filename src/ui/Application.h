@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
+#include <memory>
 
 #include "model/ProgramState.h"
 #include "ui/MainWindow.h"
@@ -15,15 +17,19 @@ namespace mesk {
 class Application : public QObject {
     Q_OBJECT
   public:
+    // Makes the front end the windows talk through; tests put one of their own in its place.
+    using FrontendMaker = std::function<std::unique_ptr<QtFrontend>(ProgramState&)>;
+
     // programFolder: where the program and its data files live; empty means the binary's folder.
-    explicit Application(const QString& programFolder = QString());
+    explicit Application(const QString& programFolder = QString(),
+                         const FrontendMaker& makeFrontend = {});
     ~Application() override;
 
     // Sets the program-wide state, reads the services' files and shows the title window.
     void StartUp();
 
     ProgramState& State() { return state_; }
-    QtFrontend& Front() { return fe_; }
+    QtFrontend& Front() { return *fe_; }
     TitleWindow* Title() const { return title_; }
     MainWindow* Main() const { return main_; }
 
@@ -35,7 +41,7 @@ class Application : public QObject {
   private:
     QString folder_;
     ProgramState state_;
-    QtFrontend fe_{state_};
+    std::unique_ptr<QtFrontend> fe_;
     TitleWindow* title_ = nullptr;
     QPointer<MainWindow> main_;
 };

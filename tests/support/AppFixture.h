@@ -27,7 +27,7 @@ class AppFixture : public ::testing::Test {
         if (!app_) {
             WriteQuietSounds();
             savedCwd_ = QDir::currentPath();
-            app_ = std::make_unique<Application>(folder_.path());
+            app_ = std::make_unique<Application>(folder_.path(), MakeFrontend);
             app_->StartUp();
         }
         return *app_;
@@ -41,6 +41,8 @@ class AppFixture : public ::testing::Test {
     }
 
     QTemporaryDir folder_;
+    // The front end the application is made with; empty for the real one.
+    Application::FrontendMaker MakeFrontend;
 
   private:
     // Start-up plays the opening sound, and a missing sound would stop it with a modal message:
