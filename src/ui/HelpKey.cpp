@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "services/qt/Help.h"
+#include "ui/Help.h"
 #include "ui/Layout.h"
 
 namespace mesk {

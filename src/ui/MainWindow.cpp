@@ -8,15 +8,15 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "app/MapInput.h"
+#include "app/ModeSwitch.h"
 #include "game/TurnFlow.h"
 #include "services/Commands.h"
-#include "services/qt/Help.h"
+#include "ui/Help.h"
 #include "ui/Layout.h"
 #include "ui/WindowPlacement.h"
 #include "web/Grid.h"
 #include "web/MainWindowModes.h"
-#include "web/MapInput.h"
-#include "web/ModeSwitch.h"
 #include "web/WebCommands.h"
 #include "web/qt/PromptTip.h"
 

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
+#include "app/ModeSwitch.h"
 #include "services/Commands.h"
 #include "services/HallOfFame.h"
 #include "services/ScoreText.h"
 #include "support/RecordingFrontend.h"
 #include "support/ScratchFolder.h"
-#include "web/ModeSwitch.h"
 
 namespace mesk::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "services/qt/Help.h"
 #include "support/RecordingFrontend.h"
+#include "ui/Help.h"
 #include "ui/HelpKey.h"
 #include "ui/HelpWindow.h"
 #include "ui/Layout.h"

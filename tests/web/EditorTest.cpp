@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/MapInput.h"
 #include "support/RecordingFrontend.h"
 #include "support/TestWebs.h"
 #include "web/Editor.h"
-#include "web/MapInput.h"
 
 namespace mesk::testing {
 namespace {

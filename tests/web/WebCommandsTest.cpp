@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/ModeSwitch.h"
 #include "support/RecordingFrontend.h"
 #include "support/ScratchFolder.h"
 #include "support/TestWebs.h"
-#include "web/ModeSwitch.h"
 #include "web/WebCommands.h"
 
 namespace mesk::testing {

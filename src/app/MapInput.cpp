@@ -1,4 +1,4 @@
-#include "web/MapInput.h"
+#include "app/MapInput.h"
 
 #include "game/TurnFlow.h"
 #include "web/Editor.h"

@@ -1,4 +1,4 @@
-#include "web/ModeSwitch.h"
+#include "app/ModeSwitch.h"
 
 #include "services/HallOfFame.h"
 #include "web/WebCommands.h"

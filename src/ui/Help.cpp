@@ -1,4 +1,4 @@
-#include "services/qt/Help.h"
+#include "ui/Help.h"
 
 #include <QDesktopServices>
 #include <QDir>
