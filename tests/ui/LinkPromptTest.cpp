@@ -14,8 +14,7 @@
 #include <QPushButton>
 
 #include "support/ModalAnswerer.h"
-#include "ui/MainWindow.h"
-#include "ui/QtFrontend.h"
+#include "support/SpinnerWindow.h"
 
 namespace mesk {
 namespace {
@@ -32,19 +31,14 @@ template <typename F> bool WaitUntil(F condition, int ms = 2000) {
 }
 
 TEST(LinkPrompt, ConnectThenOnePressOnTheSecondNodeLinksThem) {
-    ProgramState s;
-    QtFrontend fe(s);
-    s.GameMode = 0;
-    MainWindow w(s, fe);
-    w.setAttribute(Qt::WA_DeleteOnClose, false);
-    fe.SetMainWindow(&w);
-    w.LoadForMode();
-    w.show();
+    testing::SpinnerWindow t;
+    ProgramState& s = t.s;
+    MainWindow& w = t.w;
+    MapView* map = t.map;
+    const QPoint origin = t.origin;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    MapView* map = w.Map();
-    const QPoint origin = map->contentsRect().topLeft();
-    QTest::mouseClick(map, Qt::LeftButton, {}, origin + QPoint(100, 100));
-    QTest::mouseClick(map, Qt::LeftButton, {}, origin + QPoint(200, 100));
+    t.Click(100, 100);
+    t.Click(200, 100);
     ASSERT_EQ(s.NodeCount, 2);
 
     // Choose Connect as soon as the node popup is up.
@@ -69,30 +63,17 @@ TEST(LinkPrompt, ConnectThenOnePressOnTheSecondNodeLinksThem) {
     EXPECT_EQ(s.Links[1].Node1, 1);
     EXPECT_EQ(s.Links[1].Node2, 2);
     EXPECT_FALSE(tip->isVisible());
-    w.CloseSilently();
 }
 
 // The Spinner with two nodes and a link started at the first one through the node popup.
-struct PendingLink {
-    ProgramState s;
-    QtFrontend fe{s};
-    MainWindow w{s, fe};
-    MapView* map = nullptr;
-    QPoint origin;
+struct PendingLink : testing::SpinnerWindow {
     QLabel* tip = nullptr;
 
     PendingLink() {
-        s.GameMode = 0;
-        w.setAttribute(Qt::WA_DeleteOnClose, false);
-        fe.SetMainWindow(&w);
-        w.LoadForMode();
-        w.show();
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        map = w.Map();
-        origin = map->contentsRect().topLeft();
-        QTest::mouseClick(map, Qt::LeftButton, {}, origin + QPoint(100, 100));
-        QTest::mouseClick(map, Qt::LeftButton, {}, origin + QPoint(200, 100));
+        Click(100, 100);
+        Click(200, 100);
         QTimer::singleShot(0, [this] {
             w.NodePopup()->findChild<QAction*>("mnuConnect")->trigger();
             w.NodePopup()->close();
@@ -107,7 +88,6 @@ struct PendingLink {
         EXPECT_TRUE(s.LinkPending);
         EXPECT_TRUE(tip && WaitUntil([this] { return tip->isVisible(); }));
     }
-    ~PendingLink() { w.CloseSilently(); }
 };
 
 TEST(LinkPrompt, GoesWhenTheLinkEndsByTheDeleteKey) {
@@ -146,49 +126,30 @@ TEST(LinkPrompt, GoesWhenThePlayerSwitchesToAnotherWindow) {
 }
 
 TEST(MapButtons, SideButtonsDoNothingOnTheMap) {
-    ProgramState s;
-    QtFrontend fe(s);
-    s.GameMode = 0;
-    MainWindow w(s, fe);
-    w.setAttribute(Qt::WA_DeleteOnClose, false);
-    fe.SetMainWindow(&w);
-    w.LoadForMode();
-    w.show();
-    MapView* map = w.Map();
-    const QPoint at = map->contentsRect().topLeft() + QPoint(100, 100);
+    testing::SpinnerWindow t;
     for (Qt::MouseButton b : {Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton3}) {
-        QTest::mouseClick(map, b, {}, at);
+        t.Click(100, 100, b);
     }
-    EXPECT_EQ(s.NodeCount, 0);
-    QTest::mouseClick(map, Qt::LeftButton, {}, at);
-    EXPECT_EQ(s.NodeCount, 1);
-    w.CloseSilently();
+    EXPECT_EQ(t.s.NodeCount, 0);
+    t.Click(100, 100);
+    EXPECT_EQ(t.s.NodeCount, 1);
 }
 
 TEST(MapButtons, AWindowOpenedAgainForgetsTheLastVisitsPointerBusyFlagAndPopupChoice) {
-    ProgramState s;
-    QtFrontend fe(s);
-    s.GameMode = 0;
-    MainWindow w(s, fe);
-    w.setAttribute(Qt::WA_DeleteOnClose, false);
-    fe.SetMainWindow(&w);
-    w.LoadForMode();
-    w.show();
+    testing::SpinnerWindow t;
     // What a visit ended inside a move could leave behind.
-    s.Busy = true;
-    s.PointerX = 100;
-    s.PointerY = 100;
-    s.PopupChoice = 4;
-    w.CloseSilently();
-    w.LoadForMode();
-    w.show();
-    EXPECT_FALSE(s.Busy);
-    EXPECT_EQ(s.PointerX, 0);
-    EXPECT_EQ(s.PopupChoice, 0);
-    QTest::mouseClick(w.Map(), Qt::LeftButton, {},
-                      w.Map()->contentsRect().topLeft() + QPoint(50, 50));
-    EXPECT_EQ(s.NodeCount, 1);
-    w.CloseSilently();
+    t.s.Busy = true;
+    t.s.PointerX = 100;
+    t.s.PointerY = 100;
+    t.s.PopupChoice = 4;
+    t.w.CloseSilently();
+    t.w.LoadForMode();
+    t.w.show();
+    EXPECT_FALSE(t.s.Busy);
+    EXPECT_EQ(t.s.PointerX, 0);
+    EXPECT_EQ(t.s.PopupChoice, 0);
+    t.Click(50, 50);
+    EXPECT_EQ(t.s.NodeCount, 1);
 }
 
 } // namespace

@@ -4,31 +4,12 @@
 
 #include <QTest>
 
-#include "ui/MainWindow.h"
-#include "ui/QtFrontend.h"
+#include "support/SpinnerWindow.h"
 
 namespace mesk {
 namespace {
 
-struct Spinner {
-    ProgramState s;
-    QtFrontend fe{s};
-    MainWindow w{s, fe};
-    MapView* map;
-    QPoint origin;
-    Spinner() {
-        s.GameMode = 0;
-        w.setAttribute(Qt::WA_DeleteOnClose, false);
-        fe.SetMainWindow(&w);
-        w.LoadForMode();
-        w.show();
-        map = w.Map();
-        origin = map->contentsRect().topLeft();
-    }
-    ~Spinner() { w.CloseSilently(); }
-    void Click(int x, int y) { QTest::mouseClick(map, Qt::LeftButton, {}, origin + QPoint(x, y)); }
-    QColor Pixel(int x, int y) const { return map->Image().pixelColor(x, y); }
-};
+using Spinner = testing::SpinnerWindow;
 
 TEST(SpinnerMap, ClickAddsANodeAtTheMapPixelAndDrawsIt) {
     Spinner t;
