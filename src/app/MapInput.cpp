@@ -26,10 +26,7 @@ void MapMouseDown(ProgramState& state, Frontend& fe, int button, int, float x, f
     x = NearestMapX(state, x);
     y = NearestMapY(state, y);
     // Every button is tested, so a right press beside a node warns too.
-    if (FindNodeAt(state, x, y, OverlapDistance) != 0) {
-        fe.Beep();
-        fe.Message("You can't add a node which overlaps another.", "Attempt to Overlap Nodes",
-                   MsgIcon::Exclamation);
+    if (RefusedAsOverlap(state, fe, x, y, "You can't add a node which overlaps another.")) {
         return;
     }
     EmptyClicked(state, fe, x, y, button);

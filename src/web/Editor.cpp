@@ -94,6 +94,16 @@ void EmptyClicked(ProgramState& state, Frontend& fe, float x, float y, int butto
     }
 }
 
+bool RefusedAsOverlap(const ProgramState& state, Frontend& fe, float x, float y,
+                      const std::string& text) {
+    if (FindNodeAt(state, x, y, OverlapDistance) == 0) {
+        return false;
+    }
+    fe.Beep();
+    fe.Message(text, "Attempt to Overlap Nodes", MsgIcon::Exclamation);
+    return true;
+}
+
 void ReleaseNode(ProgramState& state, Frontend& fe, float x, float y) {
     if (!state.MovePending) {
         return;
@@ -102,10 +112,7 @@ void ReleaseNode(ProgramState& state, Frontend& fe, float x, float y) {
     // node goes to the nearest point on it, and that is the spot that must be free.
     x = NearestMapX(state, x);
     y = NearestMapY(state, y);
-    if (FindNodeAt(state, x, y, OverlapDistance) != 0) {
-        fe.Beep();
-        fe.Message("You can't move a node onto another.", "Attempt to Overlap Nodes",
-                   MsgIcon::Exclamation);
+    if (RefusedAsOverlap(state, fe, x, y, "You can't move a node onto another.")) {
         return;
     }
     MoveNode(state, fe, state.EditNode, x, y);

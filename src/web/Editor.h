@@ -3,6 +3,7 @@
 // Idle, Moving (MovePending, EditNode picked up) and Linking (LinkPending, EditNode first end).
 
 #include <cstdint>
+#include <string>
 
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
