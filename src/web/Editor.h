@@ -19,6 +19,10 @@ int16_t FindNodeAt(const ProgramState& state, float x, float y, int r);
 // Reactions to a press in the Spinner, on a node or on an open spot (the overlap test has passed).
 void NodeClicked(ProgramState& state, Frontend& fe, int16_t n, int button);
 void EmptyClicked(ProgramState& state, Frontend& fe, float x, float y, int button);
+// The beep and the overlap message (text) when (x, y) lies within OverlapDistance of a node;
+// true then, and the caller stops.
+bool RefusedAsOverlap(const ProgramState& state, Frontend& fe, float x, float y,
+                      const std::string& text);
 // A release: puts a picked-up node down (at the nearest point of the map) unless the spot
 // overlaps another node.
 void ReleaseNode(ProgramState& state, Frontend& fe, float x, float y);
