@@ -37,3 +37,19 @@ format:
 
 clean:
 	rm -rf $(BUILD)
+
+# --- Hostile input: fuzzing and the sanitizer run ---------------------------------------------
+# `make fuzz` builds the libFuzzer targets of tests/fuzz with clang and runs each for FUZZ_SECONDS;
+# `make test-sanitize` builds everything with AddressSanitizer and UBSan in its own folder and runs
+# the whole suite there.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+SANITIZE_BUILD ?= build-sanitize
+
+.PHONY: fuzz test-sanitize
+
+fuzz: bootstrap
+	tools/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+test-sanitize: bootstrap
+	tools/test-sanitize $(SANITIZE_BUILD)

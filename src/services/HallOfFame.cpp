@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
 
+#include "model/BoundedFile.h"
 #include "services/ErrorReport.h"
 #include "services/ScoreText.h"
 
@@ -105,11 +103,22 @@ std::string EncodeScores(const ProgramState& state) {
     return out;
 }
 
+int16_t DecodeScores(const std::string& bytes, std::array<ScoreEntry, ScoreCapacity + 1>& table) {
+    RecordReader reader(bytes);
+    int16_t count = 0;
+    while (count < ScoreCapacity && reader.Next(table[count + 1])) {
+        ++count;
+    }
+    return count;
+}
+
 void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path) {
     const char* routine = "ReadScoresFile";
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found) {
+    // A hundred of the longest records is the most the table can take; a larger file was not
+    // written by this program, and reading it (or a FIFO or device in its place) could hang.
+    constexpr size_t LongestRecord = 2 + MaxTextBytes + 2 + 2 + MaxTextBytes + 4;
+    const FileBytes file = ReadBoundedFile(path, ScoreCapacity * LongestRecord);
+    if (file.Fault == FileFault::Missing) {
         if (!fe.WriteFileAtomically(path, "")) {
             ShowRuntimeError(state, fe, FileErrorWriteFailed, routine);
         }
@@ -117,40 +126,16 @@ void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path) 
         state.ScoresFileUnreadable = false;
         return;
     }
-    if (status.type() == std::filesystem::file_type::directory) {
-        ShowRuntimeError(state, fe, FileErrorAccess, routine);
+    if (!file.Ok()) {
+        const FileError error = file.Fault == FileFault::NoPermission ? FileErrorPermission
+                                : file.Fault == FileFault::ReadFailed ? FileErrorReadFailed
+                                                                      : FileErrorAccess;
+        ShowRuntimeError(state, fe, error, routine);
         state.ScoresFileUnreadable = true;
         return;
     }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
-        ShowRuntimeError(state, fe, errno == EACCES ? FileErrorPermission : FileErrorAccess,
-                         routine);
-        state.ScoresFileUnreadable = true;
-        return;
-    }
-    // Records beyond the hundredth are ignored, so a huge file is not read past what 100 of the
-    // longest records can take.
-    constexpr size_t LongestRecord = 2 + MaxTextBytes + 2 + 2 + MaxTextBytes + 4;
-    std::string bytes;
-    char buffer[65536];
-    while (in && bytes.size() < ScoreCapacity * LongestRecord) {
-        in.read(buffer, sizeof buffer);
-        bytes.append(buffer, static_cast<size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        ShowRuntimeError(state, fe, FileErrorReadFailed, routine);
-        state.ScoresFileUnreadable = true;
-        return;
-    }
-
-    RecordReader reader(bytes);
     std::array<ScoreEntry, ScoreCapacity + 1> table{};
-    int16_t count = 0;
-    while (count < ScoreCapacity && reader.Next(table[count + 1])) {
-        ++count;
-    }
+    const int16_t count = DecodeScores(file.Bytes, table);
     state.Scores = std::move(table);
     state.ScoreCount = count;
     state.ScoresFileUnreadable = false;

@@ -5,6 +5,7 @@
 // name, difficulty (i16), player-name length (u16), player name, score (i32). Text is one byte per
 // character (the codec is in ScoreText.h).
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,10 @@ constexpr const char* ScoreFileName = "MESK.HOF";
 // is ignored), creating an empty file when there is none. A failure is reported, leaves the
 // table as it was and marks the file as unreadable, so that it is not overwritten.
 void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path = ScoreFileName);
+
+// Fills entries 1.. of the table with the records in the file's bytes (at most the first 100; a
+// trailing partial record is ignored) and returns how many there were.
+int16_t DecodeScores(const std::string& bytes, std::array<ScoreEntry, ScoreCapacity + 1>& table);
 
 // Shell sort, ascending by web name followed by the difficulty's digits, byte by byte.
 void SortScores(ProgramState& state);

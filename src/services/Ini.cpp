@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <sstream>
+
+#include "model/BoundedFile.h"
 
 namespace mesk {
 namespace {
+
+// Five sound names need a few hundred bytes; a larger file is not settings, and a FIFO or device
+// in its place would never end.
+constexpr std::size_t MaxIniFileBytes = 1024 * 1024;
 
 std::string Trim(const std::string& s) {
     const auto notBlank = [](unsigned char c) { return !std::isspace(c); };
@@ -46,10 +52,13 @@ std::string Unquote(const std::string& s) {
 
 std::string ReadIniValue(const std::string& iniPath, const std::string& section,
                          const std::string& key) {
-    std::ifstream in(iniPath, std::ios::binary);
-    if (!in) {
-        return {};
-    }
+    const FileBytes file = ReadBoundedFile(iniPath, MaxIniFileBytes);
+    return file.Ok() ? FindIniValue(file.Bytes, section, key) : std::string();
+}
+
+std::string FindIniValue(const std::string& iniText, const std::string& section,
+                         const std::string& key) {
+    std::istringstream in(iniText);
     const std::string wantedSection = Trim(section);
     const std::string wantedKey = Trim(key);
     bool inSection = false;

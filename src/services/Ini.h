@@ -16,4 +16,8 @@ constexpr std::size_t IniValueLimit = 50;
 std::string ReadIniValue(const std::string& iniPath, const std::string& section,
                          const std::string& key);
 
+// The same for the file's text.
+std::string FindIniValue(const std::string& iniText, const std::string& section,
+                         const std::string& key);
+
 } // namespace mesk

@@ -1,12 +1,20 @@
 #include "services/PlayerNames.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 
+#include "model/BoundedFile.h"
 #include "services/Utf8.h"
 #include "services/Windows1252.h"
 
 namespace mesk {
+namespace {
+
+// Twenty-five names of any length a person types fit many times over; a larger file is not a
+// list of names, and a FIFO or device in its place would never end.
+constexpr std::size_t MaxPlayerFileBytes = 1024 * 1024;
+
+} // namespace
 
 bool SortsBefore(const std::string& a, const std::string& b) {
     // Compare as unsigned bytes whatever the signedness of char: names with bytes above 127
@@ -46,10 +54,19 @@ void SortPlayerNames(PlayerNameList& list) {
 
 PlayerFileRead LoadPlayerNames(PlayerNameList& list, const std::string& path) {
     list.Count = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const FileBytes file = ReadBoundedFile(path, MaxPlayerFileBytes);
+    if (file.Fault == FileFault::Missing) {
         return PlayerFileRead::Missing;
     }
+    if (!file.Ok()) {
+        return PlayerFileRead::Failed;
+    }
+    return ParsePlayerNames(list, file.Bytes);
+}
+
+PlayerFileRead ParsePlayerNames(PlayerNameList& list, const std::string& bytes) {
+    list.Count = 0;
+    std::istringstream in(bytes);
     PlayerFileRead result = PlayerFileRead::Read;
     int16_t count = 0;
     std::string line;
@@ -66,9 +83,6 @@ PlayerFileRead LoadPlayerNames(PlayerNameList& list, const std::string& path) {
         // Names written by older programs are in the single-byte Western code page; read as
         // UTF-8 they would show garbled and never match the same name chosen again.
         list.Names[++count] = IsUtf8(line) ? line : Windows1252ToUtf8(line);
-    }
-    if (in.bad()) {
-        return PlayerFileRead::Failed;
     }
     list.Count = count;
     // A file written elsewhere may be out of order; the list must be sorted for a full list to

@@ -44,6 +44,9 @@ enum class PlayerFileRead {
 // A line that is not UTF-8 is read as Windows-1252.
 PlayerFileRead LoadPlayerNames(PlayerNameList& list, const std::string& path);
 
+// The same for the file's bytes.
+PlayerFileRead ParsePlayerNames(PlayerNameList& list, const std::string& bytes);
+
 // The file's bytes: every name followed by CR LF.
 std::string PlayerFileText(const PlayerNameList& list);
 

@@ -1,27 +1,40 @@
 #include "web/WebFile.h"
 
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 
+#include "model/BoundedFile.h"
 #include "web/WebFormat.h"
 
 namespace mesk {
 
+namespace {
+
+// The largest web, every value written with room to spare, is far below this; anything larger is
+// not a web and would only take memory and time.
+constexpr std::size_t MaxWebFileBytes = 4 * 1024 * 1024;
+
+std::string ReadFault(FileFault fault) {
+    switch (fault) {
+    case FileFault::NotRegular:
+        return "The file cannot be opened: it is not a regular file.";
+    case FileFault::TooLarge:
+        return "The file cannot be opened: it is larger than 4 MB, more than any web can be.";
+    case FileFault::ReadFailed:
+        return "The file cannot be read.";
+    default:
+        return "The file cannot be opened.";
+    }
+}
+
+} // namespace
+
 bool LoadWeb(ProgramState& state, Frontend& fe, const std::string& path) {
     WebParseResult result;
-    std::error_code ec;
-    std::ifstream in;
-    if (!std::filesystem::is_directory(path, ec)) {
-        in.open(path, std::ios::binary);
-    }
-    if (!in.is_open()) {
-        result.Error = "The file cannot be opened.";
+    const FileBytes file = ReadBoundedFile(path, MaxWebFileBytes);
+    if (!file.Ok()) {
+        result.Error = ReadFault(file.Fault);
     } else {
-        result = ParseWeb(in);
-        if (!result.Ok && in.bad()) {
-            result.Error = "The file cannot be read.";
-        }
+        result = ParseWeb(std::string_view(file.Bytes));
     }
     if (!result.Ok) {
         fe.Message("The web file \"" + path + "\" was not loaded." + state.NewLine + result.Error,

@@ -6,6 +6,7 @@
 #include "services/Commands.h"
 #include "services/HallOfFame.h"
 #include "services/ScoreText.h"
+#include "support/HostileFiles.h"
 #include "support/RecordingFrontend.h"
 #include "support/ScratchFolder.h"
 
@@ -161,6 +162,24 @@ TEST_F(HallOfFameFile, UnreadableFileIsNeverOverwrittenAndTheCloseSaysSoOnce) {
                                   "as it was."}));
     EXPECT_TRUE(fe.Files.empty());
     EXPECT_TRUE(fs::is_directory(Path()));
+}
+
+TEST(HallOfFameHostile, AFifoADeviceAFolderOrAHugeFileIsReportedAtOnceKeptAndNeverOverwritten) {
+    ScratchFolder dir("mesk-hof");
+    const std::uintmax_t limit = 100u * (2 + 0xFFFF + 2 + 2 + 0xFFFF + 4);
+    for (const HostileFile& f : MakeHostileFiles(dir, "MESK.HOF", limit)) {
+        ProgramState s;
+        RecordingFrontend fe;
+        Add(s, "KEPT.web", 1, "Ann", 5);
+        ReadScoresFile(s, fe, f.Path);
+        ASSERT_EQ(fe.Events.size(), 1u) << f.Kind;
+        EXPECT_EQ(fe.Events[0].rfind("Message[Runtime Error Occurred|", 0), 0u) << fe.Events[0];
+        EXPECT_NE(fe.Events[0].find("Routine: ReadScoresFile"), std::string::npos);
+        EXPECT_TRUE(s.ScoresFileUnreadable) << f.Kind;
+        EXPECT_EQ(s.ScoreCount, 1) << f.Kind;
+        EXPECT_EQ(s.Scores[1].WebName, "KEPT.web") << f.Kind;
+        EXPECT_TRUE(fe.Files.empty()) << f.Kind; // nothing written in its place
+    }
 }
 
 TEST(HallOfFame, FailedWriteIsReportedAndKeepsTheOldFile) {

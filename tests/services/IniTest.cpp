@@ -8,6 +8,7 @@
 #include "model/ProgramState.h"
 #include "services/Ini.h"
 #include "services/Sound.h"
+#include "support/HostileFiles.h"
 
 namespace mesk {
 namespace {
@@ -67,6 +68,13 @@ TEST_F(IniFile, EachSoundKeyFillsItsOwnVariable) {
     state.ProgramFolder = Folder();
     LoadSoundSettings(state);
     EXPECT_EQ(SoundNames(state), (Names{"hello", "bye", "win", "p1", "p2"}));
+}
+
+TEST(IniHostile, AFifoADeviceAFolderOrAHugeFileHasNoValuesAndIsNotWaitedFor) {
+    testing::ScratchFolder dir("mesk-ini");
+    for (const testing::HostileFile& f : testing::MakeHostileFiles(dir, "MESK.INI", 1 << 20)) {
+        EXPECT_EQ(ReadIniValue(f.Path, "SOUND", "Opening"), "") << f.Kind;
+    }
 }
 
 } // namespace

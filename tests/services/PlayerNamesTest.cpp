@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "services/PlayerNames.h"
+#include "support/HostileFiles.h"
 #include "support/RecordingFrontend.h"
 
 namespace mesk {
@@ -116,6 +117,15 @@ TEST(PlayerNames, ReadingCases) {
     EXPECT_EQ(LoadPlayerNames(list, dir.filePath("none.dat").toStdString()),
               PlayerFileRead::Missing);
     EXPECT_EQ(list.Count, 0);
+}
+
+TEST(PlayerNames, AFifoADeviceAFolderOrAHugeFileReadsAsAFailureAtOnce) {
+    testing::ScratchFolder dir("mesk-players");
+    for (const testing::HostileFile& f : testing::MakeHostileFiles(dir, "Player.dat", 1 << 20)) {
+        PlayerNameList list = ListOf({"stale"});
+        EXPECT_EQ(LoadPlayerNames(list, f.Path), PlayerFileRead::Failed) << f.Kind;
+        EXPECT_EQ(list.Count, 0) << f.Kind;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "support/HostileFiles.h"
 #include "support/RecordingFrontend.h"
 #include "support/ScratchFolder.h"
 #include "support/TestWebs.h"
@@ -190,6 +191,26 @@ TEST(LoadWeb, AFolderIsRejectedLikeAnUnreadableFile) {
     EXPECT_FALSE(LoadWeb(s, fe, dir.Path("FOLDER.WEB")));
     ASSERT_EQ(fe.Events.size(), 1u);
     EXPECT_NE(fe.Events[0].find("cannot be opened"), std::string::npos);
+}
+
+TEST(LoadWeb, AFifoADeviceAFolderOrAHugeFileIsRefusedAtOnceAndThePreviousWebKept) {
+    ScratchFolder dir("mesk-webfile");
+    for (const HostileFile& f : MakeHostileFiles(dir, "X.WEB", 4 * 1024 * 1024)) {
+        ProgramState s;
+        RecordingFrontend fe;
+        SetWeb(s, {{10, 10}, {40, 40}}, {{1, 2}});
+        EXPECT_FALSE(LoadWeb(s, fe, f.Path)) << f.Kind;
+        ASSERT_EQ(fe.Events.size(), 1u) << f.Kind;
+        const std::string& e = fe.Events[0];
+        EXPECT_EQ(e.rfind("Message[Mesk Error|", 0), 0u) << e;
+        EXPECT_NE(e.find("The web file \"" + f.Path + "\" was not loaded."), std::string::npos)
+            << e;
+        EXPECT_NE(e.find(f.Kind == "large" ? "larger than 4 MB" : "not a regular file"),
+                  std::string::npos)
+            << e;
+        EXPECT_EQ(NodePositions(s), (Pairs{{10, 10}, {40, 40}})) << f.Kind;
+        EXPECT_EQ(LinkPairs(s), (Pairs{{1, 2}})) << f.Kind;
+    }
 }
 
 TEST(WebFilePath, AChosenWebFileIsOpenedOrWrittenAsChosenNotSwappedForAnother) {

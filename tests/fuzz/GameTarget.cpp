@@ -1,0 +1,145 @@
+#include <string_view>
+#include <vector>
+
+#include "FuzzTargets.h"
+#include "game/GameListener.h"
+#include "game/Scoring.h"
+#include "game/TurnFlow.h"
+#include "model/NullFrontend.h"
+#include "model/ProgramState.h"
+#include "web/WebFormat.h"
+
+namespace mesk::fuzz {
+namespace {
+
+// Webs beyond this are no harder for the rules, only slower for the computer at Hard.
+constexpr int MaxNodes = 48;
+constexpr int MaxLinks = 160;
+constexpr size_t MaxMoves = 200;
+
+// The silent front end whose new-game dialog starts the game on the fuzzed web.
+class GameFrontend : public NullFrontend {
+  public:
+    GameFrontend(ProgramState& state, const WebData& web, GameSetup setup)
+        : state_(state), web_(web), setup_(std::move(setup)) {}
+
+    void RunNewGameDialog() override {
+        state_.CurrentSetup = setup_;
+        state_.NodeCount = web_.NodeCount;
+        state_.LinkCount = web_.LinkCount;
+        state_.Nodes = web_.Nodes;
+        state_.Links = web_.Links;
+        state_.WebPath = "FUZZ.web";
+        state_.WebTitle = "FUZZ.web";
+    }
+
+  private:
+    ProgramState& state_;
+    const WebData& web_;
+    GameSetup setup_;
+};
+
+// Remembers who owned every node when the board was last seen, so that a claim of a node that
+// was not free is caught at the claim itself.
+class ClaimWatch : public GameListener {
+  public:
+    explicit ClaimWatch(const ProgramState& state) : state_(state) { Look(); }
+
+    void Look() {
+        owners_.assign(state_.Nodes.size(), FreeColor);
+        for (size_t i = 0; i < state_.Nodes.size(); ++i) {
+            owners_[i] = state_.Nodes[i].OwnerColor;
+        }
+    }
+    void Claimed(int16_t player, int16_t node) override {
+        FuzzCheck(player == 1 || player == 2, "a claim is by player 1 or 2");
+        FuzzCheck(node >= 1 && node <= state_.NodeCount, "a claim names a node");
+        if (node >= 1 && static_cast<size_t>(node) < owners_.size()) {
+            FuzzCheck(owners_[node] == FreeColor, "no claim of a node that is not free");
+        }
+        Look();
+    }
+    void Counted(const BoardCounts&) override { Look(); }
+    void Refused(int16_t, const std::string&) override {}
+    void Over() override {}
+    void Result(int16_t winner, int16_t) override {
+        FuzzCheck(winner >= 0 && winner <= 2, "the winner is 0, 1 or 2");
+    }
+
+  private:
+    const ProgramState& state_;
+    std::vector<int16_t> owners_;
+};
+
+bool KnownColor(const ProgramState& s, int16_t c) {
+    return c == FreeColor || c == s.Player1Color || c == s.Player2Color || c == s.BothColor;
+}
+
+void CheckModel(const ProgramState& s) {
+    FuzzCheck(s.NodeCount >= 0 && s.Nodes.size() >= static_cast<size_t>(s.NodeCount) + 1,
+              "the node table holds every node");
+    FuzzCheck(s.LinkCount >= 0 && s.Links.size() >= static_cast<size_t>(s.LinkCount) + 1,
+              "the link table holds every link");
+    for (int i = 1; i <= s.LinkCount; ++i) {
+        const WebLink& l = s.Links[i];
+        FuzzCheck(l.Node1 >= 1 && l.Node1 <= s.NodeCount && l.Node2 >= 1 && l.Node2 <= s.NodeCount,
+                  "every link end is in 1..NodeCount");
+    }
+    int free = 0;
+    for (int i = 1; i <= s.NodeCount; ++i) {
+        FuzzCheck(KnownColor(s, s.Nodes[i].OwnerColor) && KnownColor(s, s.Nodes[i].NeighborColor),
+                  "every node has a known owner and neighbour colour");
+        free += s.Nodes[i].OwnerColor == FreeColor;
+        FuzzCheck(s.Nodes[i].OwnerColor != FreeColor || s.Nodes[i].NeighborColor != s.BothColor,
+                  "a free node bordering both players is neutral");
+    }
+    const BoardCounts c = CountBoard(s);
+    FuzzCheck(c.P1Captured + c.P2Captured + c.Neutral + free == s.NodeCount,
+              "captured, neutral and free nodes add up to the number of nodes");
+    FuzzCheck(c.P1Potential + c.P2Potential - c.Free == free,
+              "every free node is counted once among the potentials");
+}
+
+} // namespace
+
+// The first byte chooses one or two players and the difficulty, the bytes up to the first NUL are
+// the web file, every byte after it is a press on that node (a number that names no node is a
+// press beside every node). The moves go through the real turn flow, the computer answering.
+int FuzzGame(const uint8_t* data, size_t size) {
+    if (size < 1) {
+        return 0;
+    }
+    const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const size_t nul = rest.find('\0');
+    const WebParseResult parsed = ParseWeb(rest.substr(0, nul));
+    if (!parsed.Ok || parsed.Web.NodeCount > MaxNodes || parsed.Web.LinkCount > MaxLinks) {
+        return 0;
+    }
+    const std::string_view moves =
+        nul == std::string_view::npos ? std::string_view() : rest.substr(nul + 1);
+
+    GameSetup setup;
+    setup.PlayerCount = static_cast<int16_t>(1 + (data[0] & 1));
+    setup.Difficulty = static_cast<int16_t>(1 + (data[0] >> 1) % 3);
+    setup.Player1Name = "Player 1";
+    setup.Player2Name = setup.PlayerCount == 1 ? "The Computer" : "Player 2";
+
+    ProgramState state;
+    GameFrontend fe(state, parsed.Web, setup);
+    StartNewGame(state, fe);
+    FuzzCheck(state.GameInProgress, "a game starts on any accepted web");
+    ClaimWatch watch(state);
+    state.Listener = &watch;
+    CheckModel(state);
+    for (size_t i = 0; i < moves.size() && i < MaxMoves && state.GameInProgress; ++i) {
+        const int n = static_cast<unsigned char>(moves[i]);
+        const bool isNode = n >= 1 && n <= state.NodeCount;
+        GameMapPress(state, fe, static_cast<int16_t>(isNode ? n : 0));
+        CheckModel(state);
+        watch.Look();
+    }
+    state.Listener = nullptr;
+    return 0;
+}
+
+} // namespace mesk::fuzz
