@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,11 +16,6 @@ std::string currentInput;
 
 void RecordFailure(const char* what) {
     ADD_FAILURE() << currentInput << ": " << what;
-}
-
-// Names the target in test output rather than its bytes.
-void PrintTo(const FuzzTarget& target, std::ostream* out) {
-    *out << target.Name;
 }
 
 class CorpusReplay : public ::testing::TestWithParam<FuzzTarget> {};
