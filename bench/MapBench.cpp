@@ -67,8 +67,8 @@ void BM_DrawNodeAll(benchmark::State& st) {
     QImage image = MapImage(s);
     RedrawWeb(image, s, MapColors{});
     for (auto _ : st) {
-        for (int16_t n = 1; n <= s.NodeCount; ++n) {
-            DrawNode(image, s, n, MapColors{});
+        for (int n = 1; n <= s.NodeCount; ++n) {
+            DrawNode(image, s, static_cast<int16_t>(n), MapColors{});
         }
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -80,8 +80,8 @@ void BM_DrawNodeAllPlainPainter(benchmark::State& st) {
     QImage image = MapImage(s);
     RedrawWeb(image, s, MapColors{});
     for (auto _ : st) {
-        for (int16_t n = 1; n <= s.NodeCount; ++n) {
-            reference::DrawNode(image, s, n, MapColors{});
+        for (int n = 1; n <= s.NodeCount; ++n) {
+            reference::DrawNode(image, s, static_cast<int16_t>(n), MapColors{});
         }
         benchmark::DoNotOptimize(image.constBits());
     }
