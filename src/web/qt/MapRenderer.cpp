@@ -148,21 +148,32 @@ class LineWriter {
             return false;
         }
         if (x1 == x2 && y1 == y2) {
-            Put(x1, y1);
-        } else if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
-            Step(y1, x1, y2, x2, [this](int along, int across) { Put(across, along); });
+            Put<true>(x1, y1);
+        } else if (Inside(x1, width_) && Inside(x2, width_) && Inside(y1, height_) &&
+                   Inside(y2, height_)) {
+            Draw<false>(x1, y1, x2, y2);
         } else {
-            Step(x1, y1, x2, y2, [this](int along, int across) { Put(along, across); });
+            Draw<true>(x1, y1, x2, y2);
         }
         return true;
     }
 
   private:
     static bool Near(int v, int extent) { return v >= -1 && v <= extent + 1; }
+    // A pixel of the line lies at most one pixel off the box of its ends.
+    static bool Inside(int v, int extent) { return v >= 1 && v <= extent - 2; }
 
-    void Put(int x, int y) {
-        if (static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
-            static_cast<unsigned>(y) < static_cast<unsigned>(height_)) {
+    template <bool Clip> void Draw(int x1, int y1, int x2, int y2) {
+        if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
+            Step(y1, x1, y2, x2, [this](int along, int across) { Put<Clip>(across, along); });
+        } else {
+            Step(x1, y1, x2, y2, [this](int along, int across) { Put<Clip>(along, across); });
+        }
+    }
+
+    template <bool Clip> void Put(int x, int y) {
+        if (!Clip || (static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+                      static_cast<unsigned>(y) < static_cast<unsigned>(height_))) {
             bits_[static_cast<qsizetype>(y) * pixelsPerLine_ + x] = pixel_;
         }
     }
