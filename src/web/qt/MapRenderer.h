@@ -2,10 +2,10 @@
 // Draws the web into the map's off-screen image. The image is the map's only picture: the widget
 // shows it on every repaint, so incremental DrawNode calls survive being covered and uncovered.
 //
-// The largest web has 32767 links and nodes, so a redraw hands QPainter all links in one call and
-// stamps every node from a sprite of its look (the circle as QPainter draws it, rendered once)
-// straight into the image's bits: the same pixels as one QPainter call per shape, many times
-// faster.
+// The largest web has 32767 links and nodes, so a redraw steps the links straight into the
+// image's bits and stamps every node from a sprite of its look (the circle as QPainter draws it,
+// rendered once): the same pixels as one QPainter call per shape, tens of times faster. The pixel
+// test that holds the two drawings equal also catches a Qt whose lines or circles change.
 
 #include <QColor>
 #include <QImage>
