@@ -110,22 +110,23 @@ TEST_F(MapRendererTest, ClearedGameLeavesNoNodesToDraw) {
     EXPECT_EQ(At(26, 20), Rgb(255, 255, 255));
 }
 
-// The fast drawing (all links in one call, nodes stamped from sprites) against one QPainter call
-// per shape, pixel for pixel: a random web reaching past every edge of the map, nodes on top of
-// each other, links to themselves, every node look, both 32-bit formats and unusual colours.
+// The fast drawing (links stepped into the image, nodes stamped from sprites) against one QPainter
+// call per shape, pixel for pixel: a random web with links in every direction reaching past every
+// edge of the map, nodes on top of each other, links to themselves, every node look, both 32-bit
+// formats and unusual colours. Few nodes, so that they hide little of the links.
 TEST(MapRendererIdentity, FastDrawingMatchesOneCallPerShapePixelForPixel) {
     ProgramState s;
     SplitMix64 dice;
     auto coordinate = [&dice](int extent) {
         return static_cast<int16_t>(dice.Next() * (extent + 40) - 20);
     };
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 200; ++i) {
         s.Nodes.push_back({coordinate(s.MapWidth), coordinate(s.MapHeight), FreeColor, FreeColor});
     }
     s.Nodes.push_back({-32768, 32767, FreeColor, FreeColor}); // far off the map
     s.Nodes.push_back(s.Nodes[5]);                            // on top of another node
     s.NodeCount = static_cast<int16_t>(s.Nodes.size() - 1);
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 1500; ++i) {
         s.Links.push_back({static_cast<int16_t>(1 + dice.Next() * s.NodeCount),
                            static_cast<int16_t>(1 + dice.Next() * s.NodeCount)});
     }
