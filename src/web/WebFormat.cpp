@@ -116,24 +116,6 @@ Conversion ConvertInFull(std::string_view text, long& value) {
     return Conversion::Ok;
 }
 
-// Plain whole numbers, which is all the writer produces, go straight through from_chars; a sign
-// "+", a fraction, an overflow or a fault are left to the full rule above.
-Conversion Convert(std::string_view text, long& value) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const bool plain = !text.empty() && (IsDigit(text[0]) ||
-                                         (text[0] == '-' && text.size() > 1 && IsDigit(text[1])));
-    if (plain) {
-        int v = 0;
-        const auto [end, error] = std::from_chars(first, last, v);
-        if (error == std::errc() && end == last && v >= MinValue && v <= MaxValue) {
-            value = v;
-            return Conversion::Ok;
-        }
-    }
-    return ConvertInFull(text, value);
-}
-
 // Takes values one at a time from the bytes in a single pass, counting lines for messages.
 class ValueReader {
   public:
@@ -146,6 +128,18 @@ class ValueReader {
             return false;
         }
         const char* start = next_;
+        // Plain whole numbers, which is all the writer produces, go straight through from_chars;
+        // a sign "+", a fraction, an overflow or a fault are left to the full rule.
+        if (IsDigit(*start) || (*start == '-' && start + 1 != end_ && IsDigit(start[1]))) {
+            int v = 0;
+            const auto [end, error] = std::from_chars(start, end_, v);
+            if (error == std::errc() && (end == end_ || IsSeparator(*end)) && v >= MinValue &&
+                v <= MaxValue && static_cast<size_t>(end - start) <= MaxValueLength) {
+                next_ = end;
+                value = v;
+                return true;
+            }
+        }
         while (next_ != end_ && !IsSeparator(*next_)) {
             ++next_;
         }
@@ -155,7 +149,7 @@ class ValueReader {
                      "\", too long to be a number.";
             return false;
         }
-        switch (Convert(text, value)) {
+        switch (ConvertInFull(text, value)) {
         case Conversion::Ok:
             return true;
         case Conversion::NotANumber:
