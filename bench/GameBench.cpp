@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "LargestWeb.h"
 #include "game/Computer.h"
 #include "game/EndOfGame.h"
 #include "game/LinkIndex.h"
@@ -15,22 +16,10 @@ namespace {
 
 using namespace mesk;
 
-constexpr int16_t Largest = 32767;
+using bench::Largest;
 
-// Random positions in the map and random links; every node free, as after loading.
 ProgramState LargestWeb() {
-    ProgramState s;
-    SplitMix64 dice;
-    s.NodeCount = Largest;
-    s.LinkCount = Largest;
-    s.Nodes.assign(Largest + 1, WebNode{});
-    s.Links.assign(Largest + 1, WebLink{});
-    for (int i = 1; i <= Largest; ++i) {
-        s.Nodes[i] = WebNode{static_cast<int16_t>(dice.Next() * 633),
-                             static_cast<int16_t>(dice.Next() * 341), FreeColor, FreeColor};
-        s.Links[i] = WebLink{static_cast<int16_t>(1 + dice.Next() * Largest),
-                             static_cast<int16_t>(1 + dice.Next() * Largest)};
-    }
+    ProgramState s = bench::RandomLargestWeb();
     RebuildLinkIndex(s);
     return s;
 }

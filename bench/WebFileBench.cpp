@@ -1,4 +1,5 @@
-// Reading, writing and hit-testing the largest web the tables can hold (32767 nodes and links).
+// Reading, writing and hit-testing the largest web the tables can hold (32767 nodes and links),
+// reading and writing with their speed in bytes per second.
 #include <benchmark/benchmark.h>
 
 #include "web/Editor.h"
@@ -26,14 +27,17 @@ void BM_ParseLargestWeb(benchmark::State& st) {
     for (auto _ : st) {
         benchmark::DoNotOptimize(mesk::ParseWeb(text));
     }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * text.size()));
 }
 BENCHMARK(BM_ParseLargestWeb)->Unit(benchmark::kMillisecond);
 
 void BM_FormatLargestWeb(benchmark::State& st) {
     const mesk::ProgramState s = LargestWeb();
+    const size_t size = mesk::FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount).size();
     for (auto _ : st) {
         benchmark::DoNotOptimize(mesk::FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount));
     }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * size));
 }
 BENCHMARK(BM_FormatLargestWeb)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,8 @@
 #include "web/WebFormat.h"
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
-#include <optional>
-#include <sstream>
 
 namespace mesk {
 namespace {
@@ -10,18 +10,15 @@ namespace {
 constexpr long MinValue = std::numeric_limits<int16_t>::min();
 constexpr long MaxValue = std::numeric_limits<int16_t>::max();
 
-// Longer values are not read into memory whole; no number we accept comes near this.
+// A longer value is refused as too long without being judged; no number we accept comes near.
 constexpr size_t MaxValueLength = 4096;
 
-bool IsBlank(int c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-bool IsDigit(int c) {
+bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // A value as quoted in a message: short, and with anything unprintable (a binary file) as "?".
-std::string Shown(const std::string& text) {
+std::string Shown(std::string_view text) {
     constexpr size_t Longest = 24;
     std::string out;
     for (size_t i = 0; i < text.size() && i < Longest; ++i) {
@@ -34,142 +31,181 @@ std::string Shown(const std::string& text) {
     return out;
 }
 
-// Pulls values one at a time from the stream, keeping the line number for messages.
-class ValueReader {
-  public:
-    explicit ValueReader(std::istream& in) : in_(in) {}
+std::string LineText(int line) {
+    return "Line " + std::to_string(line) + ": ";
+}
 
-    // Reads the next value, described by `what` in messages. On failure Error() says why.
-    std::optional<long> Next(const std::string& what) {
-        if (!SkipSeparator(what)) {
-            return std::nullopt;
+// Which value is being read. Its description is spelled out only when a message needs it, so
+// reading a good file builds no strings.
+struct ValueName {
+    enum Kind { NodeCount, LinkCount, OffsetY, OffsetX, X, Y, LinkEnd };
+    Kind What;
+    int Index = 0; // the node or link
+    int End = 0;   // 1 or 2, for a link end
+
+    std::string Text() const {
+        switch (What) {
+        case NodeCount:
+            return "the node count";
+        case LinkCount:
+            return "the link count";
+        case OffsetY:
+            return "the vertical offset";
+        case OffsetX:
+            return "the horizontal offset";
+        case X:
+            return "the X position of node " + std::to_string(Index);
+        case Y:
+            return "the Y position of node " + std::to_string(Index);
+        case LinkEnd:
+            return "end " + std::to_string(End) + " of link " + std::to_string(Index);
         }
-        const int valueLine = line_;
-        std::string text;
-        bool tooLong = false;
-        while (in_.peek() != std::char_traits<char>::eof() && !IsBlank(in_.peek()) &&
-               in_.peek() != ',') {
-            const char c = static_cast<char>(in_.get());
-            if (text.size() < MaxValueLength) {
-                text += c;
-            } else {
-                tooLong = true;
+        return {};
+    }
+};
+
+enum class Conversion { Ok, NotANumber, OutOfRange };
+
+// An optional sign, digits, and an optional fraction that is rounded half to even. The digits are
+// judged exactly, however many there are.
+Conversion ConvertInFull(std::string_view text, long& value) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    bool anyDigit = false;
+    bool tooLarge = false;
+    long whole = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        anyDigit = true;
+        if (!tooLarge) {
+            whole = whole * 10 + (text[i] - '0');
+            tooLarge = whole > MaxValue + 1;
+        }
+    }
+    int firstFraction = 0;
+    bool restNonZero = false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        for (size_t k = 0; i < text.size() && IsDigit(text[i]); ++i, ++k) {
+            anyDigit = true;
+            if (k == 0) {
+                firstFraction = text[i] - '0';
+            } else if (text[i] != '0') {
+                restNonZero = true;
             }
         }
-        if (tooLong) {
-            error_ = LineText(valueLine) + what + " is \"" + Shown(text) +
-                     "\", too long to be a number.";
-            return std::nullopt;
+    }
+    if (!anyDigit || i != text.size()) {
+        return Conversion::NotANumber;
+    }
+    if (tooLarge) {
+        return Conversion::OutOfRange;
+    }
+    const bool roundUp = firstFraction > 5 || (firstFraction == 5 && restNonZero) ||
+                         (firstFraction == 5 && whole % 2 == 1);
+    if (roundUp) {
+        ++whole;
+    }
+    value = negative ? -whole : whole;
+    if (value < MinValue || value > MaxValue) {
+        return Conversion::OutOfRange;
+    }
+    return Conversion::Ok;
+}
+
+// Takes values one at a time from the bytes in a single pass, counting lines for messages.
+class ValueReader {
+  public:
+    explicit ValueReader(std::string_view text)
+        : next_(text.data()), end_(text.data() + text.size()) {}
+
+    // Reads the next value. On failure Error() says why.
+    bool Next(const ValueName& what, long& value) {
+        if (!SkipSeparator(what)) {
+            return false;
         }
-        long value = 0;
-        switch (Convert(text, value)) {
+        const char* start = next_;
+        // Plain whole numbers, which is all the writer produces, go straight through from_chars;
+        // a sign "+", a fraction, an overflow or a fault are left to the full rule.
+        if (IsDigit(*start) || (*start == '-' && start + 1 != end_ && IsDigit(start[1]))) {
+            int v = 0;
+            const auto [end, error] = std::from_chars(start, end_, v);
+            if (error == std::errc() && (end == end_ || IsSeparator(*end)) && v >= MinValue &&
+                v <= MaxValue && static_cast<size_t>(end - start) <= MaxValueLength) {
+                next_ = end;
+                value = v;
+                return true;
+            }
+        }
+        while (next_ != end_ && !IsSeparator(*next_)) {
+            ++next_;
+        }
+        const std::string_view text(start, static_cast<size_t>(next_ - start));
+        if (text.size() > MaxValueLength) {
+            error_ = LineText(line_) + what.Text() + " is \"" + Shown(text) +
+                     "\", too long to be a number.";
+            return false;
+        }
+        switch (ConvertInFull(text, value)) {
         case Conversion::Ok:
-            return value;
+            return true;
         case Conversion::NotANumber:
-            error_ =
-                LineText(valueLine) + what + " is \"" + Shown(text) + "\", which is not a number.";
-            return std::nullopt;
+            error_ = LineText(line_) + what.Text() + " is \"" + Shown(text) +
+                     "\", which is not a number.";
+            return false;
         case Conversion::OutOfRange:
             error_ =
-                LineText(valueLine) + what + " is " + Shown(text) + ", outside -32768 to 32767.";
-            return std::nullopt;
+                LineText(line_) + what.Text() + " is " + Shown(text) + ", outside -32768 to 32767.";
+            return false;
         }
-        return std::nullopt;
+        return false;
     }
 
     int Line() const { return line_; }
     const std::string& Error() const { return error_; }
 
   private:
-    enum class Conversion { Ok, NotANumber, OutOfRange };
-
-    static std::string LineText(int line) { return "Line " + std::to_string(line) + ": "; }
-
-    int Get() {
-        const int c = in_.get();
-        if (c == '\n') {
-            ++line_;
-        }
-        return c;
+    static bool IsSeparator(char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',';
     }
 
     // Blanks, tabs and line breaks, with at most one comma among them; the first value may be
     // preceded by blanks only.
-    bool SkipSeparator(const std::string& what) {
+    bool SkipSeparator(const ValueName& what) {
         bool comma = false;
-        for (;;) {
-            const int c = in_.peek();
-            if (c == std::char_traits<char>::eof()) {
-                error_ = "The file ends before " + what + ".";
+        for (;; ++next_) {
+            if (next_ == end_) {
+                error_ = "The file ends before " + what.Text() + ".";
                 return false;
             }
-            if (IsBlank(c)) {
-                Get();
-            } else if (c == ',') {
+            switch (*next_) {
+            case '\n':
+                ++line_;
+                break;
+            case ' ':
+            case '\t':
+            case '\r':
+                break;
+            case ',':
                 if (comma || first_) {
-                    error_ = LineText(line_) + "a comma stands where " + what + " should be.";
+                    error_ =
+                        LineText(line_) + "a comma stands where " + what.Text() + " should be.";
                     return false;
                 }
                 comma = true;
-                Get();
-            } else {
+                break;
+            default:
                 first_ = false;
                 return true;
             }
         }
     }
 
-    // An optional sign, digits, and an optional fraction that is rounded half to even. The
-    // digits are judged exactly, however many there are.
-    static Conversion Convert(const std::string& text, long& value) {
-        size_t i = 0;
-        bool negative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            negative = text[i] == '-';
-            ++i;
-        }
-        bool anyDigit = false;
-        bool tooLarge = false;
-        long whole = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i) {
-            anyDigit = true;
-            if (!tooLarge) {
-                whole = whole * 10 + (text[i] - '0');
-                tooLarge = whole > MaxValue + 1;
-            }
-        }
-        int firstFraction = 0;
-        bool restNonZero = false;
-        if (i < text.size() && text[i] == '.') {
-            ++i;
-            for (size_t k = 0; i < text.size() && IsDigit(text[i]); ++i, ++k) {
-                anyDigit = true;
-                if (k == 0) {
-                    firstFraction = text[i] - '0';
-                } else if (text[i] != '0') {
-                    restNonZero = true;
-                }
-            }
-        }
-        if (!anyDigit || i != text.size()) {
-            return Conversion::NotANumber;
-        }
-        if (tooLarge) {
-            return Conversion::OutOfRange;
-        }
-        const bool roundUp = firstFraction > 5 || (firstFraction == 5 && restNonZero) ||
-                             (firstFraction == 5 && whole % 2 == 1);
-        if (roundUp) {
-            ++whole;
-        }
-        value = negative ? -whole : whole;
-        if (value < MinValue || value > MaxValue) {
-            return Conversion::OutOfRange;
-        }
-        return Conversion::Ok;
-    }
-
-    std::istream& in_;
+    const char* next_;
+    const char* end_;
     int line_ = 1;
     bool first_ = true;
     std::string error_;
@@ -183,20 +219,19 @@ WebParseResult Fail(const std::string& error) {
 
 } // namespace
 
-WebParseResult ParseWeb(std::istream& in) {
-    ValueReader reader(in);
+WebParseResult ParseWeb(std::string_view text) {
+    ValueReader reader(text);
     long header[4] = {};
-    const char* headerNames[4] = {"the node count", "the link count", "the vertical offset",
-                                  "the horizontal offset"};
+    const ValueName::Kind headerNames[4] = {ValueName::NodeCount, ValueName::LinkCount,
+                                            ValueName::OffsetY, ValueName::OffsetX};
     for (int i = 0; i < 4; ++i) {
-        const auto v = reader.Next(headerNames[i]);
-        if (!v) {
+        const ValueName what{headerNames[i]};
+        if (!reader.Next(what, header[i])) {
             return Fail(reader.Error());
         }
-        header[i] = *v;
-        if (i < 2 && *v < 0) {
-            return Fail("Line " + std::to_string(reader.Line()) + ": " + headerNames[i] + " is " +
-                        std::to_string(*v) + ", which is negative.");
+        if (i < 2 && header[i] < 0) {
+            return Fail(LineText(reader.Line()) + what.Text() + " is " + std::to_string(header[i]) +
+                        ", which is negative.");
         }
     }
 
@@ -210,20 +245,16 @@ WebParseResult ParseWeb(std::istream& in) {
     web.Links.assign(static_cast<size_t>(web.LinkCount) + 1, WebLink{});
 
     for (int i = 1; i <= web.NodeCount; ++i) {
-        const std::string node = " of node " + std::to_string(i);
-        const auto x = reader.Next("the X position" + node);
-        if (!x) {
+        long x = 0;
+        long y = 0;
+        if (!reader.Next({ValueName::X, i}, x) || !reader.Next({ValueName::Y, i}, y)) {
             return Fail(reader.Error());
         }
-        const auto y = reader.Next("the Y position" + node);
-        if (!y) {
-            return Fail(reader.Error());
-        }
-        const long shiftedX = *x + web.OffsetX;
-        const long shiftedY = *y + web.OffsetY;
+        const long shiftedX = x + web.OffsetX;
+        const long shiftedY = y + web.OffsetY;
         if (shiftedX < MinValue || shiftedX > MaxValue || shiftedY < MinValue ||
             shiftedY > MaxValue) {
-            return Fail("Line " + std::to_string(reader.Line()) + ": node " + std::to_string(i) +
+            return Fail(LineText(reader.Line()) + "node " + std::to_string(i) +
                         " lies outside -32768 to 32767 once the offsets are added.");
         }
         WebNode& n = web.Nodes[static_cast<size_t>(i)];
@@ -236,48 +267,78 @@ WebParseResult ParseWeb(std::istream& in) {
     for (int i = 1; i <= web.LinkCount; ++i) {
         WebLink& link = web.Links[static_cast<size_t>(i)];
         for (int end = 1; end <= 2; ++end) {
-            const std::string what = "end " + std::to_string(end) + " of link " + std::to_string(i);
-            const auto v = reader.Next(what);
-            if (!v) {
+            const ValueName what{ValueName::LinkEnd, i, end};
+            long v = 0;
+            if (!reader.Next(what, v)) {
                 return Fail(reader.Error());
             }
-            if (*v < 1 || *v > web.NodeCount) {
-                return Fail("Line " + std::to_string(reader.Line()) + ": " + what + " names node " +
-                            std::to_string(*v) + ", but the nodes are numbered " +
+            if (v < 1 || v > web.NodeCount) {
+                return Fail(LineText(reader.Line()) + what.Text() + " names node " +
+                            std::to_string(v) + ", but the nodes are numbered " +
                             (web.NodeCount == 0 ? std::string("nowhere (there are none).")
                                                 : "1 to " + std::to_string(web.NodeCount) + "."));
             }
-            (end == 1 ? link.Node1 : link.Node2) = static_cast<int16_t>(*v);
+            (end == 1 ? link.Node1 : link.Node2) = static_cast<int16_t>(v);
         }
     }
     result.Ok = true;
     return result;
 }
 
-WebParseResult ParseWeb(std::string_view text) {
-    std::istringstream in{std::string(text)};
-    return ParseWeb(in);
+WebParseResult ParseWeb(std::istream& in) {
+    std::string bytes;
+    size_t chunk = 64 * 1024;
+    for (;;) {
+        const size_t had = bytes.size();
+        bytes.resize(had + chunk);
+        in.read(bytes.data() + had, static_cast<std::streamsize>(chunk));
+        bytes.resize(had + static_cast<size_t>(in.gcount()));
+        if (!in) {
+            break;
+        }
+        chunk *= 2;
+    }
+    return ParseWeb(std::string_view(bytes));
 }
 
+namespace {
+
+// Writes value in the standard signed form at out (room for 21 characters) and returns the end.
+char* PutSigned(char* out, long value) {
+    *out++ = value < 0 ? '-' : ' ';
+    const unsigned long magnitude =
+        value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    return std::to_chars(out, out + 20, magnitude).ptr;
+}
+
+} // namespace
+
 std::string SignedNumberText(long value) {
-    std::string text(1, value < 0 ? '-' : ' ');
-    text += std::to_string(value < 0 ? -value : value);
-    return text;
+    char text[24];
+    return std::string(text, PutSigned(text, value));
 }
 
 std::string FormatWeb(const std::vector<WebNode>& nodes, int16_t nodeCount,
                       const std::vector<WebLink>& links, int16_t linkCount) {
-    std::string text;
-    auto line = [&text](std::initializer_list<long> values) {
+    // Every value of the tables fits in a sign and five digits: a line of two values takes at
+    // most 15 characters, the header at most 30.
+    constexpr size_t LongestPair = 2 * 6 + 1 + 2;
+    std::string text(30 + (static_cast<size_t>(std::max<int16_t>(nodeCount, 0)) +
+                           static_cast<size_t>(std::max<int16_t>(linkCount, 0))) *
+                              LongestPair,
+                     '\0');
+    char* out = text.data();
+    auto line = [&out](std::initializer_list<long> values) {
         bool first = true;
         for (long v : values) {
             if (!first) {
-                text += ' ';
+                *out++ = ' ';
             }
             first = false;
-            text += SignedNumberText(v);
+            out = PutSigned(out, v);
         }
-        text += "\r\n";
+        *out++ = '\r';
+        *out++ = '\n';
     };
     line({nodeCount, linkCount, 0, 0});
     for (int i = 1; i <= nodeCount; ++i) {
@@ -286,6 +347,7 @@ std::string FormatWeb(const std::vector<WebNode>& nodes, int16_t nodeCount,
     for (int i = 1; i <= linkCount; ++i) {
         line({links[static_cast<size_t>(i)].Node1, links[static_cast<size_t>(i)].Node2});
     }
+    text.resize(static_cast<size_t>(out - text.data()));
     return text;
 }
 

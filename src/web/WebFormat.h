@@ -33,13 +33,14 @@ struct WebParseResult {
     WebData Web;
 };
 
-// Reads values in order regardless of line structure. Values are separated by blanks, tabs, line
-// breaks, or one comma with optional blanks around it; a fractional value is rounded, halves to
-// even. Everything after the last expected value is ignored, and the stream is not read further.
-// Rejected: a stream that ends early, a value that is not a number or lies outside the signed
+// Reads values in order regardless of line structure, in one pass over the bytes. Values are
+// separated by blanks, tabs, line breaks, or one comma with optional blanks around it; a
+// fractional value is rounded, halves to even. Everything after the last expected value is
+// ignored. Rejected: text that ends early, a value that is not a number or lies outside the signed
 // 16-bit range (also once the offsets are added), a negative count, a link end outside the nodes.
-WebParseResult ParseWeb(std::istream& in);
 WebParseResult ParseWeb(std::string_view text);
+// Reads the stream whole into memory, then parses it as above; a read error leaves the stream bad.
+WebParseResult ParseWeb(std::istream& in);
 
 // The canonical text: one record a line, CR LF line ends, both offsets written as 0.
 std::string FormatWeb(const std::vector<WebNode>& nodes, int16_t nodeCount,

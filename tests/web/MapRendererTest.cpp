@@ -1,6 +1,9 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <iterator>
+
+#include "model/Random.h"
 #include "web/qt/MapRenderer.h"
 #include "web/qt/Palette.h"
 
@@ -105,6 +108,69 @@ TEST_F(MapRendererTest, ClearedGameLeavesNoNodesToDraw) {
     RedrawWeb(image_, state_, colors_);
     EXPECT_EQ(At(20, 20), Rgb(255, 255, 255));
     EXPECT_EQ(At(26, 20), Rgb(255, 255, 255));
+}
+
+// The fast drawing (links stepped into the image, nodes stamped from sprites) against one QPainter
+// call per shape, pixel for pixel: a random web with links in every direction reaching past every
+// edge of the map, nodes on top of each other, links to themselves, every node look, both 32-bit
+// formats and unusual colours. Few nodes, so that they hide little of the links.
+TEST(MapRendererIdentity, FastDrawingMatchesOneCallPerShapePixelForPixel) {
+    ProgramState s;
+    SplitMix64 dice;
+    auto coordinate = [&dice](int extent) {
+        return static_cast<int16_t>(dice.Next() * (extent + 40) - 20);
+    };
+    for (int i = 0; i < 200; ++i) {
+        s.Nodes.push_back({coordinate(s.MapWidth), coordinate(s.MapHeight), FreeColor, FreeColor});
+    }
+    s.Nodes.push_back({-32768, 32767, FreeColor, FreeColor}); // far off the map
+    s.Nodes.push_back(s.Nodes[5]);                            // on top of another node
+    s.NodeCount = static_cast<int16_t>(s.Nodes.size() - 1);
+    for (int i = 0; i < 1500; ++i) {
+        s.Links.push_back({static_cast<int16_t>(1 + dice.Next() * s.NodeCount),
+                           static_cast<int16_t>(1 + dice.Next() * s.NodeCount)});
+    }
+    s.Links.push_back({7, 7});
+    s.Links.push_back({1, s.NodeCount});
+    s.LinkCount = static_cast<int16_t>(s.Links.size() - 1);
+    s.GridSpacing = 4;
+
+    const int16_t looks[][2] = {
+        {FreeColor, FreeColor}, {FreeColor, 12}, {FreeColor, 9}, {12, 12},
+        {9, FreeColor},         {11, 11},        {4, 4},         {FreeColor, 2}};
+    struct Case {
+        QImage::Format format;
+        MapColors colors;
+        bool grid;
+    };
+    const Case cases[] = {
+        {QImage::Format_RGB32, MapColors{}, true},
+        {QImage::Format_RGB32, MapColors{QColor(236, 233, 216), QColor(40, 40, 90)}, false},
+        {QImage::Format_ARGB32_Premultiplied, MapColors{Qt::black, Qt::white}, true},
+    };
+    for (const Case& c : cases) {
+        s.GridVisible = c.grid;
+        for (int i = 1; i <= s.NodeCount; ++i) {
+            s.Nodes[i].OwnerColor = FreeColor;
+            s.Nodes[i].NeighborColor = FreeColor;
+        }
+        QImage fast(s.MapWidth, s.MapHeight, c.format);
+        QImage plain(s.MapWidth, s.MapHeight, c.format);
+        RedrawWeb(fast, s, c.colors);
+        reference::RedrawWeb(plain, s, c.colors);
+        ASSERT_EQ(fast, plain) << "redraw, format " << c.format;
+
+        for (int i = 1; i <= s.NodeCount; ++i) {
+            const auto& look = looks[static_cast<int>(dice.Next() * std::size(looks))];
+            s.Nodes[i].OwnerColor = look[0];
+            s.Nodes[i].NeighborColor = look[1];
+        }
+        for (int16_t n = 1; n <= s.NodeCount; ++n) {
+            DrawNode(fast, s, n, c.colors);
+            reference::DrawNode(plain, s, n, c.colors);
+        }
+        ASSERT_EQ(fast, plain) << "claimed nodes, format " << c.format;
+    }
 }
 
 TEST(Palette, CodesMapToTheClassicSixteenColours) {

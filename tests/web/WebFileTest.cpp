@@ -21,6 +21,9 @@ TEST(WebFormat, WritesTheCanonicalTextWithZeroOffsets) {
     EXPECT_EQ(FormatWeb(empty.Nodes, 0, empty.Links, 0), " 0  0  0  0\r\n");
     SetWeb(s, {{-5, 0}}, {});
     EXPECT_EQ(FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount), " 1  0  0  0\r\n-5  0\r\n");
+    SetWeb(s, {{-32768, 32767}, {0, -1}}, {{2, 1}});
+    EXPECT_EQ(FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount),
+              " 2  1  0  0\r\n-32768  32767\r\n 0 -1\r\n 2  1\r\n");
 }
 
 TEST(WebFormat, RoundTripKeepsPositionsAndLinksInOrderWithSelfAndDuplicateLinks) {
@@ -54,6 +57,7 @@ TEST(WebFormat, LayoutOfValuesDoesNotMatter) {
         "3 , 2 ,0, 0\n100 ,50\r\n140,\t50\n120\n90\n1,2\n2,3\n",
         "  \t\n3\t2\t0\t0\n\n\n100 50 140 50 120 90 1 2 2 3 and anything after the last value",
         "+3 2 -0 0 100.4 49.5 140 50.49 119.5 90 1 2 2 3",
+        "003 +2 -0 +0 0100 50 140 050 120 90 1 2 2 3",
     };
     for (const char* text : texts) {
         const WebParseResult r = ParseWeb(text);
@@ -135,9 +139,12 @@ TEST(LoadWeb, BadFilesAreRejectedWithTheFileAndFaultNamedAndThePreviousWebKept) 
         {"WORD.WEB", "2 0 0 0\n1 1\nx 30\n", "Line 3: the X position of node 2 is \"x\""},
         {"TAIL.WEB", "1 0 0 0\n12abc 5\n", "\"12abc\", which is not a number"},
         {"SIGN.WEB", "1 0 0 0\n- 5\n", "not a number"},
+        {"SIGNS.WEB", "1 0 0 0\n+-5 5\n", "is \"+-5\", which is not a number"},
+        {"MINUSES.WEB", "1 0 0 0\n--5 5\n", "is \"--5\", which is not a number"},
         {"BINARY.WEB", "1 0 0 0\n\x01\x02\x7f 5\n", "is \"???\", which is not a number"},
         {"BIG.WEB", "1 0 0 0\n40000 5\n", "40000, outside -32768 to 32767"},
         {"SMALL.WEB", "1 0 0 0\n5 -32769\n", "outside -32768 to 32767"},
+        {"INTMAX.WEB", "1 0 0 0\n5 2147483648\n", "is 2147483648, outside -32768 to 32767"},
         {"HUGE.WEB", "1 0 0 0\n5 123456789012345678901234567890\n",
          "is 123456789012345678901234..., outside"},
         {"LONG.WEB", "1 0 0 0\n1 ", "too long to be a number"},

@@ -3,6 +3,11 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "web/qt/Palette.h"
 
@@ -15,6 +20,194 @@ void DrawCircle(QPainter& p, int x, int y, int radius, const QColor& fill, const
     p.drawEllipse(QPoint(x, y), radius, radius);
 }
 
+// The colour code and radius a node is drawn with in its current state.
+void NodeLook(const WebNode& node, int16_t& code, int& radius) {
+    code = node.OwnerColor;
+    radius = NodeRadius;
+    if (node.OwnerColor == FreeColor && node.NeighborColor != FreeColor) {
+        code = node.NeighborColor;
+        radius = NeighborDotRadius;
+    }
+}
+
+// The pixels QPainter sets for one circle look, relative to the centre, as rows of runs holding
+// the image's own 32-bit pixel values. QPainter draws an aliased circle of whole-pixel centre the
+// same way wherever it lies, clipped to the image, so stamping these runs gives its pixels.
+struct Sprite {
+    QImage::Format Format;
+    int Radius;
+    QRgb Fill;
+    QRgb Outline;
+    struct Run {
+        int Dy, Dx, First, Length; // First: index of the run's first value
+    };
+    std::vector<Run> Runs;
+    std::vector<uint32_t> Values;
+};
+
+// The circle drawn once onto two different backgrounds: a pixel that comes out the same on both
+// was painted (the drawing is opaque and aliased, so a pixel is either replaced or untouched).
+std::unique_ptr<Sprite> MakeSprite(QImage::Format format, int radius, const QColor& fill,
+                                   const QColor& outline) {
+    auto sprite =
+        std::make_unique<Sprite>(Sprite{format, radius, fill.rgba(), outline.rgba(), {}, {}});
+    const int centre = radius + 4; // QPainter stays within a pixel of the radius
+    const int size = 2 * centre + 1;
+    QImage a(size, size, format);
+    QImage b(size, size, format);
+    a.fill(Qt::black);
+    b.fill(Qt::white);
+    for (QImage* image : {&a, &b}) {
+        QPainter p(image);
+        DrawCircle(p, centre, centre, radius, fill, outline);
+    }
+    for (int y = 0; y < size; ++y) {
+        const auto* rowA = reinterpret_cast<const uint32_t*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const uint32_t*>(b.constScanLine(y));
+        for (int x = 0; x < size;) {
+            if (rowA[x] != rowB[x]) {
+                ++x;
+                continue;
+            }
+            Sprite::Run run{y - centre, x - centre, static_cast<int>(sprite->Values.size()), 0};
+            for (; x < size && rowA[x] == rowB[x]; ++x) {
+                sprite->Values.push_back(rowA[x]);
+                ++run.Length;
+            }
+            sprite->Runs.push_back(run);
+        }
+    }
+    return sprite;
+}
+
+// Sprites are made on first use; a claimed game needs six looks, so the cache stays tiny.
+const Sprite& SpriteFor(QImage::Format format, int radius, const QColor& fill,
+                        const QColor& outline) {
+    static std::vector<std::unique_ptr<Sprite>> cache;
+    for (const auto& s : cache) {
+        if (s->Format == format && s->Radius == radius && s->Fill == fill.rgba() &&
+            s->Outline == outline.rgba()) {
+            return *s;
+        }
+    }
+    constexpr size_t MaxSprites = 64; // only a changing desktop palette could fill it
+    if (cache.size() >= MaxSprites) {
+        cache.clear();
+    }
+    cache.push_back(MakeSprite(format, radius, fill, outline));
+    return *cache.back();
+}
+
+// Writing pixel values straight into the bits needs the formats whose pixel is the colour's ARGB
+// value and an opaque pen (the sprite test above cannot tell a blended pixel from an untouched
+// one). The map's image is always such; anything else is drawn the plain way.
+bool CanStamp(const QImage& image, const MapColors& colors) {
+    return (image.format() == QImage::Format_RGB32 ||
+            image.format() == QImage::Format_ARGB32_Premultiplied) &&
+           colors.Foreground.alpha() == 255;
+}
+
+void Stamp(uchar* bits, qsizetype bytesPerLine, int width, int height, const Sprite& sprite, int cx,
+           int cy) {
+    for (const Sprite::Run& run : sprite.Runs) {
+        const int y = cy + run.Dy;
+        if (y < 0 || y >= height) {
+            continue;
+        }
+        int x0 = cx + run.Dx;
+        int x1 = x0 + run.Length;
+        const uint32_t* src = sprite.Values.data() + run.First;
+        if (x0 < 0) {
+            src -= x0;
+            x0 = 0;
+        }
+        x1 = std::min(x1, width);
+        if (x0 >= x1) {
+            continue;
+        }
+        auto* row = reinterpret_cast<uint32_t*>(bits + y * bytesPerLine);
+        std::memcpy(row + x0, src, static_cast<size_t>(x1 - x0) * sizeof(uint32_t));
+    }
+}
+
+// A 1-pixel line between whole-pixel ends, the same pixels QPainter's aliased solid pen sets when
+// both ends lie within a pixel of the image (it moves ends further out before stepping, which
+// rounds differently: those lines are left to it). Along the longer axis every pixel from one end
+// to the other, each end widened by half a pixel (the square cap); across it a 16.16 fixed-point
+// position advanced by the slope, with a 26.6 fixed-point start. Returns false when the line is
+// not one it can draw.
+class LineWriter {
+  public:
+    LineWriter(QImage& image, QRgb pixel)
+        : bits_(reinterpret_cast<uint32_t*>(image.bits())),
+          pixelsPerLine_(image.bytesPerLine() / 4), width_(image.width()), height_(image.height()),
+          pixel_(pixel) {}
+
+    bool Draw(int x1, int y1, int x2, int y2) {
+        if (!Near(x1, width_) || !Near(x2, width_) || !Near(y1, height_) || !Near(y2, height_)) {
+            return false;
+        }
+        if (x1 == x2 && y1 == y2) {
+            Put<true>(x1, y1);
+        } else if (Inside(x1, width_) && Inside(x2, width_) && Inside(y1, height_) &&
+                   Inside(y2, height_)) {
+            Draw<false>(x1, y1, x2, y2);
+        } else {
+            Draw<true>(x1, y1, x2, y2);
+        }
+        return true;
+    }
+
+  private:
+    static bool Near(int v, int extent) { return v >= -1 && v <= extent + 1; }
+    // A pixel of the line lies at most one pixel off the box of its ends.
+    static bool Inside(int v, int extent) { return v >= 1 && v <= extent - 2; }
+
+    template <bool Clip> void Draw(int x1, int y1, int x2, int y2) {
+        if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
+            Step(y1, x1, y2, x2, [this](int along, int across) { Put<Clip>(across, along); });
+        } else {
+            Step(x1, y1, x2, y2, [this](int along, int across) { Put<Clip>(along, across); });
+        }
+    }
+
+    template <bool Clip> void Put(int x, int y) {
+        if (!Clip || (static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+                      static_cast<unsigned>(y) < static_cast<unsigned>(height_))) {
+            bits_[static_cast<qsizetype>(y) * pixelsPerLine_ + x] = pixel_;
+        }
+    }
+
+    // a: the longer axis, b: the other; a1 != a2.
+    template <typename Plot> static void Step(int a1, int b1, int a2, int b2, Plot plot) {
+        if (a1 > a2) {
+            std::swap(a1, a2);
+            std::swap(b1, b2);
+        }
+        const int64_t inc = (static_cast<int64_t>(b2 - b1) * 64 * 65536) / ((a2 - a1) * 64);
+        const int start = a1 * 64 - 32; // widened by half a pixel at both ends
+        int64_t b = static_cast<int64_t>(b1) * 64 * 1024 - (inc >> 1);
+        const int a = (start + 32) >> 6;
+        const int last = (a2 * 64 + 32 + 32) >> 6;
+        const int round = inc > 0 ? 32 : 0;
+        b += ((static_cast<int64_t>(a) * 64 + round - start) * inc) >> 6;
+        for (int i = a; i < last; ++i, b += inc) {
+            plot(i, static_cast<int>(b >> 16));
+        }
+    }
+
+    uint32_t* bits_;
+    qsizetype pixelsPerLine_;
+    int width_;
+    int height_;
+    uint32_t pixel_;
+};
+
+bool ValidLink(const ProgramState& state, const WebLink& link) {
+    return link.Node1 >= 1 && link.Node1 <= state.NodeCount && link.Node2 >= 1 &&
+           link.Node2 <= state.NodeCount;
+}
+
 } // namespace
 
 void ClearMap(QImage& image, const MapColors& colors) {
@@ -22,26 +215,41 @@ void ClearMap(QImage& image, const MapColors& colors) {
 }
 
 void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors) {
+    if (!CanStamp(image, colors)) {
+        reference::RedrawWeb(image, state, colors);
+        return;
+    }
     ClearMap(image, colors);
-    {
-        QPainter p(&image);
-        p.setPen(QPen(colors.Foreground, 1, Qt::SolidLine));
-        const auto& nodes = state.Nodes;
-        const int nodeCount = state.NodeCount;
-        auto valid = [&](int n) { return n >= 1 && n <= nodeCount; };
-        for (int i = 1; i <= state.LinkCount; ++i) {
-            const WebLink& link = state.Links[i];
-            if (!valid(link.Node1) || !valid(link.Node2)) {
-                continue;
+    const auto& nodes = state.Nodes;
+    // Links are opaque and of one colour, so their order does not matter: those reaching far off
+    // the map are left to QPainter, in one call.
+    std::vector<QLine> farLines;
+    LineWriter writer(image, colors.Foreground.rgba());
+    for (int i = 1; i <= state.LinkCount; ++i) {
+        const WebLink& link = state.Links[static_cast<size_t>(i)];
+        if (ValidLink(state, link)) {
+            const WebNode& a = nodes[static_cast<size_t>(link.Node1)];
+            const WebNode& b = nodes[static_cast<size_t>(link.Node2)];
+            if (!writer.Draw(a.X, a.Y, b.X, b.Y)) {
+                farLines.emplace_back(a.X, a.Y, b.X, b.Y);
             }
-            const WebNode& a = nodes[link.Node1];
-            const WebNode& b = nodes[link.Node2];
-            p.drawLine(a.X, a.Y, b.X, b.Y);
         }
-        const QColor white = PaletteColor(FreeColor);
-        for (int i = 1; i <= nodeCount; ++i) {
-            DrawCircle(p, nodes[i].X, nodes[i].Y, NodeRadius, white, colors.Foreground);
-        }
+    }
+    if (!farLines.empty()) {
+        QPainter p(&image);
+        // A clip, even the whole image, lets QPainter write the pen's pixels straight into the
+        // bits instead of blending them one at a time; the pixels are the same.
+        p.setClipRect(image.rect());
+        p.setPen(QPen(colors.Foreground, 1, Qt::SolidLine));
+        p.drawLines(farLines.data(), static_cast<int>(farLines.size()));
+    }
+    const Sprite& white =
+        SpriteFor(image.format(), NodeRadius, PaletteColor(FreeColor), colors.Foreground);
+    uchar* bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    for (int i = 1; i <= state.NodeCount; ++i) {
+        const WebNode& node = nodes[static_cast<size_t>(i)];
+        Stamp(bits, bytesPerLine, image.width(), image.height(), white, node.X, node.Y);
     }
     DrawGridDots(image, state, colors);
 }
@@ -50,15 +258,17 @@ void DrawNode(QImage& image, const ProgramState& state, int16_t n, const MapColo
     if (n < 1 || n > state.NodeCount) {
         return;
     }
-    const WebNode& node = state.Nodes[n];
-    int16_t code = node.OwnerColor;
-    int radius = NodeRadius;
-    if (node.OwnerColor == FreeColor && node.NeighborColor != FreeColor) {
-        code = node.NeighborColor;
-        radius = NeighborDotRadius;
+    if (!CanStamp(image, colors)) {
+        reference::DrawNode(image, state, n, colors);
+        return;
     }
-    QPainter p(&image);
-    DrawCircle(p, node.X, node.Y, radius, PaletteColor(code), colors.Foreground);
+    const WebNode& node = state.Nodes[static_cast<size_t>(n)];
+    int16_t code = 0;
+    int radius = 0;
+    NodeLook(node, code, radius);
+    const Sprite& sprite = SpriteFor(image.format(), radius, PaletteColor(code), colors.Foreground);
+    Stamp(image.bits(), image.bytesPerLine(), image.width(), image.height(), sprite, node.X,
+          node.Y);
 }
 
 void DrawGridDots(QImage& image, const ProgramState& state, const MapColors& colors) {
@@ -86,4 +296,43 @@ void DrawGridDots(QImage& image, const ProgramState& state, const MapColors& col
     }
 }
 
+namespace reference {
+
+void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors) {
+    ClearMap(image, colors);
+    {
+        QPainter p(&image);
+        p.setPen(QPen(colors.Foreground, 1, Qt::SolidLine));
+        const auto& nodes = state.Nodes;
+        for (int i = 1; i <= state.LinkCount; ++i) {
+            const WebLink& link = state.Links[static_cast<size_t>(i)];
+            if (!ValidLink(state, link)) {
+                continue;
+            }
+            const WebNode& a = nodes[static_cast<size_t>(link.Node1)];
+            const WebNode& b = nodes[static_cast<size_t>(link.Node2)];
+            p.drawLine(a.X, a.Y, b.X, b.Y);
+        }
+        const QColor white = PaletteColor(FreeColor);
+        for (int i = 1; i <= state.NodeCount; ++i) {
+            const WebNode& node = nodes[static_cast<size_t>(i)];
+            DrawCircle(p, node.X, node.Y, NodeRadius, white, colors.Foreground);
+        }
+    }
+    DrawGridDots(image, state, colors);
+}
+
+void DrawNode(QImage& image, const ProgramState& state, int16_t n, const MapColors& colors) {
+    if (n < 1 || n > state.NodeCount) {
+        return;
+    }
+    const WebNode& node = state.Nodes[static_cast<size_t>(n)];
+    int16_t code = 0;
+    int radius = 0;
+    NodeLook(node, code, radius);
+    QPainter p(&image);
+    DrawCircle(p, node.X, node.Y, radius, PaletteColor(code), colors.Foreground);
+}
+
+} // namespace reference
 } // namespace mesk

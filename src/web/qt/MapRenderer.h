@@ -1,6 +1,11 @@
 #pragma once
 // Draws the web into the map's off-screen image. The image is the map's only picture: the widget
 // shows it on every repaint, so incremental DrawNode calls survive being covered and uncovered.
+//
+// The largest web has 32767 links and nodes, so a redraw steps the links straight into the
+// image's bits and stamps every node from a sprite of its look (the circle as QPainter draws it,
+// rendered once): the same pixels as one QPainter call per shape, tens of times faster. The pixel
+// test that holds the two drawings equal also catches a Qt whose lines or circles change.
 
 #include <QColor>
 #include <QImage>
@@ -23,4 +28,12 @@ void DrawNode(QImage& image, const ProgramState& state, int16_t n, const MapColo
 // Single pixels on every multiple of the spacing, edges included; nothing when the grid is hidden.
 void DrawGridDots(QImage& image, const ProgramState& state, const MapColors& colors);
 
+namespace reference {
+
+// The plain way: one QPainter call per link and per node, pen and brush set for each circle. The
+// fast drawing above must match it pixel for pixel; the benchmark measures against it.
+void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors);
+void DrawNode(QImage& image, const ProgramState& state, int16_t n, const MapColors& colors);
+
+} // namespace reference
 } // namespace mesk
