@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all bootstrap build run test bench monkey format clean
+.PHONY: all bootstrap build run test bench monkey format clean install package
 
 all: build
 
@@ -37,3 +37,13 @@ format:
 
 clean:
 	rm -rf $(BUILD)
+
+# --- Installing and packaging --------------------------------------------------------------------
+# make install [PREFIX=/usr/local] [DESTDIR=staging]: the FHS tree (bin/, share/mesk/, the launcher
+# entry, metadata, icons, manual page). make package: a .deb in $(BUILD)/.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	cd $(BUILD) && cpack -G DEB

@@ -175,6 +175,10 @@ void SortScores(ProgramState& state) {
     }
 }
 
+std::string ScoresFilePath(const ProgramState& state) {
+    return state.WriteFolder.empty() ? ScoreFileName : state.WriteFolder + "/" + ScoreFileName;
+}
+
 void InitializeScoreFile(ProgramState& state, Frontend& fe, const std::string& path) {
     if (!fe.WriteFileAtomically(path, "")) {
         ShowRuntimeError(state, fe, FileErrorWriteFailed, "InitializeScoreFile");
@@ -201,7 +205,7 @@ void WriteScoresOnClose(ProgramState& state, Frontend& fe) {
     }
     // Emptying the file first and then writing it would leave an empty or partial file behind
     // when the second step fails; one atomic replacement does both steps or neither.
-    SaveScoresFile(state, fe);
+    SaveScoresFile(state, fe, ScoresFilePath(state));
 }
 
 int16_t FindScore(const ProgramState& state, const std::string& webName, int16_t difficulty) {

@@ -15,6 +15,9 @@ namespace mesk {
 
 constexpr const char* ScoreFileName = "MESK.HOF";
 
+// The Hall of Fame file in the state's WriteFolder.
+std::string ScoresFilePath(const ProgramState& state);
+
 // Replaces the table with the file's records (at most the first 100; a trailing partial record
 // is ignored), creating an empty file when there is none. A failure is reported, leaves the
 // table as it was and marks the file as unreadable, so that it is not overwritten.
@@ -29,8 +32,8 @@ void InitializeScoreFile(ProgramState& state, Frontend& fe,
 // Replaces the file with the table, in one atomic write: a failure keeps the previous file.
 void SaveScoresFile(ProgramState& state, Frontend& fe, const std::string& path = ScoreFileName);
 
-// Writes the table when the main window closes in game mode; a file that could not be read is
-// left alone, and the first such close of the run says so.
+// Writes the table to ScoresFilePath when the main window closes in game mode; a file that could
+// not be read is left alone, and the first such close of the run says so.
 void WriteScoresOnClose(ProgramState& state, Frontend& fe);
 
 // Index 1..ScoreCount of the first entry for this web name (exact, case-sensitive) and

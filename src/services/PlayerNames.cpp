@@ -90,4 +90,8 @@ bool SavePlayerNames(const PlayerNameList& list, Frontend& fe, const std::string
     return fe.WriteFileAtomically(path, PlayerFileText(list));
 }
 
+std::string PlayerFilePath(const std::string& writeFolder) {
+    return writeFolder.empty() ? PlayerFileName : writeFolder + "/" + PlayerFileName;
+}
+
 } // namespace mesk

@@ -178,6 +178,15 @@ TEST(HallOfFame, FailedWriteIsReportedAndKeepsTheOldFile) {
                        "full disk); any file of that name was left as it was\r\n"}));
 }
 
+TEST(HallOfFame, ClosingWritesIntoTheFolderForWrittenFiles) {
+    ProgramState s;
+    RecordingFrontend fe;
+    Add(s, "A.WEB", 1, "Ann", 5);
+    s.WriteFolder = "/home/ann/.local/share/mesk";
+    WriteScoresOnClose(s, fe);
+    EXPECT_EQ(fe.Events, (Strings{"Write /home/ann/.local/share/mesk/MESK.HOF"}));
+}
+
 TEST(HallOfFame, SortsByWebNameThenDifficultyUpperCaseFirst) {
     ProgramState s;
     Add(s, "b.web", 1, "", 0);
