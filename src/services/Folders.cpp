@@ -1,5 +1,8 @@
 #include "services/Folders.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "services/HallOfFame.h"
 
 namespace mesk {
@@ -58,6 +61,14 @@ FolderChoice ChooseFolders(const FolderFacts& facts) {
     choice.ScoresToRead =
         Join(startFromShipped ? choice.DataFolder : choice.WriteFolder, ScoreFileName);
     return choice;
+}
+
+void MakeFolderFor(const std::string& filePath) {
+    const std::filesystem::path folder = std::filesystem::path(filePath).parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+    }
 }
 
 std::string MissingDataMessage(const FolderChoice& choice, const std::string& newLine) {

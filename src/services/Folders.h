@@ -43,6 +43,10 @@ FolderChoice ChooseFolders(const FolderFacts& facts);
 // The one message for a program that found no data folder, naming the places searched.
 std::string MissingDataMessage(const FolderChoice& choice, const std::string& newLine);
 
+// Creates the folder a file is about to be written to, when it is missing: the player's own data
+// folder does not exist before the first write. A failure shows up as the write's own failure.
+void MakeFolderFor(const std::string& filePath);
+
 // The names of files whose presence marks a folder as holding the program's data.
 const std::vector<std::string>& DataMarkers();
 

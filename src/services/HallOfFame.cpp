@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "services/ErrorReport.h"
+#include "services/Folders.h"
 #include "services/ScoreText.h"
 
 namespace mesk {
@@ -110,6 +111,7 @@ void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path) 
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (status.type() == std::filesystem::file_type::not_found) {
+        MakeFolderFor(path);
         if (!fe.WriteFileAtomically(path, "")) {
             ShowRuntimeError(state, fe, FileErrorWriteFailed, routine);
         }
@@ -180,12 +182,14 @@ std::string ScoresFilePath(const ProgramState& state) {
 }
 
 void InitializeScoreFile(ProgramState& state, Frontend& fe, const std::string& path) {
+    MakeFolderFor(path);
     if (!fe.WriteFileAtomically(path, "")) {
         ShowRuntimeError(state, fe, FileErrorWriteFailed, "InitializeScoreFile");
     }
 }
 
 void SaveScoresFile(ProgramState& state, Frontend& fe, const std::string& path) {
+    MakeFolderFor(path);
     if (!fe.WriteFileAtomically(path, EncodeScores(state))) {
         ShowRuntimeError(state, fe, FileErrorWriteFailed, "SaveScoresFile");
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "services/Folders.h"
 #include "services/Utf8.h"
 #include "services/Windows1252.h"
 
@@ -87,6 +88,7 @@ std::string PlayerFileText(const PlayerNameList& list) {
 }
 
 bool SavePlayerNames(const PlayerNameList& list, Frontend& fe, const std::string& path) {
+    MakeFolderFor(path);
     return fe.WriteFileAtomically(path, PlayerFileText(list));
 }
 

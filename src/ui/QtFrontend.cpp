@@ -329,9 +329,6 @@ void QtFrontend::ShowHallOfFame() {
 }
 
 bool QtFrontend::WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    // The player's own data folder does not exist before the first file is written there; when it
-    // cannot be made, the open below fails and the caller reports it.
-    QDir().mkpath(QFileInfo(Q(path)).absolutePath());
     QSaveFile file(Q(path));
     if (!file.open(QIODevice::WriteOnly)) {
         return false;

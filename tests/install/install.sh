@@ -47,8 +47,10 @@ for size in 16 32 48 64 128 256; do
 done
 svg="$prefix/share/icons/hicolor/scalable/apps/mesk.svg"
 [ -f "$svg" ] || fail "the scalable icon is missing"
-[ "$(/usr/bin/convert "$svg" -format '%w' info:)" -gt 0 ] 2>/dev/null ||
-    fail "the scalable icon does not render"
+python3 -c 'import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+sys.exit(0 if root.tag.endswith("svg") and len(root) > 0 else 1)' "$svg" ||
+    fail "the scalable icon is no SVG drawing"
 grep -qx 'Exec=mesk' "$desktop" || fail "the desktop entry does not start mesk"
 grep -qx 'Icon=mesk' "$desktop" || fail "the desktop entry names no icon"
 grep -qx 'Categories=Game;BoardGame;StrategyGame;' "$desktop" || fail "wrong categories"

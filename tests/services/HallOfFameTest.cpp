@@ -178,13 +178,13 @@ TEST(HallOfFame, FailedWriteIsReportedAndKeepsTheOldFile) {
                        "full disk); any file of that name was left as it was\r\n"}));
 }
 
-TEST(HallOfFame, ClosingWritesIntoTheFolderForWrittenFiles) {
-    ProgramState s;
-    RecordingFrontend fe;
+TEST_F(HallOfFameFile, ClosingWritesIntoTheFolderForWrittenFilesMadeOnTheFirstWrite) {
     Add(s, "A.WEB", 1, "Ann", 5);
-    s.WriteFolder = "/home/ann/.local/share/mesk";
+    const fs::path player = fs::path(folder_.Dir()) / "home" / ".local" / "share" / "mesk";
+    s.WriteFolder = player.string();
     WriteScoresOnClose(s, fe);
-    EXPECT_EQ(fe.Events, (Strings{"Write /home/ann/.local/share/mesk/MESK.HOF"}));
+    EXPECT_EQ(fe.Events, (Strings{"Write " + (player / "MESK.HOF").string()}));
+    EXPECT_TRUE(fs::is_directory(player));
 }
 
 TEST(HallOfFame, SortsByWebNameThenDifficultyUpperCaseFirst) {

@@ -27,12 +27,6 @@ TEST_F(AtomicWrite, ReplacesTheWholeFile) {
     EXPECT_EQ(testing::ReadFile(old_), "new text");
 }
 
-TEST_F(AtomicWrite, MakesTheFoldersAFirstWriteNeeds) {
-    const auto path = folder_.Dir() / "home" / ".local" / "share" / "mesk" / "MESK.HOF";
-    EXPECT_TRUE(fe_.WriteFileAtomically(path.string(), "table"));
-    EXPECT_EQ(testing::ReadFile(path), "table");
-}
-
 // A write cut short by the file-size limit must not leave a half-written web in place of the old
 // one. The limit works for every user, root included.
 TEST_F(AtomicWrite, AWriteThatFailsHalfwayLeavesTheOldFileIntact) {
