@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all bootstrap build run test bench monkey format clean install package
+.PHONY: all bootstrap build run test bench monkey format clean
 
 all: build
 
@@ -41,6 +41,7 @@ clean:
 # --- Installing and packaging --------------------------------------------------------------------
 # make install [PREFIX=/usr/local] [DESTDIR=staging]: the FHS tree (bin/, share/mesk/, the launcher
 # entry, metadata, icons, manual page). make package: a .deb in $(BUILD)/.
+.PHONY: install package
 PREFIX ?= /usr/local
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
