@@ -177,6 +177,13 @@ void SortScores(ProgramState& state) {
     }
 }
 
+void ReadStartingScores(ProgramState& state, Frontend& fe, const std::string& path) {
+    ReadScoresFile(state, fe, path);
+    if (path != ScoresFilePath(state)) {
+        state.ScoresFileUnreadable = false;
+    }
+}
+
 std::string ScoresFilePath(const ProgramState& state) {
     return state.WriteFolder.empty() ? ScoreFileName : state.WriteFolder + "/" + ScoreFileName;
 }

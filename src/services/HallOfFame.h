@@ -23,6 +23,11 @@ std::string ScoresFilePath(const ProgramState& state);
 // table as it was and marks the file as unreadable, so that it is not overwritten.
 void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path = ScoreFileName);
 
+// Start-up's reading: like ReadScoresFile, but `path` may be a shipped starting table rather than
+// ScoresFilePath. That one is never written, so a failure to read it is reported and does not stop
+// the player's own file from being written later.
+void ReadStartingScores(ProgramState& state, Frontend& fe, const std::string& path);
+
 // Shell sort, ascending by web name followed by the difficulty's digits, byte by byte.
 void SortScores(ProgramState& state);
 

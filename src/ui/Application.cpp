@@ -30,7 +30,7 @@ Application::~Application() {
 bool Application::StartUp() {
     // A folder handed in is a whole program folder: data and written files together.
     std::string settingsFile;
-    std::string scoresFile = ScoreFileName;
+    std::string scoresFile = ScoresFilePath(state_);
     if (folder_.isEmpty()) {
         const FolderChoice choice =
             ChooseFolders(GatherFolderFacts(QCoreApplication::applicationDirPath()));
@@ -58,7 +58,7 @@ bool Application::StartUp() {
     state_.GameInProgress = false;
     state_.SoundEnabled = true;
 
-    ReadScoresFile(state_, *fe_, scoresFile);
+    ReadStartingScores(state_, *fe_, scoresFile);
     SortScores(state_);
     if (settingsFile.empty()) {
         LoadSoundSettings(state_);

@@ -163,6 +163,26 @@ TEST_F(HallOfFameFile, UnreadableFileIsNeverOverwrittenAndTheCloseSaysSoOnce) {
     EXPECT_TRUE(fs::is_directory(Path()));
 }
 
+TEST_F(HallOfFameFile, UnreadableStartingTableIsToldButThePlayersOwnIsStillWritten) {
+    const fs::path player = fs::path(folder_.Dir()) / "player";
+    s.WriteFolder = player.string();
+    fs::create_directories(Path()); // the shipped table: a folder cannot be read
+
+    ReadStartingScores(s, fe, Path());
+    EXPECT_EQ(fe.EventsStartingWith("Message[Runtime Error Occurred").size(), 1u);
+    Add(s, "A.WEB", 1, "Ann", 5);
+    WriteScoresOnClose(s, fe);
+    EXPECT_EQ(fe.EventsStartingWith("Write"), (Strings{"Write " + (player / "MESK.HOF").string()}));
+
+    // The player's own file unreadable: it is left alone, as ever.
+    ProgramState own;
+    RecordingFrontend ownFe;
+    own.WriteFolder = folder_.Dir().string();
+    ReadStartingScores(own, ownFe, Path());
+    WriteScoresOnClose(own, ownFe);
+    EXPECT_TRUE(ownFe.EventsStartingWith("Write").empty());
+}
+
 TEST(HallOfFame, FailedWriteIsReportedAndKeepsTheOldFile) {
     ProgramState s;
     RecordingFrontend fe;
