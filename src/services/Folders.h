@@ -30,8 +30,8 @@ struct FolderChoice {
     std::string DataFolder;   // read-only data; the current directory while the program runs
     std::string WriteFolder;  // MESK.HOF and Player.dat
     std::string SettingsFile; // the MESK.INI to read
-    std::string
-        ScoresToRead; // the MESK.HOF read at start-up (a shipped one when the player has none)
+    // The MESK.HOF read at start-up: a shipped one while the player has none of their own.
+    std::string ScoresToRead;
     std::vector<std::string> Searched; // the data folders tried, in order
 };
 
