@@ -53,3 +53,14 @@ fuzz: bootstrap
 
 test-sanitize: bootstrap
 	tools/test-sanitize $(SANITIZE_BUILD)
+
+# --- Installing and packaging --------------------------------------------------------------------
+# make install [PREFIX=/usr/local] [DESTDIR=staging]: the FHS tree (bin/, share/mesk/, the launcher
+# entry, metadata, icons, manual page). make package: a .deb in $(BUILD)/.
+.PHONY: install package
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	cd $(BUILD) && cpack -G DEB

@@ -1,10 +1,34 @@
 #include <QApplication>
+#include <cstdio>
 
+#include "model/ProgramState.h"
 #include "ui/Application.h"
+#include "ui/CommandLine.h"
 
 int main(int argc, char** argv) {
+    // Read before QApplication exists: that one needs a display, --help and --version must not.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const mesk::CommandLineResult command = mesk::ReadCommandLine(arguments);
+    if (command.What == mesk::CommandLineResult::Action::Error) {
+        std::fprintf(stderr, "mesk: %s (try mesk --help)\n", qPrintable(command.Text));
+        return mesk::CommandLineExitCode(command.What);
+    }
+    if (command.What != mesk::CommandLineResult::Action::Run) {
+        std::fputs(qPrintable(command.Text), stdout);
+        return mesk::CommandLineExitCode(command.What);
+    }
+
+    // The player's own folders are named after the program: ~/.local/share/mesk, ~/.config/mesk.
+    QApplication::setApplicationName("mesk");
+    QApplication::setApplicationVersion(mesk::ProgramVersion);
+    QApplication::setDesktopFileName("mesk");
     QApplication app(argc, argv);
     mesk::Application mesk;
-    mesk.StartUp();
+    if (!mesk.StartUp()) {
+        return 1;
+    }
     return app.exec();
 }

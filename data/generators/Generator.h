@@ -1,7 +1,7 @@
 #pragma once
 // Every binary data file we ship is drawn or synthesised by code in this folder. Each generator
-// registers itself with a static Registration; mesk-datagen runs them all into the program's
-// folder.
+// registers itself with a static Registration; mesk-datagen runs them all, the program's files
+// into the program's folder and the desktop's (launcher icons) into a folder of their own.
 
 #include <functional>
 #include <string>
@@ -14,12 +14,15 @@ using GeneratorFn = std::function<bool(const std::string& outDir)>;
 struct Generator {
     std::string Name;
     GeneratorFn Run;
+    bool Desktop = false; // for the desktop (installed beside the program, never read by it)
 };
 
 std::vector<Generator>& Registry();
 
 struct Registration {
-    Registration(const std::string& name, GeneratorFn fn) { Registry().push_back({name, fn}); }
+    Registration(const std::string& name, GeneratorFn fn, bool desktop = false) {
+        Registry().push_back({name, fn, desktop});
+    }
 };
 
 } // namespace mesk::datagen

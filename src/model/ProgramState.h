@@ -118,6 +118,9 @@ struct ProgramState {
     // Program folder (absolute), set by start-up; data files are found there.
     std::string ProgramFolder;
     std::string HelpFile;
+    // Where the files the player writes (Hall of Fame, player names) go; empty means the current
+    // folder. An installed program sets the player's own data folder here.
+    std::string WriteFolder;
 
     // The one random stream of the program.
     SplitMix64 Random;

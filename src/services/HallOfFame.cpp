@@ -5,6 +5,7 @@
 
 #include "model/BoundedFile.h"
 #include "services/ErrorReport.h"
+#include "services/Folders.h"
 #include "services/ScoreText.h"
 
 namespace mesk {
@@ -119,6 +120,7 @@ void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path) 
     constexpr size_t LongestRecord = 2 + MaxTextBytes + 2 + 2 + MaxTextBytes + 4;
     const FileBytes file = ReadBoundedFile(path, ScoreCapacity * LongestRecord);
     if (file.Fault == FileFault::Missing) {
+        MakeFolderFor(path);
         if (!fe.WriteFileAtomically(path, "")) {
             ShowRuntimeError(state, fe, FileErrorWriteFailed, routine);
         }
@@ -160,13 +162,26 @@ void SortScores(ProgramState& state) {
     }
 }
 
+void ReadStartingScores(ProgramState& state, Frontend& fe, const std::string& path) {
+    ReadScoresFile(state, fe, path);
+    if (path != ScoresFilePath(state)) {
+        state.ScoresFileUnreadable = false;
+    }
+}
+
+std::string ScoresFilePath(const ProgramState& state) {
+    return state.WriteFolder.empty() ? ScoreFileName : state.WriteFolder + "/" + ScoreFileName;
+}
+
 void InitializeScoreFile(ProgramState& state, Frontend& fe, const std::string& path) {
+    MakeFolderFor(path);
     if (!fe.WriteFileAtomically(path, "")) {
         ShowRuntimeError(state, fe, FileErrorWriteFailed, "InitializeScoreFile");
     }
 }
 
 void SaveScoresFile(ProgramState& state, Frontend& fe, const std::string& path) {
+    MakeFolderFor(path);
     if (!fe.WriteFileAtomically(path, EncodeScores(state))) {
         ShowRuntimeError(state, fe, FileErrorWriteFailed, "SaveScoresFile");
     }
@@ -186,7 +201,7 @@ void WriteScoresOnClose(ProgramState& state, Frontend& fe) {
     }
     // Emptying the file first and then writing it would leave an empty or partial file behind
     // when the second step fails; one atomic replacement does both steps or neither.
-    SaveScoresFile(state, fe);
+    SaveScoresFile(state, fe, ScoresFilePath(state));
 }
 
 int16_t FindScore(const ProgramState& state, const std::string& webName, int16_t difficulty) {

@@ -16,6 +16,9 @@ namespace mesk {
 
 constexpr const char* ScoreFileName = "MESK.HOF";
 
+// The Hall of Fame file in the state's WriteFolder.
+std::string ScoresFilePath(const ProgramState& state);
+
 // Replaces the table with the file's records (at most the first 100; a trailing partial record
 // is ignored), creating an empty file when there is none. A failure is reported, leaves the
 // table as it was and marks the file as unreadable, so that it is not overwritten.
@@ -24,6 +27,10 @@ void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path =
 // Fills entries 1.. of the table with the records in the file's bytes (at most the first 100; a
 // trailing partial record is ignored) and returns how many there were.
 int16_t DecodeScores(const std::string& bytes, std::array<ScoreEntry, ScoreCapacity + 1>& table);
+// Start-up's reading: like ReadScoresFile, but `path` may be a shipped starting table rather than
+// ScoresFilePath. That one is never written, so a failure to read it is reported and does not stop
+// the player's own file from being written later.
+void ReadStartingScores(ProgramState& state, Frontend& fe, const std::string& path);
 
 // Shell sort, ascending by web name followed by the difficulty's digits, byte by byte.
 void SortScores(ProgramState& state);
@@ -34,8 +41,8 @@ void InitializeScoreFile(ProgramState& state, Frontend& fe,
 // Replaces the file with the table, in one atomic write: a failure keeps the previous file.
 void SaveScoresFile(ProgramState& state, Frontend& fe, const std::string& path = ScoreFileName);
 
-// Writes the table when the main window closes in game mode; a file that could not be read is
-// left alone, and the first such close of the run says so.
+// Writes the table to ScoresFilePath when the main window closes in game mode; a file that could
+// not be read is left alone, and the first such close of the run says so.
 void WriteScoresOnClose(ProgramState& state, Frontend& fe);
 
 // Index 1..ScoreCount of the first entry for this web name (exact, case-sensitive) and

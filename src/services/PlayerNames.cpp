@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "model/BoundedFile.h"
+#include "services/Folders.h"
 #include "services/Utf8.h"
 #include "services/Windows1252.h"
 
@@ -101,7 +102,12 @@ std::string PlayerFileText(const PlayerNameList& list) {
 }
 
 bool SavePlayerNames(const PlayerNameList& list, Frontend& fe, const std::string& path) {
+    MakeFolderFor(path);
     return fe.WriteFileAtomically(path, PlayerFileText(list));
+}
+
+std::string PlayerFilePath(const std::string& writeFolder) {
+    return writeFolder.empty() ? PlayerFileName : writeFolder + "/" + PlayerFileName;
 }
 
 } // namespace mesk

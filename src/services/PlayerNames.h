@@ -40,6 +40,9 @@ enum class PlayerFileRead {
     Failed,    // the file could not be read: the list is empty
 };
 
+// The player-name file in a folder for written files; an empty folder means the current one.
+std::string PlayerFilePath(const std::string& writeFolder);
+
 // Replaces the list with the names in the file, one per line (CR LF or LF endings), then sorts it.
 // A line that is not UTF-8 is read as Windows-1252.
 PlayerFileRead LoadPlayerNames(PlayerNameList& list, const std::string& path);

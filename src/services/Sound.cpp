@@ -17,7 +17,10 @@ std::string CurrentFolder() {
 } // namespace
 
 void LoadSoundSettings(ProgramState& state) {
-    const std::string ini = state.ProgramFolder + "/MESK.INI";
+    LoadSoundSettings(state, state.ProgramFolder + "/MESK.INI");
+}
+
+void LoadSoundSettings(ProgramState& state, const std::string& ini) {
     state.OpeningSound = ReadIniValue(ini, "SOUND", "Opening");
     state.ExitSound = ReadIniValue(ini, "SOUND", "Exit");
     state.WinningSound = ReadIniValue(ini, "SOUND", "Winning");

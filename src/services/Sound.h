@@ -21,6 +21,8 @@ class SoundCommands {
 
 // Reads the five sound file names from section "SOUND" of MESK.INI in the program folder.
 void LoadSoundSettings(ProgramState& state);
+// The same from a settings file named in full.
+void LoadSoundSettings(ProgramState& state, const std::string& iniFile);
 
 // Sends one command; empty on success, else the error's text or "Unknown error".
 std::string SendMciCommand(SoundCommands& commands, const std::string& command);

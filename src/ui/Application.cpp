@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+
+#include "services/Folders.h"
 #include "services/HallOfFame.h"
 #include "services/Sound.h"
+#include "services/qt/FolderFacts.h"
 #include "ui/HelpKey.h"
 
 namespace mesk {
 
 Application::Application(const QString& programFolder, const FrontendMaker& makeFrontend)
-    : folder_(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder),
+    : folder_(programFolder),
       fe_(makeFrontend ? makeFrontend(state_) : std::make_unique<QtFrontend>(state_)) {
     fe_->SetEndProgramHandler([this] { End(); });
 }
@@ -23,8 +27,25 @@ Application::~Application() {
     delete title_;
 }
 
-void Application::StartUp() {
-    // Data files named without a folder live beside the program.
+bool Application::StartUp() {
+    // A folder handed in is a whole program folder: data and written files together.
+    std::string settingsFile;
+    std::string scoresFile = ScoresFilePath(state_);
+    if (folder_.isEmpty()) {
+        const FolderChoice choice =
+            ChooseFolders(GatherFolderFacts(QCoreApplication::applicationDirPath()));
+        if (!choice.Found) {
+            const std::string text = MissingDataMessage(choice, "\n");
+            std::fprintf(stderr, "mesk: %s\n", text.c_str());
+            fe_->Message(text, "Mesk Error", MsgIcon::Exclamation);
+            return false;
+        }
+        folder_ = QString::fromStdString(choice.DataFolder);
+        state_.WriteFolder = choice.WriteFolder;
+        settingsFile = choice.SettingsFile;
+        scoresFile = choice.ScoresToRead;
+    }
+    // Data files named without a folder (help texts, sounds) are found in the data folder.
     QDir::setCurrent(folder_);
     state_.ProgramFolder = QDir(folder_).absolutePath().toStdString();
 
@@ -37,9 +58,13 @@ void Application::StartUp() {
     state_.GameInProgress = false;
     state_.SoundEnabled = true;
 
-    ReadScoresFile(state_, *fe_);
+    ReadStartingScores(state_, *fe_, scoresFile);
     SortScores(state_);
-    LoadSoundSettings(state_);
+    if (settingsFile.empty()) {
+        LoadSoundSettings(state_);
+    } else {
+        LoadSoundSettings(state_, settingsFile);
+    }
     state_.HelpFile = state_.ProgramFolder + "/mesk.hlp";
 
     // F1 anywhere opens the help at the topic of what is on screen.
@@ -53,6 +78,7 @@ void Application::StartUp() {
     connect(title_, &TitleWindow::ExitFinished, this, [this] { End(); });
     title_->show();
     title_->activateWindow();
+    return true;
 }
 
 void Application::OpenMainWindow(int16_t gameMode) {

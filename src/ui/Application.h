@@ -20,13 +20,15 @@ class Application : public QObject {
     // Makes the front end the windows talk through; tests put one of their own in its place.
     using FrontendMaker = std::function<std::unique_ptr<QtFrontend>(ProgramState&)>;
 
-    // programFolder: where the program and its data files live; empty means the binary's folder.
+    // programFolder: where the program and its data files live, and where the player's files are
+    // written; empty means the folders are chosen around the binary (services/Folders).
     explicit Application(const QString& programFolder = QString(),
                          const FrontendMaker& makeFrontend = {});
     ~Application() override;
 
-    // Sets the program-wide state, reads the services' files and shows the title window.
-    void StartUp();
+    // Sets the program-wide state, reads the services' files and shows the title window. False
+    // (after saying so) when no data folder was found: the program cannot run.
+    bool StartUp();
 
     ProgramState& State() { return state_; }
     QtFrontend& Front() { return *fe_; }

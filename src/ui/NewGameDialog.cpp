@@ -76,6 +76,7 @@ NewGameDialog::NewGameDialog(ProgramState& state, Frontend& fe, QWidget* parent)
     FillBackground(this, Face);
     resize(Twips(4755), Twips(4350));
     setProperty(HelpTopicProperty, 230);
+    session_.PlayerFile = PlayerFilePath(state.WriteFolder);
     BuildControls();
 }
 

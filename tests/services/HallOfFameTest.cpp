@@ -182,6 +182,26 @@ TEST(HallOfFameHostile, AFifoADeviceAFolderOrAHugeFileIsReportedAtOnceKeptAndNev
     }
 }
 
+TEST_F(HallOfFameFile, UnreadableStartingTableIsToldButThePlayersOwnIsStillWritten) {
+    const fs::path player = fs::path(folder_.Dir()) / "player";
+    s.WriteFolder = player.string();
+    fs::create_directories(Path()); // the shipped table: a folder cannot be read
+
+    ReadStartingScores(s, fe, Path());
+    EXPECT_EQ(fe.EventsStartingWith("Message[Runtime Error Occurred").size(), 1u);
+    Add(s, "A.WEB", 1, "Ann", 5);
+    WriteScoresOnClose(s, fe);
+    EXPECT_EQ(fe.EventsStartingWith("Write"), (Strings{"Write " + (player / "MESK.HOF").string()}));
+
+    // The player's own file unreadable: it is left alone, as ever.
+    ProgramState own;
+    RecordingFrontend ownFe;
+    own.WriteFolder = folder_.Dir().string();
+    ReadStartingScores(own, ownFe, Path());
+    WriteScoresOnClose(own, ownFe);
+    EXPECT_TRUE(ownFe.EventsStartingWith("Write").empty());
+}
+
 TEST(HallOfFame, FailedWriteIsReportedAndKeepsTheOldFile) {
     ProgramState s;
     RecordingFrontend fe;
@@ -195,6 +215,15 @@ TEST(HallOfFame, FailedWriteIsReportedAndKeepsTheOldFile) {
                        "Message[Runtime Error Occurred|None] Routine: SaveScoresFile\r\nError #: "
                        "61\r\nMessage: The file could not be written (a read-only folder or a "
                        "full disk); any file of that name was left as it was\r\n"}));
+}
+
+TEST_F(HallOfFameFile, ClosingWritesIntoTheFolderForWrittenFilesMadeOnTheFirstWrite) {
+    Add(s, "A.WEB", 1, "Ann", 5);
+    const fs::path player = fs::path(folder_.Dir()) / "home" / ".local" / "share" / "mesk";
+    s.WriteFolder = player.string();
+    WriteScoresOnClose(s, fe);
+    EXPECT_EQ(fe.Events, (Strings{"Write " + (player / "MESK.HOF").string()}));
+    EXPECT_TRUE(fs::is_directory(player));
 }
 
 TEST(HallOfFame, SortsByWebNameThenDifficultyUpperCaseFirst) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <fstream>
 
@@ -73,6 +74,17 @@ TEST(PlayerNames, FileRoundTripsWithCrLfAndSpacesKept) {
     PlayerNameList read;
     EXPECT_EQ(LoadPlayerNames(read, path), PlayerFileRead::Read);
     EXPECT_EQ(Names(read), Names(list));
+}
+
+TEST(PlayerNames, SavingMakesThePlayersFolderOnTheFirstWrite) {
+    QTemporaryDir dir;
+    const std::string folder = dir.filePath("home/.local/share/mesk").toStdString();
+    testing::RecordingFrontend fe;
+    const std::string path = PlayerFilePath(folder);
+    EXPECT_EQ(path, folder + "/Player.dat");
+    ASSERT_TRUE(SavePlayerNames(ListOf({"Ann"}), fe, path));
+    EXPECT_EQ(fe.Files[path], "Ann\r\n");
+    EXPECT_TRUE(QDir(QString::fromStdString(folder)).exists());
 }
 
 TEST(PlayerNames, ReadingCases) {

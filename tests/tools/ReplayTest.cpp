@@ -72,6 +72,17 @@ TEST_F(Replay, TellsClaimsCountsRefusalsAndTheResult) {
     }
 }
 
+TEST_F(Replay, HelpAndVersionPrintAndEndWithoutAWeb) {
+    const ReplayRun help = Play("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: mesk-replay WEBFILE", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--moves"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+    const ReplayRun version = Play("some.web --version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "mesk-replay 2.10\n");
+}
+
 TEST_F(Replay, BadWebFileIsToldOnStandardErrorWithStatusTwo) {
     const ReplayRun run = Play(Web("3 1 0 0\n1 1\n").string() + " --moves 1");
     EXPECT_EQ(run.status, 2);

@@ -169,6 +169,22 @@ TEST(NewGameDialog, FirstOpeningOffersDefaultsAndSortedNames) {
                                   "Message[MESK|None] You must select or enter the Player 1."}));
 }
 
+TEST(NewGameDialog, NamesFileLivesInTheFolderForWrittenFiles) {
+    DialogRun run;
+    run.state.WriteFolder = run.dir.path().toStdString();
+    std::ofstream(run.PlayerFile(), std::ios::binary) << "Ann\r\n";
+    NewGameDialog d(run.state, run.fe);
+    d.Session().LoadWebFile = [](ProgramState&, Frontend&, const std::string&) { return true; };
+    run.fe.FileAnswers.push_back("/webs/spiral.web");
+    ASSERT_TRUE(d.Load());
+    ASSERT_EQ(Box(d, 1)->count(), 1);
+    EXPECT_EQ(Box(d, 1)->itemText(0), "Ann");
+    QTest::keyClicks(Box(d, 1), "Bob");
+    QTest::mouseClick(Find<QPushButton>(d, "cmdOk"), Qt::LeftButton);
+    EXPECT_EQ(run.fe.EventsStartingWith("Write"),
+              (std::vector<std::string>{"Write " + run.PlayerFile()}));
+}
+
 TEST(NewGameDialog, FirstOpeningRefusesTheComputersNameForPlayerOne) {
     DialogRun run;
     auto d = run.Open();

@@ -1,4 +1,5 @@
 // mesk-replay WEBFILE [--players 1|2] [--difficulty 1|2|3] [--moves N,N,...]
+// mesk-replay --help | --version
 //
 // Plays one game on a web file without a window, through the same turn flow as the program:
 // player 1 moves first, the random stream starts fresh, and each move is a click of the person
@@ -16,11 +17,25 @@
 
 namespace {
 
+constexpr const char* UsageLine =
+    "usage: mesk-replay WEBFILE [--players 1|2] [--difficulty 1|2|3] [--moves N,N,...]\n";
+
 int Usage(const std::string& problem) {
-    std::cerr << "mesk-replay: " << problem << "\n"
-              << "usage: mesk-replay WEBFILE [--players 1|2] [--difficulty 1|2|3] "
-                 "[--moves N,N,...]\n";
+    std::cerr << "mesk-replay: " << problem << "\n" << UsageLine;
     return 1;
+}
+
+int Help() {
+    std::cout << UsageLine
+              << "Plays one game of Mesk on a web file without a window and prints one line per\n"
+                 "claim, count, refused click and result. Player 1 moves first; player 2 is the\n"
+                 "computer unless --players 2 is given.\n\n"
+                 "  --players 1|2         one player against the computer (1) or two people (2)\n"
+                 "  --difficulty 1|2|3    the computer's level: Easy, Medium or Hard\n"
+                 "  --moves N,N,...       the clicks in turn; a number naming no node misses\n"
+                 "  -h, --help            show this help and exit\n"
+                 "  --version             show the version and exit\n";
+    return 0;
 }
 
 bool ParseNumber(const std::string& text, int& value) {
@@ -59,6 +74,13 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            return Help();
+        }
+        if (arg == "--version") {
+            std::cout << "mesk-replay " << mesk::ProgramVersion << "\n";
+            return 0;
+        }
         if (arg == "--players" && hasValue) {
             if (!ParseNumber(argv[++i], players) || (players != 1 && players != 2)) {
                 return Usage("--players takes 1 or 2");

@@ -1,0 +1,79 @@
+#include "ui/CommandLine.h"
+
+#include <QCommandLineParser>
+
+#include "model/ProgramState.h"
+
+namespace mesk {
+namespace {
+
+// The options QGuiApplication and QApplication read themselves, with or without a value.
+const char* const QtValueOptions[] = {"platform",      "platformpluginpath",
+                                      "platformtheme", "plugin",
+                                      "qmljsdebugger", "qwindowgeometry",
+                                      "qwindowicon",   "qwindowtitle",
+                                      "session",       "display",
+                                      "geometry",      "style",
+                                      "stylesheet",    "name",
+                                      "title"};
+const char* const QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+} // namespace
+
+CommandLineResult ReadCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "A strategy game on a web of nodes, for two players or one against the computer, "
+        "with a web editor (the Spinner).");
+    // Qt's options are spelt with one dash and a whole word.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
+    const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : QtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), "value");
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : QtFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    CommandLineResult result;
+    if (!parser.parse(arguments)) {
+        result.What = CommandLineResult::Action::Error;
+        result.Text = parser.errorText();
+    } else if (parser.isSet(help)) {
+        result.What = CommandLineResult::Action::Help;
+        // The generated text names the program by its application name, which is not set yet.
+        result.Text = "Usage: mesk [options]\n" + parser.applicationDescription() +
+                      "\n\nOptions:\n"
+                      "  -h, --help     Show this help and exit.\n"
+                      "  -v, --version  Show the version and exit.\n\n"
+                      "Qt's own options such as -platform NAME and -style NAME are accepted too.\n";
+    } else if (parser.isSet(version)) {
+        result.What = CommandLineResult::Action::Version;
+        result.Text = QString("mesk %1\n").arg(ProgramVersion);
+    } else if (!parser.positionalArguments().isEmpty()) {
+        result.What = CommandLineResult::Action::Error;
+        result.Text = "Unexpected argument: " + parser.positionalArguments().first();
+    }
+    return result;
+}
+
+int CommandLineExitCode(CommandLineResult::Action action) {
+    switch (action) {
+    case CommandLineResult::Action::Error:
+        return 2;
+    case CommandLineResult::Action::Help:
+    case CommandLineResult::Action::Version:
+    case CommandLineResult::Action::Run:
+        break;
+    }
+    return 0;
+}
+
+} // namespace mesk

@@ -1,0 +1,23 @@
+#pragma once
+// The program's command line, read before any window exists: --help and --version answer on the
+// console and end the program, so they work without a display.
+
+#include <QString>
+#include <QStringList>
+
+namespace mesk {
+
+struct CommandLineResult {
+    enum class Action { Run, Help, Version, Error };
+    Action What = Action::Run;
+    QString Text; // what to print: the help, the version, or the one-line error
+};
+
+// arguments: the whole command line, the program's name first. Qt's own window-system options
+// (-platform, -style, -display, ...) are let through for QApplication to take.
+CommandLineResult ReadCommandLine(const QStringList& arguments);
+
+// The process exit status for an action that ends the program before it starts.
+int CommandLineExitCode(CommandLineResult::Action action);
+
+} // namespace mesk

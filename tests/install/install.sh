@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix (and once more through DESTDIR), checks the installed
+# tree, the launcher entry and metadata, the command line, and the message for a program without
+# its data; then makes the prefix read-only and plays one short game from it with a scratch HOME:
+# the Hall of Fame and the player names land in the player's own folder, nothing in the install,
+# and the player's own MESK.INI is the one read.
+# Usage: install.sh BUILD_FOLDER
+source "$(dirname "$0")/../e2e/lib.bash"
+
+build=$(cd "${1:?build folder}" && pwd)
+prefix="$E2E_WORK/prefix"
+
+# Root-owned runs aside, a read-only tree cannot be removed until it is writable again.
+install_cleanup() {
+    chmod -R u+w "$E2E_WORK" 2>/dev/null || true
+    e2e_cleanup
+}
+trap install_cleanup EXIT
+
+cmake --install "$build" --prefix "$prefix" >"$E2E_WORK/install.log" 2>&1 ||
+    fail "cmake --install failed: $(cat "$E2E_WORK/install.log")"
+DESTDIR="$E2E_WORK/stage" cmake --install "$build" --prefix /usr >/dev/null 2>&1 ||
+    fail "cmake --install with DESTDIR failed"
+[ -x "$E2E_WORK/stage/usr/bin/mesk" ] || fail "DESTDIR was not honoured"
+
+# --- The tree ---------------------------------------------------------------------------------
+for program in mesk mesk-replay; do
+    [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing"
+done
+for file in MESK.INI TITLE.BMP MESK_ICON.BMP SPINNER_ICON.BMP mesk.hlp webhelp.txt TOLVANE.TXT \
+    OPENING.WAV webs/TRIAD.WEB; do
+    [ -f "$prefix/share/mesk/$file" ] || fail "share/mesk/$file is missing"
+done
+for file in mesk mesk-replay MESK.HOF Player.dat; do
+    [ ! -e "$prefix/share/mesk/$file" ] || fail "share/mesk/$file should not be installed"
+done
+desktop="$prefix/share/applications/mesk.desktop"
+metainfo="$prefix/share/metainfo/org.example.mesk.metainfo.xml"
+[ -f "$desktop" ] || fail "the desktop entry is missing"
+[ -f "$metainfo" ] || fail "the AppStream metadata is missing"
+[ -f "$prefix/share/man/man6/mesk.6" ] || fail "the manual page is missing"
+for size in 16 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/mesk.png"
+    [ -f "$icon" ] || fail "the ${size} px icon is missing"
+    [ "$(/usr/bin/identify -format '%wx%h' "$icon")" = "${size}x${size}" ] ||
+        fail "the ${size} px icon has the wrong size"
+done
+svg="$prefix/share/icons/hicolor/scalable/apps/mesk.svg"
+[ -f "$svg" ] || fail "the scalable icon is missing"
+python3 -c 'import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+sys.exit(0 if root.tag.endswith("svg") and len(root) > 0 else 1)' "$svg" ||
+    fail "the scalable icon is no SVG drawing"
+grep -qx 'Exec=mesk' "$desktop" || fail "the desktop entry does not start mesk"
+grep -qx 'Icon=mesk' "$desktop" || fail "the desktop entry names no icon"
+grep -qx 'Categories=Game;BoardGame;StrategyGame;' "$desktop" || fail "wrong categories"
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate refused the entry"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refused the metadata"
+fi
+
+# --- The command line answers without a display ------------------------------------------------
+help=$(env -u DISPLAY "$prefix/bin/mesk" --help) || fail "mesk --help failed"
+[[ "$help" == "Usage: mesk"* ]] || fail "mesk --help printed: $help"
+[ "$(env -u DISPLAY "$prefix/bin/mesk" --version)" = "mesk 2.10" ] || fail "mesk --version"
+status=0
+env -u DISPLAY "$prefix/bin/mesk" --bogus >/dev/null 2>"$E2E_WORK/bogus.err" || status=$?
+[ "$status" -eq 2 ] || fail "an unknown option gave exit status $status"
+[ "$(wc -l <"$E2E_WORK/bogus.err")" -eq 1 ] || fail "an unknown option: $(cat "$E2E_WORK/bogus.err")"
+"$prefix/bin/mesk-replay" --help | grep -q '^usage: mesk-replay' || fail "mesk-replay --help"
+
+# --- From here on the install is read-only, and the player has a home of their own -------------
+chmod -R a-w "$prefix"
+find "$prefix" | sort >"$E2E_WORK/tree.before"
+home="$E2E_WORK/home"
+mkdir -p "$home/.config/mesk"
+export HOME="$home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_DATA_DIRS XDG_CONFIG_DIRS
+# The player's MESK.INI replaces the shipped one: its opening sound does not exist, which says so.
+printf '[SOUND]\r\nOpening=MINE.WAV\r\n' >"$home/.config/mesk/MESK.INI"
+start_xvfb || fail "Xvfb did not start"
+export QT_QPA_PLATFORM=xcb
+export SDL_AUDIODRIVER=dummy
+
+# --- A lone binary says where it looked for its data -------------------------------------------
+mkdir -p "$E2E_WORK/lonely/bin"
+cp "$prefix/bin/mesk" "$E2E_WORK/lonely/bin/"
+"$E2E_WORK/lonely/bin/mesk" >"$E2E_WORK/mesk.log" 2>&1 &
+MESK_PID=$!
+answer "Mesk Error" Return
+wait_for 10 program_ended || fail "the program without data did not end"
+status=0
+program_status || status=$?
+[ "$status" -eq 1 ] || fail "the program without data ended with status $status"
+grep -q "$E2E_WORK/lonely/share/mesk" "$E2E_WORK/mesk.log" ||
+    fail "the message does not name the places searched"
+
+# --- One short game from the installed program ---------------------------------------------------
+printf ' 4  2  0  0\r\n 100  100\r\n 200  100\r\n 300  100\r\n 200  200\r\n 1  2\r\n 2  3\r\n' \
+    >"$E2E_WORK/duel.web"
+(cd "$E2E_WORK" && exec "$prefix/bin/mesk") >"$E2E_WORK/mesk.log" 2>&1 &
+MESK_PID=$!
+answer "Sound Problem" Return
+title=$(wait_window Mesk 20) || fail "the title window did not appear"
+click_in "$title" 182 334 # Play
+wait_window MESK >/dev/null || fail "the main window did not open"
+sleep 1
+find_map
+first_menu Down Return # Game > New
+wait_for 10 has_window "Select Web File" || fail "the web file dialog did not open"
+sleep 0.5
+xdotool type --delay 20 "$E2E_WORK/duel.web"
+xdotool key Return
+dialog=$(wait_window "New Game") || fail "the new-game dialog did not open"
+sleep 0.5
+click_in "$dialog" 30 92 # two people
+sleep 0.3
+click_in "$dialog" 80 142
+xdotool type --delay 20 Ann
+click_in "$dialog" 220 142
+xdotool type --delay 20 Bob
+click_in "$dialog" 104 258 # Ok
+wait_for 10 has_window "MESK (duel.web)" || fail "no game started on duel.web"
+sleep 1
+for node in "100 100" "300 100" "200 200"; do # Ann, Bob, Ann: Ann wins with 2
+    read -r x y <<<"$node"
+    xdotool mousemove $((MAP_X + x)) $((MAP_Y + y)) click 1
+    sleep 1
+done
+answer MESK Return
+answer "Game Over" Return
+answer "HALL of FAME" Return
+first_menu Down Down Down Down Return # Game > Exit
+wait_for 10 viewable "$title" || fail "the title window did not come back"
+
+scores="$home/.local/share/mesk/MESK.HOF"
+wait_for 10 test -s "$scores" || fail "MESK.HOF did not appear in the player's folder"
+expect_bytes "$scores" '\010\000duel.web\001\000\003\000Ann\002\000\000\000' "MESK.HOF differs"
+expect_bytes "$home/.local/share/mesk/Player.dat" 'Bob\r\nAnn\r\n' "Player.dat differs"
+find "$prefix" | sort >"$E2E_WORK/tree.after"
+diff "$E2E_WORK/tree.before" "$E2E_WORK/tree.after" >&2 || fail "the program wrote into the install"
+[ ! -e "$E2E_WORK/MESK.HOF" ] || fail "MESK.HOF was written in the current folder"
+
+echo "PASS"
