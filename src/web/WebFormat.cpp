@@ -120,10 +120,16 @@ Conversion ConvertInFull(std::string_view text, long& value) {
 class ValueReader {
   public:
     explicit ValueReader(std::string_view text)
-        : next_(text.data()), end_(text.data() + text.size()) {}
+        : next_(text.data()), end_(text.data() + text.size()) {
+        // Editors that save "UTF-8 with BOM" put three bytes before the first value.
+        if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+            next_ += 3;
+        }
+    }
 
-    // Reads the next value. On failure Error() says why.
-    bool Next(const ValueName& what, long& value) {
+    // Reads the next value. On failure Error() says why. The last value of the file may have
+    // anything glued after it (an old editor's Ctrl-Z): nothing after it is read.
+    bool Next(const ValueName& what, long& value, bool last = false) {
         if (!SkipSeparator(what)) {
             return false;
         }
@@ -133,14 +139,15 @@ class ValueReader {
         if (IsDigit(*start) || (*start == '-' && start + 1 != end_ && IsDigit(start[1]))) {
             int v = 0;
             const auto [end, error] = std::from_chars(start, end_, v);
-            if (error == std::errc() && (end == end_ || IsSeparator(*end)) && v >= MinValue &&
-                v <= MaxValue && static_cast<size_t>(end - start) <= MaxValueLength) {
+            if (error == std::errc() && (end == end_ || IsSeparator(*end) || last) &&
+                v >= MinValue && v <= MaxValue &&
+                static_cast<size_t>(end - start) <= MaxValueLength) {
                 next_ = end;
                 value = v;
                 return true;
             }
         }
-        while (next_ != end_ && !IsSeparator(*next_)) {
+        while (next_ != end_ && !IsSeparator(*next_) && !(last && !IsNumberChar(*next_))) {
             ++next_;
         }
         const std::string_view text(start, static_cast<size_t>(next_ - start));
@@ -168,6 +175,9 @@ class ValueReader {
     const std::string& Error() const { return error_; }
 
   private:
+    static bool IsNumberChar(char c) {
+        return IsDigit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+    }
     static bool IsSeparator(char c) {
         return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',';
     }
@@ -226,7 +236,8 @@ WebParseResult ParseWeb(std::string_view text) {
                                             ValueName::OffsetY, ValueName::OffsetX};
     for (int i = 0; i < 4; ++i) {
         const ValueName what{headerNames[i]};
-        if (!reader.Next(what, header[i])) {
+        const bool emptyWeb = i == 3 && header[0] == 0 && header[1] == 0;
+        if (!reader.Next(what, header[i], emptyWeb)) {
             return Fail(reader.Error());
         }
         if (i < 2 && header[i] < 0) {
@@ -247,7 +258,8 @@ WebParseResult ParseWeb(std::string_view text) {
     for (int i = 1; i <= web.NodeCount; ++i) {
         long x = 0;
         long y = 0;
-        if (!reader.Next({ValueName::X, i}, x) || !reader.Next({ValueName::Y, i}, y)) {
+        const bool lastNode = i == web.NodeCount && web.LinkCount == 0;
+        if (!reader.Next({ValueName::X, i}, x) || !reader.Next({ValueName::Y, i}, y, lastNode)) {
             return Fail(reader.Error());
         }
         const long shiftedX = x + web.OffsetX;
@@ -269,7 +281,7 @@ WebParseResult ParseWeb(std::string_view text) {
         for (int end = 1; end <= 2; ++end) {
             const ValueName what{ValueName::LinkEnd, i, end};
             long v = 0;
-            if (!reader.Next(what, v)) {
+            if (!reader.Next(what, v, i == web.LinkCount && end == 2)) {
                 return Fail(reader.Error());
             }
             if (v < 1 || v > web.NodeCount) {

@@ -58,7 +58,15 @@ TEST(WebFormat, LayoutOfValuesDoesNotMatter) {
         "  \t\n3\t2\t0\t0\n\n\n100 50 140 50 120 90 1 2 2 3 and anything after the last value",
         "+3 2 -0 0 100.4 49.5 140 50.49 119.5 90 1 2 2 3",
         "003 +2 -0 +0 0100 50 140 050 120 90 1 2 2 3",
+        "\xEF\xBB\xBF 3  2  0  0\r\n 100  50\r\n 140  50\r\n 120  90\r\n 1  2\r\n 2  3\r\n",
+        " 3  2  0  0\r\n 100  50\r\n 140  50\r\n 120  90\r\n 1  2\r\n 2  3\x1A",
+        " 3  2  0  0\r\n 100  50\r\n 140  50\r\n 120  90\r\n 1  2\r\n 2  3.0\x1A\x1A",
     };
+    // The last value of a web without links, and of an empty web, may carry it too.
+    EXPECT_TRUE(ParseWeb("1 0 0 0\r\n5 7\x1A").Ok);
+    EXPECT_TRUE(ParseWeb("\xEF\xBB\xBF"
+                         "0 0 0 0\x1A")
+                    .Ok);
     for (const char* text : texts) {
         const WebParseResult r = ParseWeb(text);
         ASSERT_TRUE(r.Ok) << text << ": " << r.Error;
@@ -162,6 +170,8 @@ TEST(LoadWeb, BadFilesAreRejectedWithTheFileAndFaultNamedAndThePreviousWebKept) 
         {"NONODES.WEB", "0 1 0 0\n1 1\n", "names node 1, but the nodes are numbered nowhere"},
         {"COMMAS.WEB", "1,,0,0,0\n", "Line 1: a comma stands where the link count should be"},
         {"LEADCOMMA.WEB", ",1 0 0 0\n", "a comma stands where the node count should be"},
+        // Only the last value may have a stray byte glued after it.
+        {"GLUED.WEB", "1 0 0 0\n5\x1A 5\n", "the X position of node 1 is \"5?\""},
     };
     ScratchFolder dir("mesk-webfile");
     for (const Case& c : cases) {
