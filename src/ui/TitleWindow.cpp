@@ -62,8 +62,15 @@ TitleWindow::TitleWindow(ProgramState& state, Frontend& fe, QWidget* parent)
     picture->move(Twips(-300), 0);
     QPixmap title(folder + "/TITLE.BMP");
     if (!title.isNull()) { // a missing or unreadable picture leaves the blue background
-        picture->setPixmap(title);
         picture->resize(title.size());
+        // On a high-density screen the picture is enlarged smoothly once, not pixel-doubled.
+        const qreal ratio = devicePixelRatioF();
+        if (ratio != 1.0) {
+            title = title.scaled(title.size() * ratio, Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+            title.setDevicePixelRatio(ratio);
+        }
+        picture->setPixmap(title);
     }
 
     YellowLabel(this, "Label1", "Tolvane Software", TwipsRect(0, 360, 8895, 1095),

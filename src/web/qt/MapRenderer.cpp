@@ -14,8 +14,16 @@
 namespace mesk {
 namespace {
 
+// One device pixel wide whatever the image's pixel ratio: on a high-density screen the lines and
+// outlines stay as fine as the text around them instead of doubling with the map's scale.
+QPen OutlinePen(const QColor& color) {
+    QPen pen(color, 1, Qt::SolidLine);
+    pen.setCosmetic(true);
+    return pen;
+}
+
 void DrawCircle(QPainter& p, int x, int y, int radius, const QColor& fill, const QColor& outline) {
-    p.setPen(QPen(outline, 1, Qt::SolidLine));
+    p.setPen(OutlinePen(outline));
     p.setBrush(QBrush(fill, Qt::SolidPattern));
     p.drawEllipse(QPoint(x, y), radius, radius);
 }
@@ -102,7 +110,9 @@ const Sprite& SpriteFor(QImage::Format format, int radius, const QColor& fill,
 // value and an opaque pen (the sprite test above cannot tell a blended pixel from an untouched
 // one). The map's image is always such; anything else is drawn the plain way.
 bool CanStamp(const QImage& image, const MapColors& colors) {
-    return (image.format() == QImage::Format_RGB32 ||
+    // The steps and sprites are in map pixels; an image of another pixel ratio is painted.
+    return image.devicePixelRatio() == 1.0 &&
+           (image.format() == QImage::Format_RGB32 ||
             image.format() == QImage::Format_ARGB32_Premultiplied) &&
            colors.Foreground.alpha() == 255;
 }
@@ -240,7 +250,7 @@ void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors
         // A clip, even the whole image, lets QPainter write the pen's pixels straight into the
         // bits instead of blending them one at a time; the pixels are the same.
         p.setClipRect(image.rect());
-        p.setPen(QPen(colors.Foreground, 1, Qt::SolidLine));
+        p.setPen(OutlinePen(colors.Foreground));
         p.drawLines(farLines.data(), static_cast<int>(farLines.size()));
     }
     const Sprite& white =
@@ -280,14 +290,17 @@ void DrawGridDots(QImage& image, const ProgramState& state, const MapColors& col
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     }
     const QRgb dot = colors.Foreground.rgb();
-    const int w = image.width();
-    const int h = image.height();
+    // The grid lies on map pixels; on an image of a higher pixel ratio each dot is one device
+    // pixel at the top left of its map pixel.
+    const qreal ratio = image.devicePixelRatio();
+    const int w = qRound(image.width() / ratio);
+    const int h = qRound(image.height() / ratio);
     // The extent is inclusive: a dot on the right or bottom edge falls on the pixel just outside
     // the last column or row, which the image does not hold.
     for (int x = 0; x <= w; x += state.GridSpacing) {
         for (int y = 0; y <= h; y += state.GridSpacing) {
             if (x < w && y < h) {
-                image.setPixel(x, y, dot);
+                image.setPixel(qRound(x * ratio), qRound(y * ratio), dot);
             }
         }
     }
@@ -302,7 +315,7 @@ void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors
     ClearMap(image, colors);
     {
         QPainter p(&image);
-        p.setPen(QPen(colors.Foreground, 1, Qt::SolidLine));
+        p.setPen(OutlinePen(colors.Foreground));
         const auto& nodes = state.Nodes;
         for (int i = 1; i <= state.LinkCount; ++i) {
             const WebLink& link = state.Links[static_cast<size_t>(i)];

@@ -49,13 +49,28 @@ MapView::MapView(QWidget* parent) : QFrame(parent) {
 
 void MapView::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    const QSize inner = contentsRect().size();
-    if (image_.size() != inner) {
-        QImage next(inner, QImage::Format_RGB32);
+    FitImage();
+}
+
+void MapView::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    // Shown on a screen of another pixel ratio than the one the picture was made for.
+    FitImage();
+}
+
+void MapView::FitImage() {
+    // The picture has the screen's own pixels, so nodes and links are as sharp as the text; its
+    // coordinates stay map pixels through the image's pixel ratio.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = contentsRect().size() * ratio;
+    if (image_.size() != pixels || image_.devicePixelRatio() != ratio) {
+        QImage next(pixels, QImage::Format_RGB32);
+        next.setDevicePixelRatio(ratio);
         next.fill(colors_.Background);
         if (!image_.isNull()) {
             QPainter p(&next);
-            p.drawImage(0, 0, image_);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QPointF(0, 0), image_);
         }
         image_ = next;
     }
