@@ -24,22 +24,16 @@ map_click() { # x y, in map pixels
 }
 
 # --- Game > New: the web first, then two people with their names ---------------------------------
-first_menu Down Return
-wait_for 10 has_window "Select Web File" || fail "the web file dialog did not open"
-sleep 0.5
-xdotool type --delay 20 "$E2E_WORK/duel.web"
-xdotool key Return
-dialog=$(wait_window "New Game") || fail "the new-game dialog did not open"
-sleep 0.5
+new_game_dialog "$E2E_WORK/duel.web"
 # In twips: optPlayers (300, 1260) 1575 x 255, cmbPlayer1 (540, 1980) and cmbPlayer2 (2640, 1980)
 # 1635 x 315, cmdOk (1020, 3660) 1095 x 435.
-click_in "$dialog" 30 92
+click_in "$DIALOG" 30 92
 sleep 0.3
-click_in "$dialog" 80 142
+click_in "$DIALOG" 80 142
 xdotool type --delay 20 Ann
-click_in "$dialog" 220 142
+click_in "$DIALOG" 220 142
 xdotool type --delay 20 Bob
-click_in "$dialog" 104 258
+click_in "$DIALOG" 104 258
 wait_for 10 has_window "MESK (duel.web)" || fail "no game started on duel.web"
 sleep 1
 [ "$(map_pixel 100 100)" = "#FFFFFF" ] || fail "node 1 is not a free node"
@@ -72,13 +66,7 @@ click_in "$title" 182 334
 wait_for 10 has_window MESK || fail "the main window did not open again"
 sleep 1
 find_map
-first_menu Down Return
-wait_for 10 has_window "Select Web File" || fail "the web file dialog did not open again"
-sleep 0.5
-xdotool type --delay 20 "$E2E_PROGRAM/webs/TRIAD.WEB"
-xdotool key Return
-wait_window "New Game" >/dev/null || fail "the new-game dialog did not open again"
-sleep 0.5
+new_game_dialog "$E2E_PROGRAM/webs/TRIAD.WEB"
 xdotool key Return # Ok holds the focus; the last players are offered again
 # The web is named by the name rule (the Hall of Fame key), the file is opened as chosen.
 wait_for 10 has_window "MESK (TRIAD.web)" || fail "no game started on the shipped TRIAD.WEB"

@@ -19,20 +19,14 @@ find_map
 
 # --- Game > New: the web typed into the file dialog, a name and Enter in the New Game dialog ----
 xdotool windowfocus --sync "$main"
-first_menu Down Return
-wait_for 10 has_window "Select Web File" || fail "the web file dialog did not open"
-sleep 0.5
-xdotool type --delay 20 "$E2E_WORK/trio.web"
-xdotool key Return
-dialog=$(wait_window "New Game") || fail "the new-game dialog did not open"
-sleep 0.5
-xdotool windowfocus --sync "$dialog"
+new_game_dialog "$E2E_WORK/trio.web"
+xdotool windowfocus --sync "$DIALOG"
 xdotool key F1
 help=$(wait_window "MESK Help" 10) || fail "F1 in the New Game dialog opened no help"
 xdotool windowfocus --sync "$help"
 xdotool key Escape
 wait_window_gone "MESK Help" 10 || fail "Escape did not close the help over the dialog"
-xdotool windowfocus --sync "$dialog"
+xdotool windowfocus --sync "$DIALOG"
 xdotool key Tab Tab # from Ok past the players option to the player 1 box
 xdotool type --delay 20 Ann
 xdotool key Return

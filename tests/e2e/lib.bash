@@ -203,6 +203,18 @@ first_menu() {
     [ "$#" -eq 0 ] || xdotool key "$@"
 }
 
+# Game > New in the shown main window: the web file $1 typed into the file dialog. Sets DIALOG to
+# the New Game dialog that then opens.
+new_game_dialog() {
+    first_menu Down Return
+    wait_for 10 has_window "Select Web File" || fail "the web file dialog did not open"
+    sleep 0.5
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    DIALOG=$(wait_window "New Game") || fail "the new-game dialog did not open for $1"
+    sleep 0.5
+}
+
 # --- Files ---------------------------------------------------------------------------------------
 
 # Fails unless file $1 holds exactly the bytes printf makes of $2; $3 says what differs.

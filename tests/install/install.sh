@@ -108,20 +108,14 @@ click_in "$title" 182 334 # Play
 wait_window MESK >/dev/null || fail "the main window did not open"
 sleep 1
 find_map
-first_menu Down Return # Game > New
-wait_for 10 has_window "Select Web File" || fail "the web file dialog did not open"
-sleep 0.5
-xdotool type --delay 20 "$E2E_WORK/duel.web"
-xdotool key Return
-dialog=$(wait_window "New Game") || fail "the new-game dialog did not open"
-sleep 0.5
-click_in "$dialog" 30 92 # two people
+new_game_dialog "$E2E_WORK/duel.web"
+click_in "$DIALOG" 30 92 # two people
 sleep 0.3
-click_in "$dialog" 80 142
+click_in "$DIALOG" 80 142
 xdotool type --delay 20 Ann
-click_in "$dialog" 220 142
+click_in "$DIALOG" 220 142
 xdotool type --delay 20 Bob
-click_in "$dialog" 104 258 # Ok
+click_in "$DIALOG" 104 258 # Ok
 wait_for 10 has_window "MESK (duel.web)" || fail "no game started on duel.web"
 sleep 1
 for node in "100 100" "300 100" "200 200"; do # Ann, Bob, Ann: Ann wins with 2
