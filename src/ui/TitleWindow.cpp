@@ -1,5 +1,6 @@
 #include "ui/TitleWindow.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -66,8 +67,8 @@ TitleWindow::TitleWindow(ProgramState& state, Frontend& fe, QWidget* parent)
         // On a high-density screen the picture is enlarged smoothly once, not pixel-doubled.
         const qreal ratio = devicePixelRatioF();
         if (ratio != 1.0) {
-            title = title.scaled(title.size() * ratio, Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
+            title =
+                title.scaled(title.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             title.setDevicePixelRatio(ratio);
         }
         picture->setPixmap(title);
@@ -125,6 +126,15 @@ void TitleWindow::keyPressEvent(QKeyEvent* event) {
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void TitleWindow::closeEvent(QCloseEvent* event) {
+    // Closed by the desktop (a key or the task bar) rather than through Exit: the program is left
+    // the one way it is ever left, with its farewell, instead of vanishing mid-step.
+    event->ignore();
+    if (!leaving_) {
+        Exit();
+    }
 }
 
 void TitleWindow::Exit() {

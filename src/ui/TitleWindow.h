@@ -6,6 +6,7 @@
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
 
+class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 
@@ -24,6 +25,7 @@ class TitleWindow : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void Exit();

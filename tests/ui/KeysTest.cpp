@@ -82,6 +82,22 @@ TEST(TitleFarewell, PlayAndSpinnerDoNothingOnceExitWasPressed) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST(TitleFarewell, ClosingTheTitleWindowLeavesThroughTheFarewell) {
+    ProgramState state;
+    state.ExitSound = "EXIT.WAV";
+    RecordingFrontend fe;
+    TitleWindow title(state, fe);
+    title.show();
+    int ended = 0;
+    QObject::connect(&title, &TitleWindow::ExitFinished, [&] { ++ended; });
+
+    EXPECT_FALSE(title.close()); // the window stays until the program ends
+
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(title.findChild<QLabel*>("lblThankYou")->isHidden());
+    EXPECT_EQ(fe.EventsStartingWith("Sound"), std::vector<std::string>{"Sound EXIT.WAV"});
+}
+
 // A dialog opened on a web file, shown, with the names file in a scratch folder.
 struct ShownNewGame {
     QTemporaryDir dir;
