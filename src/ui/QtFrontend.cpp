@@ -103,6 +103,21 @@ class FileDialog : public QFileDialog {
     }
 };
 
+// A web is named by the name rule (SPIDER.WEB is named SPIDER.web), so on a file system that tells
+// case apart an open dialog preset with that name may name no file: the file that matches it in
+// any case is the one meant.
+QString ExistingNameFor(const QDir& dir, const QString& name) {
+    if (name.contains('/') || dir.exists(name)) {
+        return name;
+    }
+    for (const QString& entry : dir.entryList(QDir::Files)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            return entry;
+        }
+    }
+    return name;
+}
+
 } // namespace
 
 QWidget* QtFrontend::DialogParent() const {
@@ -269,7 +284,8 @@ std::string QtFrontend::RunFileDialog(const FileDialogSettings& s, bool save) {
         dialog.setDirectory(shipped);
     }
     if (!s.PresetName.empty()) {
-        dialog.selectFile(Q(s.PresetName));
+        const QString preset = Q(s.PresetName);
+        dialog.selectFile(save ? preset : ExistingNameFor(dialog.directory(), preset));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};

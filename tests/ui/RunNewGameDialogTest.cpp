@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +68,38 @@ TEST(RunNewGameDialog, ChosenWebShowsTheDialogModallyAndCancelStartsNoGame) {
     EXPECT_TRUE(state.WebPath.empty());
     EXPECT_FALSE(state.FirstGame);
     EXPECT_EQ(state.CurrentSetup.PlayerCount, 1);
+}
+
+TEST(RunNewGameDialog, EnterOnThePresetWebOpensItWhateverTheCaseOfItsName) {
+    InScratchFolder folder;
+    QDir(folder.dir.path()).mkpath("webs");
+    const QString web = folder.dir.filePath("webs/SPIRAL.WEB");
+    std::ofstream(web.toStdString()) << "0 0 0 0\r\n";
+    ProgramState state;
+    state.ProgramFolder = folder.dir.path().toStdString();
+    state.WebTitle = "SPIRAL.web"; // the name the last game's web was given
+    state.FirstGame = false;
+    QtFrontend fe(state);
+    QString shownPath;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            // Pressed outside the answerer's own slot: a "file not found" box must be answered
+            // by its next turn.
+            QTimer::singleShot(0, files, [files] {
+                QTest::keyClick(files->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+            });
+            // A name that names no file leaves the dialog open: give up on it then.
+            QTimer::singleShot(500, files, [files] { files->reject(); });
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->accept(); // "file not found"
+        } else if (modal->objectName() == "frmNewGame") {
+            shownPath = QString::fromStdString(state.WebPath);
+            QTest::mouseClick(modal->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        }
+    });
+    fe.RunNewGameDialog();
+    EXPECT_EQ(answerer.seen, (QStringList{"QFileDialog", "frmNewGame"}));
+    EXPECT_EQ(shownPath, web);
 }
 
 } // namespace
