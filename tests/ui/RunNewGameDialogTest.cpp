@@ -21,6 +21,13 @@ namespace {
 
 using testing::ModalAnswerer;
 
+// Cancels the shown New Game dialog and returns the web file it was showing.
+QString CancelNoting(QWidget* dialog, const ProgramState& state) {
+    const QString shown = QString::fromStdString(state.WebPath);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    return shown;
+}
+
 struct InScratchFolder {
     QTemporaryDir dir;
     QString previous = QDir::currentPath();
@@ -57,8 +64,7 @@ TEST(RunNewGameDialog, ChosenWebShowsTheDialogModallyAndCancelStartsNoGame) {
             files->selectFile(web);
             static_cast<QDialog*>(files)->accept(); // QFileDialog checks the file exists
         } else if (modal->objectName() == "frmNewGame") {
-            shownPath = QString::fromStdString(state.WebPath);
-            QTest::mouseClick(modal->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+            shownPath = CancelNoting(modal, state);
         }
     });
     fe.RunNewGameDialog();
@@ -93,8 +99,7 @@ TEST(RunNewGameDialog, EnterOnThePresetWebOpensItWhateverTheCaseOfItsName) {
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             box->accept(); // "file not found"
         } else if (modal->objectName() == "frmNewGame") {
-            shownPath = QString::fromStdString(state.WebPath);
-            QTest::mouseClick(modal->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+            shownPath = CancelNoting(modal, state);
         }
     });
     fe.RunNewGameDialog();
