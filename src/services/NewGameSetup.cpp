@@ -1,8 +1,7 @@
 #include "services/NewGameSetup.h"
 
-#include <filesystem>
-
 #include "web/MapBounds.h"
+#include "web/WebCommands.h"
 #include "web/WebFile.h"
 
 namespace mesk {
@@ -10,18 +9,8 @@ namespace mesk {
 NewGameSession::NewGameSession() : LoadWebFile(LoadWeb) {}
 
 std::string SelectWebFile(ProgramState& state, Frontend& fe) {
-    FileDialogSettings settings;
-    settings.Title = "Select Web File";
-    settings.Filter = "web (*.web)|*.web";
-    settings.DefaultExtension = "web";
-    settings.PresetName = state.WebTitle;
-    settings.FileMustExist = true;
-    const std::string chosen = fe.OpenFileDialog(settings);
-    if (chosen.empty()) {
-        return {};
-    }
-    state.WebTitle = ForceWebExtension(std::filesystem::path(chosen).filename().string());
-    return WebFilePath(chosen);
+    // The Spinner's open dialog, preset to the web of the last game.
+    return AskOpenFileName(state, fe, state.WebTitle);
 }
 
 SessionStart StartSession(NewGameSession& session, ProgramState& state, Frontend& fe) {

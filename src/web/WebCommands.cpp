@@ -24,8 +24,9 @@ std::string FileNamePart(const std::string& path) {
 
 } // namespace
 
-std::string AskOpenFileName(ProgramState& state, Frontend& fe) {
+std::string AskOpenFileName(ProgramState& state, Frontend& fe, const std::string& preset) {
     FileDialogSettings settings = WebDialog("Select Web File");
+    settings.PresetName = preset;
     settings.FileMustExist = true;
     const std::string chosen = fe.OpenFileDialog(settings);
     if (!chosen.empty()) {

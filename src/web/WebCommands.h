@@ -22,7 +22,7 @@ void NewWeb(ProgramState& state, Frontend& fe);
 bool AskSaveChanges(ProgramState& state, Frontend& fe);
 // The open dialog; sets WebTitle (the web's name by the name rule) when a file was chosen.
 // Returns the chosen file, empty when cancelled.
-std::string AskOpenFileName(ProgramState& state, Frontend& fe);
+std::string AskOpenFileName(ProgramState& state, Frontend& fe, const std::string& preset = "");
 // The save dialog, preset to WebPath. Returns the file to write, empty when cancelled.
 std::string AskSaveFileName(ProgramState& state, Frontend& fe);
 
