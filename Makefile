@@ -55,12 +55,18 @@ test-sanitize: bootstrap
 	tools/test-sanitize $(SANITIZE_BUILD)
 
 # --- Installing and packaging --------------------------------------------------------------------
-# make install [PREFIX=/usr/local] [DESTDIR=staging]: the FHS tree (bin/, share/mesk/, the launcher
-# entry, metadata, icons, manual page). make package: a .deb in $(BUILD)/.
-.PHONY: install package
+# make install [PREFIX=/usr/local] [DESTDIR=staging]: the FHS tree (games/, share/mesk/, the
+# launcher entry, file type, thumbnailer, metadata, icons, manual pages). make package: a .deb in
+# $(BUILD)/; make package-check: that .deb as lintian sees it, where any tag at all is a fault
+# (those we accept are overridden in data/debian/lintian-overrides, each with its reason).
+.PHONY: install package package-check
 PREFIX ?= /usr/local
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+package-check: package
+	lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+		$(BUILD)/mesk_$$(sed -n 's/^project(Mesk VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)_*.deb

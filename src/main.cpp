@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 
 #include "model/ProgramState.h"
@@ -27,8 +28,14 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName("mesk");
     QApplication app(argc, argv);
     mesk::Application mesk;
+    // Named from where the program was started: start-up moves into the data folder.
+    const QString webFile =
+        command.WebFile.isEmpty() ? QString() : QFileInfo(command.WebFile).absoluteFilePath();
     if (!mesk.StartUp()) {
         return 1;
+    }
+    if (!webFile.isEmpty()) {
+        mesk.OpenWebInSpinner(webFile);
     }
     return app.exec();
 }

@@ -50,6 +50,12 @@ struct ScoreEntry {
 constexpr int ScoreCapacity = 100;
 constexpr const char* ProgramName = "MESK";
 constexpr const char* ProgramVersion = "2.10";
+// What --version prints under the name and version of each program.
+constexpr const char* LicenceNotice =
+    "Copyright (C) 2026 The Mesk developers\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 struct ProgramState {
     // Web tables.

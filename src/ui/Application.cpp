@@ -10,6 +10,7 @@
 #include "services/Sound.h"
 #include "services/qt/FolderFacts.h"
 #include "ui/HelpKey.h"
+#include "web/WebCommands.h"
 
 namespace mesk {
 
@@ -102,6 +103,11 @@ void Application::OpenMainWindow(int16_t gameMode) {
     main_->show();
     main_->activateWindow();
     title_->hide();
+}
+
+void Application::OpenWebInSpinner(const QString& path) {
+    OpenMainWindow(0);
+    OpenWebFile(state_, *fe_, path.toStdString());
 }
 
 void Application::End() {

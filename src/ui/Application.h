@@ -37,6 +37,9 @@ class Application : public QObject {
 
     // The title window's Play (mode 1) and Spinner (mode 0).
     void OpenMainWindow(int16_t gameMode);
+    // The web file the program was started with: the Spinner opens with it, as if chosen with
+    // Spinner and then Load. One that cannot be loaded is reported and the Spinner stays empty.
+    void OpenWebInSpinner(const QString& path);
     // Ends the program at once: no window runs its closing steps.
     void End();
 

@@ -49,17 +49,20 @@ CommandLineResult ReadCommandLine(const QStringList& arguments) {
     } else if (parser.isSet(help)) {
         result.What = CommandLineResult::Action::Help;
         // The generated text names the program by its application name, which is not set yet.
-        result.Text = "Usage: mesk [options]\n" + parser.applicationDescription() +
-                      "\n\nOptions:\n"
+        result.Text = "Usage: mesk [options] [WEBFILE]\n" + parser.applicationDescription() +
+                      "\n\nA web file named on the command line opens in the Spinner.\n"
+                      "\nOptions:\n"
                       "  -h, --help     Show this help and exit.\n"
                       "  -v, --version  Show the version and exit.\n\n"
                       "Qt's own options such as -platform NAME and -style NAME are accepted too.\n";
     } else if (parser.isSet(version)) {
         result.What = CommandLineResult::Action::Version;
-        result.Text = QString("mesk %1\n").arg(ProgramVersion);
-    } else if (!parser.positionalArguments().isEmpty()) {
+        result.Text = QString("mesk %1\n%2").arg(ProgramVersion, LicenceNotice);
+    } else if (parser.positionalArguments().size() > 1) {
         result.What = CommandLineResult::Action::Error;
-        result.Text = "Unexpected argument: " + parser.positionalArguments().first();
+        result.Text = "Unexpected argument: " + parser.positionalArguments().at(1);
+    } else if (!parser.positionalArguments().isEmpty()) {
+        result.WebFile = parser.positionalArguments().first();
     }
     return result;
 }

@@ -22,6 +22,16 @@ std::string FileNamePart(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// What follows a successful load: the web's path, its changed flag, the caption and the picture.
+void ShowLoadedWeb(ProgramState& state, Frontend& fe, const std::string& path) {
+    state.WebPath = path;
+    // Nodes off the map (a file may place them anywhere) could never be pressed again; brought
+    // onto it, they make a change that the user may save.
+    state.WebChanged = BringNodesInsideMap(state);
+    SetMainCaption(state, fe);
+    fe.RedrawWeb();
+}
+
 } // namespace
 
 std::string AskOpenFileName(ProgramState& state, Frontend& fe, const std::string& preset) {
@@ -83,12 +93,16 @@ void LoadCommand(ProgramState& state, Frontend& fe) {
         state.WebTitle = previousTitle;
         return;
     }
-    state.WebPath = path;
-    // Nodes off the map (a file may place them anywhere) could never be pressed again; brought
-    // onto it, they make a change that the user may save.
-    state.WebChanged = BringNodesInsideMap(state);
-    SetMainCaption(state, fe);
-    fe.RedrawWeb();
+    ShowLoadedWeb(state, fe, path);
+}
+
+bool OpenWebFile(ProgramState& state, Frontend& fe, const std::string& path) {
+    if (!LoadWeb(state, fe, path)) {
+        return false;
+    }
+    state.WebTitle = ForceWebExtension(FileNamePart(path));
+    ShowLoadedWeb(state, fe, path);
+    return true;
 }
 
 void NewWeb(ProgramState& state, Frontend& fe) {

@@ -11,6 +11,10 @@ namespace mesk {
 
 // Menu Load: a web brought in with nodes off the map has them moved onto it and counts as changed.
 void LoadCommand(ProgramState& state, Frontend& fe);
+// Loads the named web file into the Spinner as Load does, without the dialog or the save question
+// (the web file the program was started with). A file that cannot be loaded is reported and the
+// web stays as it was; the result says whether it was loaded.
+bool OpenWebFile(ProgramState& state, Frontend& fe, const std::string& path);
 // Menu Save. True when the web was written; false when the dialog was cancelled or the write
 // failed (reported), and then WebChanged keeps its value.
 bool SaveWeb(ProgramState& state, Frontend& fe);

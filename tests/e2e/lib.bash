@@ -81,10 +81,12 @@ start_xvfb() {
 }
 
 # Starts Xvfb and then the program from a scratch copy of its folder, so that the files it writes
-# are this test's own; output goes to mesk.log in the work folder.
+# are this test's own; output goes to mesk.log in the work folder. Arguments after the folder are
+# the program's command line.
 e2e_start() {
     local program_dir
     program_dir=$(cd "${1:?program folder}" && pwd)
+    shift
     start_xvfb || fail "Xvfb did not start"
     echo "display $DISPLAY"
     cp -r "$program_dir" "$E2E_PROGRAM"
@@ -92,7 +94,7 @@ e2e_start() {
     # A developer's shell may ask Qt for the offscreen platform; and no sound card is needed.
     export QT_QPA_PLATFORM=xcb
     export SDL_AUDIODRIVER=dummy
-    (cd "$E2E_PROGRAM" && exec ./mesk) >"$E2E_WORK/mesk.log" 2>&1 &
+    (cd "$E2E_PROGRAM" && exec ./mesk "$@") >"$E2E_WORK/mesk.log" 2>&1 &
     MESK_PID=$!
 }
 

@@ -21,24 +21,43 @@ cmake --install "$build" --prefix "$prefix" >"$E2E_WORK/install.log" 2>&1 ||
     fail "cmake --install failed: $(cat "$E2E_WORK/install.log")"
 DESTDIR="$E2E_WORK/stage" cmake --install "$build" --prefix /usr >/dev/null 2>&1 ||
     fail "cmake --install with DESTDIR failed"
-[ -x "$E2E_WORK/stage/usr/bin/mesk" ] || fail "DESTDIR was not honoured"
+[ -x "$E2E_WORK/stage/usr/games/mesk" ] || fail "DESTDIR was not honoured"
+[ "$(sed -n 's/^TryExec=//p' "$E2E_WORK/stage/usr/share/thumbnailers/mesk.thumbnailer")" = \
+    /usr/games/mesk-thumbnailer ] || fail "with DESTDIR the thumbnailer entry names the wrong path"
 
 # --- The tree ---------------------------------------------------------------------------------
-for program in mesk mesk-replay; do
-    [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing"
+# Every program the build makes is installed in games/ with its manual page.
+programs=()
+for program in "$build"/mesk/mesk*; do
+    [ -x "$program" ] && [ -f "$program" ] && programs+=("$(basename "$program")")
 done
+[ "${#programs[@]}" -ge 3 ] || fail "the build made only: ${programs[*]}"
+for program in "${programs[@]}"; do
+    [ -x "$prefix/games/$program" ] || fail "games/$program is missing"
+    page="$prefix/share/man/man6/$program.6.gz"
+    [ -f "$page" ] || fail "the manual page of $program is missing"
+    gzip -t "$page" || fail "the manual page of $program is no gzip file"
+done
+[ ! -e "$prefix/bin" ] || fail "programs were installed in bin/ as well"
+[ "$(ls "$prefix/share/man/man6" | wc -l)" -eq "${#programs[@]}" ] ||
+    fail "manual pages for programs that are not built: $(ls "$prefix/share/man/man6")"
+for file in copyright changelog.gz; do
+    [ -f "$prefix/share/doc/mesk/$file" ] || fail "share/doc/mesk/$file is missing"
+done
+cmp -s <(zcat "$prefix/share/doc/mesk/changelog.gz") "$(dirname "$0")/../../data/debian/changelog" ||
+    fail "the installed changelog differs"
+[ -f "$prefix/share/mime/packages/mesk.xml" ] || fail "the web file type is missing"
 for file in MESK.INI TITLE.BMP MESK_ICON.BMP SPINNER_ICON.BMP mesk.hlp webhelp.txt TOLVANE.TXT \
     OPENING.WAV webs/TRIAD.WEB; do
     [ -f "$prefix/share/mesk/$file" ] || fail "share/mesk/$file is missing"
 done
-for file in mesk mesk-replay MESK.HOF Player.dat; do
+for file in "${programs[@]}" MESK.HOF Player.dat; do
     [ ! -e "$prefix/share/mesk/$file" ] || fail "share/mesk/$file should not be installed"
 done
 desktop="$prefix/share/applications/mesk.desktop"
 metainfo="$prefix/share/metainfo/org.example.mesk.metainfo.xml"
 [ -f "$desktop" ] || fail "the desktop entry is missing"
 [ -f "$metainfo" ] || fail "the AppStream metadata is missing"
-[ -f "$prefix/share/man/man6/mesk.6" ] || fail "the manual page is missing"
 for size in 16 32 48 64 128 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/mesk.png"
     [ -f "$icon" ] || fail "the ${size} px icon is missing"
@@ -51,7 +70,8 @@ python3 -c 'import sys, xml.etree.ElementTree as ET
 root = ET.parse(sys.argv[1]).getroot()
 sys.exit(0 if root.tag.endswith("svg") and len(root) > 0 else 1)' "$svg" ||
     fail "the scalable icon is no SVG drawing"
-grep -qx 'Exec=mesk' "$desktop" || fail "the desktop entry does not start mesk"
+grep -qx 'Exec=mesk %f' "$desktop" || fail "the desktop entry does not start mesk with a file"
+grep -qx 'MimeType=application/x-mesk-web;' "$desktop" || fail "the desktop entry opens no web files"
 grep -qx 'Icon=mesk' "$desktop" || fail "the desktop entry names no icon"
 grep -qx 'Categories=Game;BoardGame;StrategyGame;' "$desktop" || fail "wrong categories"
 if command -v desktop-file-validate >/dev/null; then
@@ -62,14 +82,16 @@ if command -v appstreamcli >/dev/null; then
 fi
 
 # --- The command line answers without a display ------------------------------------------------
-help=$(env -u DISPLAY "$prefix/bin/mesk" --help) || fail "mesk --help failed"
+help=$(env -u DISPLAY "$prefix/games/mesk" --help) || fail "mesk --help failed"
 [[ "$help" == "Usage: mesk"* ]] || fail "mesk --help printed: $help"
-[ "$(env -u DISPLAY "$prefix/bin/mesk" --version)" = "mesk 2.10" ] || fail "mesk --version"
+version=$(env -u DISPLAY "$prefix/games/mesk" --version) || fail "mesk --version failed"
+[ "$(head -n 1 <<<"$version")" = "mesk 2.10" ] || fail "mesk --version printed: $version"
+grep -q "GPL version 3 or later" <<<"$version" || fail "mesk --version names no licence"
 status=0
-env -u DISPLAY "$prefix/bin/mesk" --bogus >/dev/null 2>"$E2E_WORK/bogus.err" || status=$?
+env -u DISPLAY "$prefix/games/mesk" --bogus >/dev/null 2>"$E2E_WORK/bogus.err" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option gave exit status $status"
 [ "$(wc -l <"$E2E_WORK/bogus.err")" -eq 1 ] || fail "an unknown option: $(cat "$E2E_WORK/bogus.err")"
-"$prefix/bin/mesk-replay" --help | grep -q '^usage: mesk-replay' || fail "mesk-replay --help"
+"$prefix/games/mesk-replay" --help | grep -q '^usage: mesk-replay' || fail "mesk-replay --help"
 
 # --- From here on the install is read-only, and the player has a home of their own -------------
 chmod -R a-w "$prefix"
@@ -85,9 +107,9 @@ export QT_QPA_PLATFORM=xcb
 export SDL_AUDIODRIVER=dummy
 
 # --- A lone binary says where it looked for its data -------------------------------------------
-mkdir -p "$E2E_WORK/lonely/bin"
-cp "$prefix/bin/mesk" "$E2E_WORK/lonely/bin/"
-"$E2E_WORK/lonely/bin/mesk" >"$E2E_WORK/mesk.log" 2>&1 &
+mkdir -p "$E2E_WORK/lonely/games"
+cp "$prefix/games/mesk" "$E2E_WORK/lonely/games/"
+"$E2E_WORK/lonely/games/mesk" >"$E2E_WORK/mesk.log" 2>&1 &
 MESK_PID=$!
 answer "Mesk Error" Return
 wait_for 10 program_ended || fail "the program without data did not end"
@@ -100,7 +122,7 @@ grep -q "$E2E_WORK/lonely/share/mesk" "$E2E_WORK/mesk.log" ||
 # --- One short game from the installed program ---------------------------------------------------
 printf ' 4  2  0  0\r\n 100  100\r\n 200  100\r\n 300  100\r\n 200  200\r\n 1  2\r\n 2  3\r\n' \
     >"$E2E_WORK/duel.web"
-(cd "$E2E_WORK" && exec "$prefix/bin/mesk") >"$E2E_WORK/mesk.log" 2>&1 &
+(cd "$E2E_WORK" && exec "$prefix/games/mesk") >"$E2E_WORK/mesk.log" 2>&1 &
 MESK_PID=$!
 answer "Sound Problem" Return
 title=$(wait_window Mesk 20) || fail "the title window did not appear"

@@ -148,6 +148,36 @@ TEST(LoadCommand, NodesOffTheMapAreBroughtOntoItAndTheWebCountsAsChanged) {
     EXPECT_FALSE(u.s.WebChanged);
 }
 
+// The web file the program was started with: loaded like Load, with no dialog and no question.
+TEST(OpenWebFile, LoadsTheNamedFileNamesItByTheRuleAndRedraws) {
+    Spinner t;
+    ScratchFolder dir("mesk-openfile");
+    const std::string path = dir.Write("Ring.Big.WEB", "2 1 0 0\n5 6\n50 60\n1 2\n");
+    EXPECT_TRUE(OpenWebFile(t.s, t.fe, path));
+    EXPECT_EQ(t.fe.Events, (Events{"Caption MESK (Ring.web)", "RedrawWeb"}));
+    EXPECT_EQ(t.s.WebPath, path);
+    EXPECT_EQ(t.s.WebTitle, "Ring.web");
+    EXPECT_EQ(NodePositions(t.s), (Pairs{{5, 6}, {50, 60}}));
+    EXPECT_FALSE(t.s.WebChanged);
+}
+
+TEST(OpenWebFile, AFileThatIsNoWebIsReportedAndTheSpinnerStaysEmpty) {
+    ScratchFolder dir("mesk-openbad");
+    const std::string cases[] = {dir.Write("NOTES.web", "these are notes\n"),
+                                 dir.Write("SHORT.web", "3 0 0 0\n1 1\n"), dir.Path("GONE.web"),
+                                 dir.Dir().string()};
+    for (const std::string& path : cases) {
+        Spinner t;
+        EXPECT_FALSE(OpenWebFile(t.s, t.fe, path)) << path;
+        ASSERT_EQ(t.fe.Events.size(), 1u) << path;
+        EXPECT_EQ(t.fe.Events[0].rfind("Message[Mesk Error", 0), 0u) << t.fe.Events[0];
+        EXPECT_EQ(t.s.NodeCount, 0) << path;
+        EXPECT_EQ(t.s.WebPath, "") << path;
+        EXPECT_EQ(t.s.WebTitle, "") << path;
+        EXPECT_EQ(t.fe.Caption, "") << "the caption stays as the window set it";
+    }
+}
+
 TEST(LoadCommand, LoadsASavedWebAsItWas) {
     Spinner t;
     ScratchFolder dir("mesk-saveload");
