@@ -297,6 +297,17 @@ TEST_F(HallOfFameFile, UnreadableStartingTableIsToldButThePlayersOwnIsStillWritt
     EXPECT_TRUE(ownFe.EventsStartingWith("Write").empty());
 }
 
+// A starting table that is not there is an empty one: nothing is created in the install tree and
+// nothing is said.
+TEST_F(HallOfFameFile, AMissingStartingTableIsEmptyAndNeverCreated) {
+    s.WriteFolder = (folder_.Dir() / "player").string();
+    Add(s, "STALE.WEB", 1, "Old", 1);
+    ReadStartingScores(s, fe, Path());
+    EXPECT_EQ(s.ScoreCount, 0);
+    EXPECT_TRUE(fe.Events.empty());
+    EXPECT_FALSE(fs::exists(Path()));
+}
+
 TEST(HallOfFame, FailedWriteIsReportedAndKeepsTheOldFile) {
     ProgramState s;
     RecordingFrontend fe;
