@@ -54,6 +54,9 @@ class RecordReader {
         return true;
     }
 
+    // Every byte has gone into whole records.
+    bool AtEnd() const { return pos_ == bytes_.size(); }
+
   private:
     bool U16(size_t& at, uint16_t& v) const {
         if (bytes_.size() - at < 2) {
@@ -81,10 +84,6 @@ class RecordReader {
     }
     uint32_t Byte(size_t at) const { return static_cast<unsigned char>(bytes_[at]); }
 
-  public:
-    bool AtEnd() const { return pos_ == bytes_.size(); }
-
-  private:
     const std::string& bytes_;
     size_t pos_ = 0;
 };
