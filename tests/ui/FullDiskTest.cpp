@@ -230,6 +230,28 @@ TEST(SharedHallOfFame, ACloseWaitsForAnotherCopysWriteAndKeepsItsRecords) {
     EXPECT_EQ(state.ScoreCount, 2) << "the window shows the other copy's record too";
 }
 
+// The same for the names: a dialog accepted while another copy is saving its names waits, and the
+// file then holds both.
+TEST(SharedPlayerNames, AnAcceptWaitsForAnotherCopysSaveAndKeepsItsNames) {
+    testing::ScratchFolder dir("mesk-lock");
+    ProgramState state;
+    QtFrontend fe(state);
+    NewGameSession session;
+    session.PlayerFile = dir.Path("Player.dat");
+    state.CurrentSetup = GameSetup{"Ann", ComputerPlayerName, 1, 1};
+
+    QLockFile other(QString::fromStdString(session.PlayerFile + ".lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    std::thread otherCopy([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        WriteWholeFile(session.PlayerFile, "Zed\r\n");
+        other.unlock();
+    });
+    RememberPlayers(session, state, fe, "Ann", ComputerPlayerName);
+    otherCopy.join();
+    EXPECT_EQ(ReadFile(session.PlayerFile), "Zed\r\nAnn\r\n");
+}
+
 } // namespace
 } // namespace mesk
 
