@@ -18,8 +18,11 @@ build: bootstrap $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/mesk/mesk
 
+# Every test runs with a scratch HOME; the real one is checked to be as it was.
 test: build
+	@tools/home-unchanged snapshot $(BUILD)/home-before.txt
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@tools/home-unchanged check $(BUILD)/home-before.txt
 
 bench: build
 	$(BUILD)/bench/mesk-bench

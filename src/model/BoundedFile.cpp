@@ -1,5 +1,6 @@
 #include "model/BoundedFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -44,9 +45,7 @@ class Descriptor {
     int fd_;
 };
 
-} // namespace
-
-FileBytes ReadBoundedFile(const std::string& path, std::size_t maxBytes) {
+FileBytes ReadBounded(const std::string& path, std::size_t maxBytes, bool headOnly) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
@@ -73,12 +72,13 @@ FileBytes ReadBoundedFile(const std::string& path, std::size_t maxBytes) {
     if (!S_ISREG(info.st_mode)) {
         return Fail(FileFault::NotRegular);
     }
-    if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > maxBytes) {
+    if (info.st_size < 0 ||
+        (!headOnly && static_cast<unsigned long long>(info.st_size) > maxBytes)) {
         return Fail(FileFault::TooLarge);
     }
 
     FileBytes result;
-    result.Bytes.reserve(static_cast<std::size_t>(info.st_size));
+    result.Bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), maxBytes));
     char buffer[65536];
     // A file that grows while it is read is still cut off one byte past the limit.
     while (result.Bytes.size() <= maxBytes) {
@@ -95,9 +95,23 @@ FileBytes ReadBoundedFile(const std::string& path, std::size_t maxBytes) {
         result.Bytes.append(buffer, static_cast<std::size_t>(got));
     }
     if (result.Bytes.size() > maxBytes) {
-        return Fail(FileFault::TooLarge);
+        if (!headOnly) {
+            return Fail(FileFault::TooLarge);
+        }
+        result.Bytes.resize(maxBytes);
+        result.Cut = true;
     }
     return result;
+}
+
+} // namespace
+
+FileBytes ReadBoundedFile(const std::string& path, std::size_t maxBytes) {
+    return ReadBounded(path, maxBytes, false);
+}
+
+FileBytes ReadFileHead(const std::string& path, std::size_t maxBytes) {
+    return ReadBounded(path, maxBytes, true);
 }
 
 } // namespace mesk

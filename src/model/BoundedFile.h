@@ -21,6 +21,7 @@ enum class FileFault {
 struct FileBytes {
     FileFault Fault = FileFault::None;
     std::string Bytes; // the whole file when Fault is None, else empty
+    bool Cut = false;  // ReadFileHead only: the file goes on past Bytes
 
     bool Ok() const { return Fault == FileFault::None; }
 };
@@ -29,5 +30,9 @@ struct FileBytes {
 // Never blocks: the type is checked before opening, the opening does not wait, and the type and
 // size are checked again on what was opened, so a file swapped meanwhile is refused too.
 FileBytes ReadBoundedFile(const std::string& path, std::size_t maxBytes);
+
+// The same, except that a longer file is no fault: its first maxBytes bytes come back, with Cut
+// set. For formats whose reader stops after a fixed number of records whatever follows them.
+FileBytes ReadFileHead(const std::string& path, std::size_t maxBytes);
 
 } // namespace mesk

@@ -111,6 +111,19 @@ struct ProgramState {
     // the table must not replace them, and the close says so once.
     bool ScoresFileUnreadable = false;
     bool ScoresNotSavedShown = false;
+    // The records as this run last read them from the player's file or wrote them there, and
+    // whether the table was cleared since: a write merges the table with what another copy of
+    // the program may have written meanwhile, and these tell which records this run let go.
+    std::vector<ScoreEntry> ScoresAsStored;
+    bool ScoresCleared = false;
+
+    // Player names: the player's file could not be read this run, so it is never written; the
+    // first skipped save says so.
+    bool PlayerFileUnreadable = false;
+    bool PlayersNotSavedShown = false;
+    // A list to start from while the player has no file of their own (the one beside a portable
+    // copy that cannot write there); empty when there is none.
+    std::string StartingPlayerFile;
 
     // Sound.
     bool SoundEnabled = true;

@@ -11,6 +11,7 @@ void ClearHallOfFame(ProgramState& state, Frontend& fe) {
     if (fe.Ask("Are you sure you want to clear high scores?", "Clear High Scores",
                MsgIcon::Question, true)) {
         state.ScoreCount = 0;
+        state.ScoresCleared = true;
     }
 }
 

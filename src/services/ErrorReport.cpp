@@ -14,6 +14,8 @@ std::string ErrorDescription(int16_t number) {
         return "Permission denied";
     case FileErrorAccess:
         return "Path/File access error (the name is not a readable file)";
+    case FileErrorNotScores:
+        return "Invalid file format (not a Hall of Fame file); it was left as it was";
     default:
         return "Unknown error";
     }

@@ -15,6 +15,7 @@ enum FileError : int16_t {
     FileErrorWriteFailed = 61,
     FileErrorPermission = 70,
     FileErrorAccess = 75,
+    FileErrorNotScores = 321,
 };
 
 // A readable description of a FileError number.

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "services/HallOfFame.h"
+#include "services/PlayerNames.h"
 
 namespace mesk {
 namespace {
@@ -60,6 +61,9 @@ FolderChoice ChooseFolders(const FolderFacts& facts) {
         !writesBeside && !facts.UserScoresExist && facts.ShippedScoresExist;
     choice.ScoresToRead =
         Join(startFromShipped ? choice.DataFolder : choice.WriteFolder, ScoreFileName);
+    if (!writesBeside) {
+        choice.StartingPlayerFile = Join(choice.DataFolder, PlayerFileName);
+    }
     return choice;
 }
 

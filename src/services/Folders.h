@@ -32,6 +32,9 @@ struct FolderChoice {
     std::string SettingsFile; // the MESK.INI to read
     // The MESK.HOF read at start-up: a shipped one while the player has none of their own.
     std::string ScoresToRead;
+    // The player names to start from while the player has no Player.dat of their own: the one
+    // beside the data when the program writes elsewhere; empty when it writes beside the data.
+    std::string StartingPlayerFile;
     std::vector<std::string> Searched; // the data folders tried, in order
 };
 

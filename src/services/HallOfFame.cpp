@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "model/BoundedFile.h"
 #include "services/ErrorReport.h"
@@ -53,6 +54,9 @@ class RecordReader {
         return true;
     }
 
+    // Every byte has gone into whole records.
+    bool AtEnd() const { return pos_ == bytes_.size(); }
+
   private:
     bool U16(size_t& at, uint16_t& v) const {
         if (bytes_.size() - at < 2) {
@@ -88,12 +92,100 @@ std::string SortKey(const ScoreEntry& e) {
     return e.WebName + std::to_string(e.Difficulty);
 }
 
+bool SameEntry(const ScoreEntry& a, const ScoreEntry& b) {
+    return a.WebName == b.WebName && a.Difficulty == b.Difficulty && a.PlayerName == b.PlayerName &&
+           a.Score == b.Score;
+}
+
+bool Holds(const ScoreList& list, const ScoreEntry& e) {
+    return std::any_of(list.begin(), list.end(),
+                       [&e](const ScoreEntry& x) { return SameEntry(x, e); });
+}
+
+ScoreList TableEntries(const ProgramState& state) {
+    return ScoreList(state.Scores.begin() + 1, state.Scores.begin() + 1 + state.ScoreCount);
+}
+
+// The whole records of a file's bytes; nothing when the bytes are not a Hall of Fame.
+std::optional<ScoreList> DecodeWhole(const std::string& bytes) {
+    std::array<ScoreEntry, ScoreCapacity + 1> table{};
+    bool whole = false;
+    const int16_t count = DecodeScores(bytes, table, &whole);
+    if (!whole) {
+        return std::nullopt;
+    }
+    return ScoreList(table.begin() + 1, table.begin() + 1 + count);
+}
+
+// What a close says when the player's file was left alone because it could not be read.
+void TellScoresNotSaved(ProgramState& state, Frontend& fe, const std::string& when) {
+    if (state.ScoresNotSavedShown) {
+        return;
+    }
+    state.ScoresNotSavedShown = true;
+    fe.Message(std::string("The Hall of Fame was not saved: ") + ScoreFileName +
+                   " could not be read " + when + ", so it was left as it was.",
+               "Mesk Error", MsgIcon::Exclamation);
+}
+
 } // namespace
 
+ScoreList MergeScores(const ScoreList& mine, const ScoreList& stored, const ScoreList& onDisk,
+                      bool cleared) {
+    ScoreList candidates;
+    for (const ScoreEntry& e : onDisk) {
+        // A clear in this run lets go of every record the run knew; records another copy added
+        // since are not the ones the player cleared.
+        if (!(cleared && Holds(stored, e))) {
+            candidates.push_back(e);
+        }
+    }
+    for (const ScoreEntry& e : mine) {
+        // A record this run only carried along, gone from the file: another copy cleared it or
+        // beat it.
+        if (!(Holds(stored, e) && !Holds(onDisk, e))) {
+            candidates.push_back(e);
+        }
+    }
+    ScoreList merged;
+    for (const ScoreEntry& e : candidates) {
+        const auto same = std::find_if(merged.begin(), merged.end(), [&e](const ScoreEntry& x) {
+            return x.WebName == e.WebName && x.Difficulty == e.Difficulty;
+        });
+        if (same == merged.end()) {
+            merged.push_back(e);
+        } else if (e.Score > same->Score) {
+            *same = e;
+        }
+    }
+    if (merged.size() > static_cast<size_t>(ScoreCapacity)) {
+        // As with a win on a full table, the lowest scores give way.
+        std::stable_sort(
+            merged.begin(), merged.end(),
+            [](const ScoreEntry& a, const ScoreEntry& b) { return a.Score > b.Score; });
+        merged.resize(ScoreCapacity);
+    }
+    return merged;
+}
+
+void SetScores(ProgramState& state, const ScoreList& entries) {
+    state.ScoreCount = 0;
+    for (const ScoreEntry& e : entries) {
+        if (state.ScoreCount == ScoreCapacity) {
+            break;
+        }
+        state.Scores[++state.ScoreCount] = e;
+    }
+    SortScores(state);
+}
+
 std::string EncodeScores(const ProgramState& state) {
+    return EncodeScores(TableEntries(state));
+}
+
+std::string EncodeScores(const ScoreList& entries) {
     std::string out;
-    for (int i = 1; i <= state.ScoreCount; ++i) {
-        const ScoreEntry& e = state.Scores[i];
+    for (const ScoreEntry& e : entries) {
         PutText(out, e.WebName);
         PutU16(out, static_cast<uint16_t>(e.Difficulty));
         PutText(out, e.PlayerName);
@@ -104,27 +196,40 @@ std::string EncodeScores(const ProgramState& state) {
     return out;
 }
 
-int16_t DecodeScores(const std::string& bytes, std::array<ScoreEntry, ScoreCapacity + 1>& table) {
+int16_t DecodeScores(const std::string& bytes, std::array<ScoreEntry, ScoreCapacity + 1>& table,
+                     bool* whole) {
     RecordReader reader(bytes);
     int16_t count = 0;
     while (count < ScoreCapacity && reader.Next(table[count + 1])) {
         ++count;
     }
+    if (whole != nullptr) {
+        // Past the hundredth record the file is not read at all, whatever it holds.
+        *whole = count == ScoreCapacity || reader.AtEnd();
+    }
     return count;
 }
 
-void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path) {
+namespace {
+
+// createMissing: a missing file is made empty, as for the player's own file; a shipped starting
+// table that is missing is simply empty, and nothing is written into the install tree.
+void ReadScores(ProgramState& state, Frontend& fe, const std::string& path, bool createMissing) {
     const char* routine = "ReadScoresFile";
-    // A hundred of the longest records is the most the table can take; a larger file was not
-    // written by this program, and reading it (or a FIFO or device in its place) could hang.
-    constexpr size_t LongestRecord = 2 + MaxTextBytes + 2 + 2 + MaxTextBytes + 4;
-    const FileBytes file = ReadBoundedFile(path, ScoreCapacity * LongestRecord);
+    // A hundred of the longest records is the most the table can take, so only that much is
+    // read: the rest of a longer file is never looked at, and a FIFO or device in its place is
+    // refused before reading (it could hang).
+    const FileBytes file = ReadFileHead(path, MaxScoresFileBytes);
     if (file.Fault == FileFault::Missing) {
-        MakeFolderFor(path);
-        if (!fe.WriteFileAtomically(path, "")) {
-            ShowRuntimeError(state, fe, FileErrorWriteFailed, routine);
+        if (createMissing) {
+            MakeFolderFor(path);
+            if (!fe.WriteFileAtomically(path, "")) {
+                ShowRuntimeError(state, fe, FileErrorWriteFailed, routine);
+            }
         }
         state.ScoreCount = 0;
+        state.ScoresAsStored.clear();
+        state.ScoresCleared = false;
         state.ScoresFileUnreadable = false;
         return;
     }
@@ -136,11 +241,28 @@ void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path) 
         state.ScoresFileUnreadable = true;
         return;
     }
-    std::array<ScoreEntry, ScoreCapacity + 1> table{};
-    const int16_t count = DecodeScores(file.Bytes, table);
-    state.Scores = std::move(table);
-    state.ScoreCount = count;
+    // Bytes that are not whole records (a text file, a link to another file's data, a file cut
+    // short) are somebody's data, not a table: it is reported and kept, never overwritten.
+    const std::optional<ScoreList> entries = DecodeWhole(file.Bytes);
+    if (!entries) {
+        ShowRuntimeError(state, fe, FileErrorNotScores, routine);
+        state.ScoresFileUnreadable = true;
+        return;
+    }
+    // In file order: sorting is the caller's step.
+    state.ScoreCount = 0;
+    for (const ScoreEntry& e : *entries) {
+        state.Scores[++state.ScoreCount] = e;
+    }
+    state.ScoresAsStored = *entries;
+    state.ScoresCleared = false;
     state.ScoresFileUnreadable = false;
+}
+
+} // namespace
+
+void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path) {
+    ReadScores(state, fe, path, true);
 }
 
 void SortScores(ProgramState& state) {
@@ -163,8 +285,9 @@ void SortScores(ProgramState& state) {
 }
 
 void ReadStartingScores(ProgramState& state, Frontend& fe, const std::string& path) {
-    ReadScoresFile(state, fe, path);
-    if (path != ScoresFilePath(state)) {
+    const bool own = path == ScoresFilePath(state);
+    ReadScores(state, fe, path, own);
+    if (!own) {
         state.ScoresFileUnreadable = false;
     }
 }
@@ -190,18 +313,48 @@ void SaveScoresFile(ProgramState& state, Frontend& fe, const std::string& path) 
 void WriteScoresOnClose(ProgramState& state, Frontend& fe) {
     if (state.ScoresFileUnreadable) {
         // The records in that file never reached the table; writing the table would lose them.
-        if (!state.ScoresNotSavedShown) {
-            state.ScoresNotSavedShown = true;
-            fe.Message(std::string("The Hall of Fame was not saved: ") + ScoreFileName +
-                           " could not be read when " + ProgramName +
-                           " started, so it was left as it was.",
-                       "Mesk Error", MsgIcon::Exclamation);
-        }
+        TellScoresNotSaved(state, fe, std::string("when ") + ProgramName + " started");
         return;
     }
     // Emptying the file first and then writing it would leave an empty or partial file behind
-    // when the second step fails; one atomic replacement does both steps or neither.
-    SaveScoresFile(state, fe, ScoresFilePath(state));
+    // when the second step fails; one atomic replacement does both steps or neither. The file is
+    // read again under the lock, so that the wins another copy of the program saved since this
+    // one started are kept.
+    const std::string path = ScoresFilePath(state);
+    MakeFolderFor(path);
+    bool unreadable = false;
+    ScoreList merged;
+    const FileUpdate result =
+        fe.UpdateFileAtomically(path, MaxScoresFileBytes, [&](const FileBytes& now) {
+            std::optional<ScoreList> onDisk;
+            if (now.Fault == FileFault::Missing) {
+                onDisk = state.ScoresAsStored; // nobody else wrote one
+            } else if (now.Ok()) {
+                onDisk = DecodeWhole(now.Bytes);
+            }
+            if (!onDisk) {
+                unreadable = true;
+                return std::optional<std::string>();
+            }
+            merged = MergeScores(TableEntries(state), state.ScoresAsStored, *onDisk,
+                                 state.ScoresCleared);
+            ProgramState sorted;
+            SetScores(sorted, merged);
+            merged = TableEntries(sorted);
+            return std::optional<std::string>(EncodeScores(merged));
+        });
+    if (unreadable) {
+        state.ScoresFileUnreadable = true;
+        TellScoresNotSaved(state, fe, "when " + std::string(ProgramName) + " came to save it");
+        return;
+    }
+    if (result == FileUpdate::Failed) {
+        ShowRuntimeError(state, fe, FileErrorWriteFailed, "SaveScoresFile");
+        return;
+    }
+    SetScores(state, merged);
+    state.ScoresAsStored = merged;
+    state.ScoresCleared = false;
 }
 
 int16_t FindScore(const ProgramState& state, const std::string& webName, int16_t difficulty) {

@@ -1,5 +1,9 @@
 #include "services/NewGameSetup.h"
 
+#include <optional>
+#include <vector>
+
+#include "services/Folders.h"
 #include "web/MapBounds.h"
 #include "web/WebCommands.h"
 #include "web/WebFile.h"
@@ -13,13 +17,32 @@ std::string SelectWebFile(ProgramState& state, Frontend& fe) {
     return AskOpenFileName(state, fe, state.WebTitle);
 }
 
+void LoadSessionNames(NewGameSession& session, ProgramState& state) {
+    switch (LoadPlayerNames(session.Players, session.PlayerFile)) {
+    case PlayerFileRead::Failed:
+        // Writing the list would put the names the dialog knows in place of the ones in the file.
+        state.PlayerFileUnreadable = true;
+        break;
+    case PlayerFileRead::Missing:
+        // Until the player has a list of their own, the one shipped beside the program is where
+        // it starts; it is never written.
+        if (!state.StartingPlayerFile.empty() && state.StartingPlayerFile != session.PlayerFile) {
+            LoadPlayerNames(session.Players, state.StartingPlayerFile);
+        }
+        break;
+    case PlayerFileRead::Read:
+    case PlayerFileRead::Truncated:
+        break;
+    }
+}
+
 SessionStart StartSession(NewGameSession& session, ProgramState& state, Frontend& fe) {
     state.WebPath = SelectWebFile(state, fe);
     if (state.WebPath.empty()) {
         session.NoWebChosen = true;
         return SessionStart::NoWeb;
     }
-    LoadPlayerNames(session.Players, session.PlayerFile);
+    LoadSessionNames(session, state);
     if (state.FirstGame) {
         state.FirstGame = false;
         session.DialogSetup = GameSetup{"", ComputerPlayerName, 1, 1};
@@ -61,7 +84,7 @@ bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe,
         return false;
     }
     state.CurrentSetup = setup;
-    RememberPlayers(session, state.CurrentSetup, fe, player1, player2);
+    RememberPlayers(session, state, fe, player1, player2);
     if (!session.LoadWebFile(state, fe, state.WebPath)) {
         // The reader has said what is wrong with the file; without a web there is no game.
         state.WebPath.clear();
@@ -82,22 +105,83 @@ void CancelSetup(const NewGameSession& session, ProgramState& state) {
     state.WebPath.clear();
 }
 
-void RememberPlayers(NewGameSession& session, const GameSetup& accepted, Frontend& fe,
+namespace {
+
+void TellPlayersNotSaved(ProgramState& state, Frontend& fe, const std::string& path) {
+    if (state.PlayersNotSavedShown) {
+        return;
+    }
+    state.PlayersNotSavedShown = true;
+    fe.Message("The player names were not saved: \"" + path +
+                   "\" could not be read, so it was left as it was." + "\r\n" +
+                   "The game starts anyway; new names will not be offered next time.",
+               "Mesk Error", MsgIcon::Exclamation);
+}
+
+// Whether a name is short enough to keep: a full list of the longest names still fits the bound
+// of the file's reader.
+bool FitsTheFile(const std::string& name) {
+    return name.size() <= MaxRememberedNameBytes;
+}
+
+} // namespace
+
+void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe,
                      const std::string& player1, const std::string& player2) {
-    PlayerNameList& list = session.Players;
-    if (FindPlayerName(list, player1) == 0) {
-        AddPlayerName(list, player1);
+    const GameSetup& accepted = state.CurrentSetup;
+    std::vector<std::string> fresh;
+    if (FitsTheFile(player1)) {
+        fresh.push_back(player1);
     }
     if (accepted.PlayerCount == 2 && !player2.empty() && player2 != ComputerPlayerName &&
-        FindPlayerName(list, player2) == 0) {
-        AddPlayerName(list, player2);
+        FitsTheFile(player2)) {
+        fresh.push_back(player2);
     }
-    SortPlayerNames(list);
-    if (!SavePlayerNames(list, fe, session.PlayerFile)) {
+    for (const std::string& name : fresh) {
+        AddPlayerName(session.Players, name);
+    }
+    if (state.PlayerFileUnreadable) {
+        TellPlayersNotSaved(state, fe, session.PlayerFile);
+        return;
+    }
+    // Read again under the lock: another copy of the program may have saved names since this
+    // dialog opened, and they stay.
+    bool unreadable = false;
+    PlayerNameList merged;
+    MakeFolderFor(session.PlayerFile);
+    const FileUpdate result =
+        fe.UpdateFileAtomically(session.PlayerFile, MaxPlayerFileBytes, [&](const FileBytes& now) {
+            merged = PlayerNameList{};
+            if (now.Ok() && !now.Cut) {
+                ParsePlayerNames(merged, now.Bytes);
+            } else if (now.Fault != FileFault::Missing) {
+                unreadable = true;
+                return std::optional<std::string>();
+            }
+            // The names this dialog knew fill the room that is left; the accepted ones are in
+            // whatever it costs, as when the list is full.
+            for (int16_t i = 1; i <= session.Players.Count; ++i) {
+                if (merged.Count < PlayerNameCapacity) {
+                    AddPlayerName(merged, session.Players.Names[i]);
+                }
+            }
+            for (const std::string& name : fresh) {
+                AddPlayerName(merged, name);
+            }
+            return std::optional<std::string>(PlayerFileText(merged));
+        });
+    if (unreadable) {
+        state.PlayerFileUnreadable = true;
+        TellPlayersNotSaved(state, fe, session.PlayerFile);
+        return;
+    }
+    if (result == FileUpdate::Failed) {
         fe.Message("The player names could not be saved in \"" + session.PlayerFile + "\"." +
                        "\r\n" + "The game starts anyway; new names will not be offered next time.",
                    "Mesk Error", MsgIcon::Exclamation);
+        return;
     }
+    session.Players = merged;
 }
 
 } // namespace mesk

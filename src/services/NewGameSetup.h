@@ -53,8 +53,15 @@ bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe,
 // the next opening, and no game starts.
 void CancelSetup(const NewGameSession& session, ProgramState& state);
 
-// Adds the accepted names to the list and saves it; a failed save is reported, nothing more.
-void RememberPlayers(NewGameSession& session, const GameSetup& accepted, Frontend& fe,
+// Reads the remembered names for the dialog: the player's file, or the starting list while there
+// is none; a file that cannot be read marks the player's file as never to be written this run.
+void LoadSessionNames(NewGameSession& session, ProgramState& state);
+
+// Adds the accepted names (of CurrentSetup) to the list and saves it, merged with the names the
+// file holds by then; a failed save is reported, nothing more. A name too long for the file is
+// played with but not remembered. A file that could not be read is never written, and the first
+// skipped save says so.
+void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe,
                      const std::string& player1, const std::string& player2);
 
 } // namespace mesk

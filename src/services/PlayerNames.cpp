@@ -9,13 +9,6 @@
 #include "services/Windows1252.h"
 
 namespace mesk {
-namespace {
-
-// Twenty-five names of any length a person types fit many times over; a larger file is not a
-// list of names, and a FIFO or device in its place would never end.
-constexpr std::size_t MaxPlayerFileBytes = 1024 * 1024;
-
-} // namespace
 
 bool SortsBefore(const std::string& a, const std::string& b) {
     // Compare as unsigned bytes whatever the signedness of char: names with bytes above 127

@@ -6,6 +6,7 @@
 // lowest.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,13 @@ namespace mesk {
 constexpr int16_t PlayerNameCapacity = 25;
 constexpr const char* PlayerFileName = "Player.dat";
 constexpr const char* ComputerPlayerName = "The Computer";
+
+// Twenty-five names of any length a person types fit many times over; a larger file is not a
+// list of names, and a FIFO or device in its place would never end.
+constexpr std::size_t MaxPlayerFileBytes = 1024 * 1024;
+// The longest name that is remembered: a full list of such names, each with its line end, still
+// fits MaxPlayerFileBytes, so the program never writes a file it would refuse to read.
+constexpr std::size_t MaxRememberedNameBytes = MaxPlayerFileBytes / PlayerNameCapacity - 2;
 
 struct PlayerNameList {
     std::array<std::string, PlayerNameCapacity + 1> Names{}; // element 0 never used

@@ -28,4 +28,26 @@ std::string Windows1252ToUtf8(const std::string& bytes) {
     return out;
 }
 
+std::optional<std::string> Utf8ToWindows1252(const std::vector<uint32_t>& codePoints) {
+    std::string out;
+    out.reserve(codePoints.size());
+    for (const uint32_t cp : codePoints) {
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+            out.push_back(static_cast<char>(cp));
+            continue;
+        }
+        int found = -1;
+        for (int i = 0; i < 32 && found < 0; ++i) {
+            if (HighControls[i] == cp) {
+                found = i;
+            }
+        }
+        if (found < 0) {
+            return std::nullopt;
+        }
+        out.push_back(static_cast<char>(0x80 + found));
+    }
+    return out;
+}
+
 } // namespace mesk

@@ -7,12 +7,33 @@
 
 #include "services/Folders.h"
 #include "services/HallOfFame.h"
+#include "services/PlayerNames.h"
 #include "services/Sound.h"
 #include "services/qt/FolderFacts.h"
+#include "services/qt/SafeFile.h"
 #include "ui/HelpKey.h"
 #include "web/WebCommands.h"
 
 namespace mesk {
+namespace {
+
+// A copy of the program killed at the moment its write of MESK.HOF or Player.dat was being
+// renamed into place leaves the whole temporary file beside it; nothing else ever removes it.
+void RemoveLeftovers(const ProgramState& state) {
+    RemoveLeftoverCopies(ScoresFilePath(state), MaxScoresFileBytes, [](const std::string& bytes) {
+        std::array<ScoreEntry, ScoreCapacity + 1> table{};
+        bool whole = false;
+        DecodeScores(bytes, table, &whole);
+        return whole;
+    });
+    RemoveLeftoverCopies(PlayerFilePath(state.WriteFolder), MaxPlayerFileBytes,
+                         [](const std::string& bytes) {
+                             PlayerNameList names;
+                             return ParsePlayerNames(names, bytes) == PlayerFileRead::Read;
+                         });
+}
+
+} // namespace
 
 Application::Application(const QString& programFolder, const FrontendMaker& makeFrontend)
     : folder_(programFolder),
@@ -45,6 +66,7 @@ bool Application::StartUp() {
         state_.WriteFolder = choice.WriteFolder;
         settingsFile = choice.SettingsFile;
         scoresFile = choice.ScoresToRead;
+        state_.StartingPlayerFile = choice.StartingPlayerFile;
     }
     // Data files named without a folder (help texts, sounds) are found in the data folder.
     QDir::setCurrent(folder_);
@@ -59,6 +81,7 @@ bool Application::StartUp() {
     state_.GameInProgress = false;
     state_.SoundEnabled = true;
 
+    RemoveLeftovers(state_);
     ReadStartingScores(state_, *fe_, scoresFile);
     SortScores(state_);
     if (settingsFile.empty()) {

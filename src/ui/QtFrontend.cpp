@@ -11,9 +11,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QThread>
 
+#include "services/qt/SafeFile.h"
 #include "services/qt/SoundService.h"
 #include "ui/HighScoresWindow.h"
 #include "ui/MainWindow.h"
@@ -345,16 +345,12 @@ void QtFrontend::ShowHallOfFame() {
 }
 
 bool QtFrontend::WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    QSaveFile file(Q(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, bytes);
+}
+
+FileUpdate QtFrontend::UpdateFileAtomically(const std::string& path, std::size_t maxBytes,
+                                            const FileChange& change) {
+    return UpdateFileLocked(path, maxBytes, change);
 }
 
 void QtFrontend::EndProgram() {

@@ -64,6 +64,8 @@ class QtFrontend : public Frontend {
     void ShowHallOfFame() override;
 
     bool WriteFileAtomically(const std::string& path, const std::string& bytes) override;
+    FileUpdate UpdateFileAtomically(const std::string& path, std::size_t maxBytes,
+                                    const FileChange& change) override;
 
     void EndProgram() override;
 

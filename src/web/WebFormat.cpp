@@ -119,8 +119,8 @@ Conversion ConvertInFull(std::string_view text, long& value) {
 // Takes values one at a time from the bytes in a single pass, counting lines for messages.
 class ValueReader {
   public:
-    explicit ValueReader(std::string_view text)
-        : next_(text.data()), end_(text.data() + text.size()) {
+    ValueReader(std::string_view text, bool fastPath)
+        : next_(text.data()), end_(text.data() + text.size()), fastPath_(fastPath) {
         // Editors that save "UTF-8 with BOM" put three bytes before the first value.
         if (text.substr(0, 3) == "\xEF\xBB\xBF") {
             next_ += 3;
@@ -128,18 +128,23 @@ class ValueReader {
     }
 
     // Reads the next value. On failure Error() says why. The last value of the file may have
-    // anything glued after it (an old editor's Ctrl-Z): nothing after it is read.
+    // anything glued after it (an old editor's Ctrl-Z): only the number characters at its start
+    // are read, and nothing after them.
     bool Next(const ValueName& what, long& value, bool last = false) {
         if (!SkipSeparator(what)) {
             return false;
         }
         const char* start = next_;
         // Plain whole numbers, which is all the writer produces, go straight through from_chars;
-        // a sign "+", a fraction, an overflow or a fault are left to the full rule.
-        if (IsDigit(*start) || (*start == '-' && start + 1 != end_ && IsDigit(start[1]))) {
+        // a sign "+", a fraction, an overflow or a fault are left to the full rule. The fast path
+        // takes a number only where the full rule would read the same one: the digits must end
+        // the value, so "13.5" or "1e3" go to the full rule in every position, the last included.
+        if (fastPath_ &&
+            (IsDigit(*start) || (*start == '-' && start + 1 != end_ && IsDigit(start[1])))) {
             int v = 0;
             const auto [end, error] = std::from_chars(start, end_, v);
-            if (error == std::errc() && (end == end_ || IsSeparator(*end) || last) &&
+            if (error == std::errc() &&
+                (end == end_ || IsSeparator(*end) || (last && !IsNumberChar(*end))) &&
                 v >= MinValue && v <= MaxValue &&
                 static_cast<size_t>(end - start) <= MaxValueLength) {
                 next_ = end;
@@ -147,12 +152,23 @@ class ValueReader {
                 return true;
             }
         }
-        while (next_ != end_ && !IsSeparator(*next_) && !(last && !IsNumberChar(*next_))) {
-            ++next_;
+        const char* tokenEnd = start;
+        while (tokenEnd != end_ && !IsSeparator(*tokenEnd)) {
+            ++tokenEnd;
         }
-        const std::string_view text(start, static_cast<size_t>(next_ - start));
+        const char* numberEnd = tokenEnd;
+        if (last) {
+            numberEnd = start;
+            while (numberEnd != tokenEnd && IsNumberChar(*numberEnd)) {
+                ++numberEnd;
+            }
+        }
+        next_ = numberEnd;
+        // A value that is refused is quoted whole, as in any other position.
+        const std::string_view token(start, static_cast<size_t>(tokenEnd - start));
+        const std::string_view text(start, static_cast<size_t>(numberEnd - start));
         if (text.size() > MaxValueLength) {
-            error_ = LineText(line_) + what.Text() + " is \"" + Shown(text) +
+            error_ = LineText(line_) + what.Text() + " is \"" + Shown(token) +
                      "\", too long to be a number.";
             return false;
         }
@@ -160,12 +176,12 @@ class ValueReader {
         case Conversion::Ok:
             return true;
         case Conversion::NotANumber:
-            error_ = LineText(line_) + what.Text() + " is \"" + Shown(text) +
+            error_ = LineText(line_) + what.Text() + " is \"" + Shown(token) +
                      "\", which is not a number.";
             return false;
         case Conversion::OutOfRange:
-            error_ =
-                LineText(line_) + what.Text() + " is " + Shown(text) + ", outside -32768 to 32767.";
+            error_ = LineText(line_) + what.Text() + " is " + Shown(token) +
+                     ", outside -32768 to 32767.";
             return false;
         }
         return false;
@@ -216,6 +232,7 @@ class ValueReader {
 
     const char* next_;
     const char* end_;
+    bool fastPath_;
     int line_ = 1;
     bool first_ = true;
     std::string error_;
@@ -227,10 +244,8 @@ WebParseResult Fail(const std::string& error) {
     return result;
 }
 
-} // namespace
-
-WebParseResult ParseWeb(std::string_view text) {
-    ValueReader reader(text);
+WebParseResult Parse(std::string_view text, bool fastPath) {
+    ValueReader reader(text, fastPath);
     long header[4] = {};
     const ValueName::Kind headerNames[4] = {ValueName::NodeCount, ValueName::LinkCount,
                                             ValueName::OffsetY, ValueName::OffsetX};
@@ -295,6 +310,16 @@ WebParseResult ParseWeb(std::string_view text) {
     }
     result.Ok = true;
     return result;
+}
+
+} // namespace
+
+WebParseResult ParseWeb(std::string_view text) {
+    return Parse(text, true);
+}
+
+WebParseResult ParseWebReference(std::string_view text) {
+    return Parse(text, false);
 }
 
 WebParseResult ParseWeb(std::istream& in) {

@@ -11,6 +11,11 @@ IMPORT=/usr/bin/import
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/mesk-e2e-$(basename "$0" .sh).XXXXXX")
 E2E_PROGRAM="$E2E_WORK/mesk" # the program's scratch folder: MESK.HOF and Player.dat land here
+# A home of the test's own: Qt's settings and caches and the player's data folder land there,
+# never in the real home.
+export HOME="$E2E_WORK/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 XVFB_PID=""
 MESK_PID=""
 

@@ -40,7 +40,9 @@ int FuzzHallOfFame(const uint8_t* data, size_t size) {
     FuzzCheck(state.ScoreCount >= 0 && state.ScoreCount <= ScoreCapacity, "at most 100 records");
     const std::string written = EncodeScores(state);
     std::array<ScoreEntry, ScoreCapacity + 1> again{};
-    const int16_t count = DecodeScores(written, again);
+    bool whole = false;
+    const int16_t count = DecodeScores(written, again, &whole);
+    FuzzCheck(whole, "what the writer writes is whole records, never taken for somebody's data");
     FuzzCheck(count == state.ScoreCount, "the written table has as many records");
     for (int i = 1; i <= count && i <= state.ScoreCount; ++i) {
         FuzzCheck(SameEntry(again[i], state.Scores[i]), "every record reads back unchanged");

@@ -19,6 +19,7 @@ void SetFuzzFailureHandler(FuzzFailureHandler handler);
 
 int FuzzWebReader(const uint8_t* data, size_t size);
 int FuzzWebRoundTrip(const uint8_t* data, size_t size);
+int FuzzWebFastPath(const uint8_t* data, size_t size);
 int FuzzHallOfFame(const uint8_t* data, size_t size);
 int FuzzPlayerNames(const uint8_t* data, size_t size);
 int FuzzSettings(const uint8_t* data, size_t size);
@@ -30,9 +31,10 @@ struct FuzzTarget {
 };
 
 inline constexpr FuzzTarget FuzzTargets[] = {
-    {"web_reader", FuzzWebReader},    {"web_roundtrip", FuzzWebRoundTrip},
-    {"hall_of_fame", FuzzHallOfFame}, {"player_names", FuzzPlayerNames},
-    {"settings", FuzzSettings},       {"game", FuzzGame},
+    {"web_reader", FuzzWebReader},      {"web_roundtrip", FuzzWebRoundTrip},
+    {"hall_of_fame", FuzzHallOfFame},   {"player_names", FuzzPlayerNames},
+    {"settings", FuzzSettings},         {"game", FuzzGame},
+    {"web_fast_path", FuzzWebFastPath},
 };
 
 } // namespace mesk::fuzz

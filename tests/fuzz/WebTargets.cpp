@@ -64,6 +64,20 @@ int FuzzWebReader(const uint8_t* data, size_t size) {
     return 0;
 }
 
+// The fast path for whole numbers against the plain reader that takes every value by the full
+// rule: the same acceptance, the same message, the same web, whatever the bytes.
+int FuzzWebFastPath(const uint8_t* data, size_t size) {
+    const WebParseResult fast = ParseWeb(Text(data, size));
+    const WebParseResult plain = ParseWebReference(Text(data, size));
+    FuzzCheck(fast.Ok == plain.Ok, "the fast path and the full rule agree on acceptance");
+    FuzzCheck(fast.Error == plain.Error, "the fast path and the full rule give the same message");
+    FuzzCheck(!fast.Ok || !plain.Ok ||
+                  (SameWeb(fast.Web, plain.Web) && fast.Web.OffsetX == plain.Web.OffsetX &&
+                   fast.Web.OffsetY == plain.Web.OffsetY),
+              "the fast path and the full rule read the same web");
+    return 0;
+}
+
 int FuzzWebRoundTrip(const uint8_t* data, size_t size) {
     const WebParseResult first = ParseWeb(Text(data, size));
     if (!first.Ok) {

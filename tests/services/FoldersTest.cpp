@@ -85,3 +85,30 @@ TEST(Folders, MissingDataMessageNamesEveryPlaceSearched) {
 
 } // namespace
 } // namespace mesk
+
+namespace mesk {
+namespace {
+
+// A copy that writes elsewhere starts from the names beside its data, as it does from the table
+// there; one that writes beside its data has only the one list.
+TEST(Folders, PlayerNamesStartFromTheDataFolderWhenWrittenElsewhere) {
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.What);
+        FolderFacts facts;
+        facts.BinaryFolder = Bin;
+        facts.DataBeside = c.DataBeside;
+        facts.DataInShare = c.DataInShare;
+        facts.BesideWritable = c.BesideWritable;
+        facts.UserDataFolder = UserData;
+        facts.UserConfigFolder = UserConfig;
+        const FolderChoice choice = ChooseFolders(facts);
+        if (!choice.Found || choice.WriteFolder == choice.DataFolder) {
+            EXPECT_EQ(choice.StartingPlayerFile, "");
+        } else {
+            EXPECT_EQ(choice.StartingPlayerFile, choice.DataFolder + "/Player.dat");
+        }
+    }
+}
+
+} // namespace
+} // namespace mesk

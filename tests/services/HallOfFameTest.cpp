@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/ModeSwitch.h"
 #include "services/Commands.h"
 #include "services/HallOfFame.h"
+#include "services/PlayerNames.h"
 #include "services/ScoreText.h"
 #include "support/HostileFiles.h"
 #include "support/RecordingFrontend.h"
@@ -87,34 +89,124 @@ TEST(HallOfFameText, EveryNameReadsBackUnchanged) {
     EXPECT_EQ(EncodeScoreText("\xD0\x94"), std::string("\0\xD0\x94", 3));
 }
 
-TEST_F(HallOfFameFile, TrailingPartialRecordIsIgnored) {
+// Single-byte names read as Player.dat reads them: the same bytes give the same name in both
+// files, and the program writes the names of that code page as those bytes.
+TEST(HallOfFameText, SingleByteNamesAreWindows1252LikePlayerNames) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"\x80", "\xE2\x82\xAC"},           // €
+        {"\x8A", "\xC5\xA0"},               // Š
+        {"\x8C", "\xC5\x92"},               // Œ
+        {"O\x92Neil", "O\xE2\x80\x99Neil"}, // ’
+        {"\xE9t\xE9", "\xC3\xA9t\xC3\xA9"}, // é, the same in Latin-1
+        {"\x81", "\xC2\x81"},               // a byte the code page leaves undefined keeps its value
+        {"Ren\xC3\xA9", "Ren\xC3\xA9"},     // bytes that are UTF-8 are taken as they are
+    };
+    for (const auto& [bytes, name] : cases) {
+        PlayerNameList players;
+        ParsePlayerNames(players, bytes + "\r\n");
+        ASSERT_EQ(players.Count, 1);
+        EXPECT_EQ(players.Names[1], name) << bytes;
+        EXPECT_EQ(DecodeScoreText(bytes), name) << bytes;
+        EXPECT_EQ(DecodeScoreText(EncodeScoreText(name)), name) << bytes;
+    }
+    EXPECT_EQ(EncodeScoreText("\xE2\x82\xAC"), "\x80");
+    EXPECT_EQ(EncodeScoreText("O\xE2\x80\x99Neil"), "O\x92Neil");
+}
+
+// A file that is not whole records (cut short, a text file, a link to another file's data) is
+// somebody's data: it is reported once, kept out of the table and never overwritten in that run,
+// and the close says why.
+TEST_F(HallOfFameFile, BytesThatAreNotWholeRecordsAreReportedAndNeverOverwritten) {
     Add(s, "A.WEB", 1, "Ann", 5);
     Add(s, "B.WEB", 1, "Bob", 6);
     WriteScoresOnClose(s, fe);
     const std::string whole = fe.Files["MESK.HOF"];
+    fs::create_directories(folder_.Dir() / "text");
+    const std::string notes = folder_.Write("text/notes.txt", "Shopping: eggs, milk, bread\n");
+    std::vector<std::pair<std::string, std::string>> cases;
     for (size_t cut = 1; cut < 18; ++cut) {
-        PutFile(whole.substr(0, whole.size() - cut));
-        ProgramState back;
-        ReadScoresFile(back, fe, Path());
-        EXPECT_EQ(back.ScoreCount, 1) << "cut " << cut;
-        EXPECT_EQ(back.Scores[1].PlayerName, "Ann");
+        cases.push_back({"cut by " + std::to_string(cut), whole.substr(0, whole.size() - cut)});
     }
+    cases.push_back({"a text file", "Shopping: eggs, milk, bread\n"});
+    cases.push_back({"a link to a text file", ""});
+    for (const auto& [kind, bytes] : cases) {
+        fs::remove(Path());
+        if (kind == "a link to a text file") {
+            fs::create_symlink(notes, Path());
+        } else {
+            PutFile(bytes);
+        }
+        ProgramState back;
+        RecordingFrontend backFe;
+        ReadScoresFile(back, backFe, Path());
+        EXPECT_EQ(back.ScoreCount, 0) << kind;
+        EXPECT_TRUE(back.ScoresFileUnreadable) << kind;
+        EXPECT_EQ(backFe.Events,
+                  (Strings{"Message[Runtime Error Occurred|None] Routine: ReadScoresFile\r\nError "
+                           "#: 321\r\nMessage: Invalid file format (not a Hall of Fame file); it "
+                           "was left as it was\r\n"}))
+            << kind;
+        back.WriteFolder = folder_.Dir().string();
+        back.WebTitle = "NEW.WEB";
+        back.CurrentSetup.Difficulty = 1;
+        back.WinningScore = 3;
+        RecordWinner(back, "Cid");
+        backFe.Events.clear();
+        ASSERT_TRUE(CloseMainWindow(back, backFe));
+        ASSERT_TRUE(CloseMainWindow(back, backFe));
+        EXPECT_EQ(backFe.EventsStartingWith("Message"),
+                  (Strings{"Message[Mesk Error|Exclamation] The Hall of Fame was not saved: "
+                           "MESK.HOF could not be read when MESK started, so it was left as it "
+                           "was."}))
+            << kind;
+        EXPECT_TRUE(backFe.Files.empty()) << kind;
+    }
+    EXPECT_EQ(ReadFile(notes), "Shopping: eggs, milk, bread\n");
 }
 
-TEST_F(HallOfFameFile, MoreThanAHundredRecordsKeepTheFirstHundred) {
-    ProgramState big;
-    std::string bytes;
+// The file turned into something else while the program ran: the close leaves it alone too.
+TEST_F(HallOfFameFile, AFileThatTurnedUnreadableBeforeTheCloseIsLeftAlone) {
+    PutFile("");
+    ReadScoresFile(s, fe, Path());
+    s.WriteFolder = folder_.Dir().string();
+    Add(s, "A.WEB", 1, "Ann", 5);
+    PutFile("not a table");
+    WriteScoresOnClose(s, fe);
+    EXPECT_EQ(fe.EventsStartingWith("Message"),
+              (Strings{"Message[Mesk Error|Exclamation] The Hall of Fame was not saved: MESK.HOF "
+                       "could not be read when MESK came to save it, so it was left as it was."}));
+    EXPECT_EQ(ReadFile(Path()), "not a table");
+}
+
+// The first 100 records are read and the rest of the file is ignored without a message, however
+// long the file and whatever follows them; the close writes the table again.
+TEST_F(HallOfFameFile, MoreThanAHundredRecordsKeepTheFirstHundredWhateverTheSize) {
+    std::string hundredAndThirty;
     for (int i = 1; i <= 130; ++i) {
         ProgramState one;
         Add(one, NumberedWeb(i), 1, "P", i);
-        bytes += EncodeScores(one);
+        hundredAndThirty += EncodeScores(one);
     }
-    PutFile(bytes);
-    ReadScoresFile(big, fe, Path());
-    ASSERT_EQ(big.ScoreCount, 100);
-    EXPECT_EQ(big.Scores[1].WebName, "W1.WEB");
-    EXPECT_EQ(big.Scores[100].WebName, "W100.WEB");
-    EXPECT_TRUE(fe.EventsStartingWith("Message").empty());
+    const std::string hundred = hundredAndThirty.substr(0, hundredAndThirty.find("W101.WEB") - 2);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"130 records", hundredAndThirty},
+        {"100 records and junk", hundred + "junk"},
+        {"over the byte bound", hundred + std::string(MaxScoresFileBytes, 'z')},
+    };
+    for (const auto& [kind, bytes] : cases) {
+        PutFile(bytes);
+        ProgramState big;
+        RecordingFrontend bigFe;
+        big.WriteFolder = folder_.Dir().string();
+        ReadScoresFile(big, bigFe, Path());
+        ASSERT_EQ(big.ScoreCount, 100) << kind;
+        EXPECT_EQ(big.Scores[1].WebName, "W1.WEB");
+        EXPECT_EQ(big.Scores[100].WebName, "W100.WEB");
+        EXPECT_FALSE(big.ScoresFileUnreadable) << kind;
+        WriteScoresOnClose(big, bigFe);
+        EXPECT_TRUE(bigFe.EventsStartingWith("Message").empty()) << kind;
+        EXPECT_EQ(bigFe.Files[Path()].size(), hundred.size()) << kind;
+    }
 }
 
 TEST_F(HallOfFameFile, MissingFileIsCreatedEmpty) {
@@ -168,6 +260,9 @@ TEST(HallOfFameHostile, AFifoADeviceAFolderOrAHugeFileIsReportedAtOnceKeptAndNev
     ScratchFolder dir("mesk-hof");
     const std::uintmax_t limit = 100u * (2 + 0xFFFF + 2 + 2 + 0xFFFF + 4);
     for (const HostileFile& f : MakeHostileFiles(dir, "MESK.HOF", limit)) {
+        if (f.Kind == "large") {
+            continue; // a long file is read up to its hundredth record: see above
+        }
         ProgramState s;
         RecordingFrontend fe;
         Add(s, "KEPT.web", 1, "Ann", 5);
@@ -202,14 +297,27 @@ TEST_F(HallOfFameFile, UnreadableStartingTableIsToldButThePlayersOwnIsStillWritt
     EXPECT_TRUE(ownFe.EventsStartingWith("Write").empty());
 }
 
+// A starting table that is not there is an empty one: nothing is created in the install tree and
+// nothing is said.
+TEST_F(HallOfFameFile, AMissingStartingTableIsEmptyAndNeverCreated) {
+    s.WriteFolder = (folder_.Dir() / "player").string();
+    Add(s, "STALE.WEB", 1, "Old", 1);
+    ReadStartingScores(s, fe, Path());
+    EXPECT_EQ(s.ScoreCount, 0);
+    EXPECT_TRUE(fe.Events.empty());
+    EXPECT_FALSE(fs::exists(Path()));
+}
+
 TEST(HallOfFame, FailedWriteIsReportedAndKeepsTheOldFile) {
     ProgramState s;
     RecordingFrontend fe;
-    fe.Files["MESK.HOF"] = "old";
+    ProgramState old;
+    Add(old, "OLD.WEB", 1, "Old", 1);
+    fe.Files["MESK.HOF"] = EncodeScores(old);
     fe.FailWrites = true;
     Add(s, "A.WEB", 1, "Ann", 5);
     WriteScoresOnClose(s, fe);
-    EXPECT_EQ(fe.Files["MESK.HOF"], "old");
+    EXPECT_EQ(fe.Files["MESK.HOF"], EncodeScores(old));
     EXPECT_EQ(fe.Events,
               (Strings{"Write MESK.HOF",
                        "Message[Runtime Error Occurred|None] Routine: SaveScoresFile\r\nError #: "
@@ -311,6 +419,145 @@ TEST(HallOfFame, FullTableGivesTheLowestPlaceToAHigherNewScoreOnly) {
     EXPECT_EQ(FindScore(s, "NEW.WEB", 3), 40);
     EXPECT_EQ(FindScore(s, "W40.WEB", 1), 0);
     EXPECT_EQ(s.Scores[40].PlayerName, "Ann");
+}
+
+} // namespace
+} // namespace mesk::testing
+
+namespace mesk::testing {
+namespace {
+
+// Two copies of the program sharing one MESK.HOF: each reads it at start and writes at its close.
+// The disk is a real folder, written without a lock: the copies take turns.
+struct Disk : RecordingFrontend {
+    ScratchFolder Folder{"mesk-shared"};
+    bool WriteFileAtomically(const std::string& path, const std::string& bytes) override {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        return true;
+    }
+    FileUpdate UpdateFileAtomically(const std::string& path, std::size_t maxBytes,
+                                    const FileChange& change) override {
+        return Frontend::UpdateFileAtomically(path, maxBytes, change);
+    }
+    std::string File() const { return ReadFile(Folder.Dir() / "MESK.HOF"); }
+};
+
+struct Copy {
+    ProgramState State;
+    void Start(Disk& disk) {
+        State.WriteFolder = disk.Folder.Dir().string();
+        ReadScoresFile(State, disk, ScoresFilePath(State));
+        SortScores(State);
+    }
+    void Win(const std::string& web, int16_t difficulty, const std::string& name, int16_t score) {
+        State.WebTitle = web;
+        State.CurrentSetup.Difficulty = difficulty;
+        State.WinningScore = score;
+        RecordWinner(State, name);
+        SortScores(State);
+    }
+    void Clear() {
+        RecordingFrontend yes;
+        yes.Answers = {true};
+        ClearHallOfFame(State, yes);
+    }
+    void Close(Disk& disk) { WriteScoresOnClose(State, disk); }
+};
+
+Strings Records(const std::string& bytes) {
+    std::array<ScoreEntry, ScoreCapacity + 1> table{};
+    bool whole = false;
+    const int16_t count = DecodeScores(bytes, table, &whole);
+    Strings out;
+    for (int i = 1; i <= count; ++i) {
+        out.push_back(table[i].WebName + std::to_string(table[i].Difficulty) + " " +
+                      table[i].PlayerName + " " + std::to_string(table[i].Score));
+    }
+    return out;
+}
+
+TEST(SharedHallOfFame, TwoCopiesKeepEveryWinAndAClearOnlyClearsWhatItSaw) {
+    {
+        SCOPED_TRACE("both win, then close in turn");
+        Disk disk;
+        Copy a, b;
+        a.Start(disk);
+        b.Start(disk);
+        a.Win("A.WEB", 1, "Ann", 5);
+        b.Win("B.WEB", 2, "Bob", 6);
+        b.Win("A.WEB", 1, "Bob", 4); // lower than Ann's: Ann keeps the place
+        a.Close(disk);
+        b.Close(disk);
+        EXPECT_EQ(Records(disk.File()), (Strings{"A.WEB1 Ann 5", "B.WEB2 Bob 6"}));
+        EXPECT_EQ(b.State.ScoreCount, 2) << "the closing copy's table shows both";
+    }
+    {
+        SCOPED_TRACE("a copy that only looked at the title closes last");
+        Disk disk;
+        Copy first;
+        first.Start(disk);
+        first.Win("A.WEB", 1, "Ann", 5);
+        first.Close(disk);
+        Copy a, b;
+        a.Start(disk);
+        b.Start(disk);
+        a.Win("A.WEB", 1, "Cid", 9);
+        a.Win("C.WEB", 3, "Cid", 2);
+        a.Close(disk);
+        b.Close(disk);
+        EXPECT_EQ(Records(disk.File()), (Strings{"A.WEB1 Cid 9", "C.WEB3 Cid 2"}));
+    }
+    {
+        SCOPED_TRACE("a clear, with and without wins after it, against a copy that won meanwhile");
+        Disk disk;
+        Copy first;
+        first.Start(disk);
+        first.Win("A.WEB", 1, "Ann", 5);
+        first.Win("B.WEB", 1, "Ann", 5);
+        first.Close(disk);
+        Copy a, b, c;
+        a.Start(disk);
+        b.Start(disk);
+        c.Start(disk);
+        b.Win("D.WEB", 2, "Dee", 7);
+        b.Close(disk); // before the clear reaches the disk
+        a.Clear();
+        a.Close(disk);
+        EXPECT_EQ(Records(disk.File()), (Strings{"D.WEB2 Dee 7"}));
+        c.Close(disk); // it still holds A and B, unchanged: they stay cleared
+        EXPECT_EQ(Records(disk.File()), (Strings{"D.WEB2 Dee 7"}));
+        a.Win("E.WEB", 1, "Eve", 1);
+        a.Close(disk);
+        EXPECT_EQ(Records(disk.File()), (Strings{"D.WEB2 Dee 7", "E.WEB1 Eve 1"}));
+    }
+    {
+        SCOPED_TRACE("a clear alone empties the file");
+        Disk disk;
+        Copy first;
+        first.Start(disk);
+        first.Win("A.WEB", 1, "Ann", 5);
+        first.Close(disk);
+        Copy a;
+        a.Start(disk);
+        a.Clear();
+        a.Close(disk);
+        EXPECT_EQ(disk.File(), "");
+    }
+}
+
+TEST(SharedHallOfFame, AMergeOverAHundredPairsKeepsTheHundredBestAndAnyDifficulty) {
+    ScoreList mine, theirs;
+    for (int i = 1; i <= 60; ++i) {
+        mine.push_back(ScoreEntry{NumberedWeb(i), 4, "Exp", i});              // any difficulty code
+        theirs.push_back(ScoreEntry{NumberedWeb(i + 60), 1, "Low", 100 + i}); // other pairs
+    }
+    const ScoreList merged = MergeScores(mine, {}, theirs, false);
+    ASSERT_EQ(merged.size(), 100u);
+    int lowest = 1 << 30;
+    for (const ScoreEntry& e : merged) {
+        lowest = std::min(lowest, e.Score);
+    }
+    EXPECT_EQ(lowest, 21) << "the twenty lowest scores give way";
 }
 
 } // namespace

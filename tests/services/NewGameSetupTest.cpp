@@ -5,6 +5,7 @@
 
 #include "services/NewGameSetup.h"
 #include "support/RecordingFrontend.h"
+#include "support/ScratchFolder.h"
 #include "web/WebFile.h"
 
 namespace mesk {
@@ -304,6 +305,100 @@ TEST(NewGameSetup, NameFromAnOlderSingleByteFileIsOfferedAndChosenAsWritten) {
     EXPECT_EQ(f.session.Players.Names[1], "\xC3\x85sa");
     ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "\xC3\x85sa", ""));
     EXPECT_EQ(f.fe.Files[f.session.PlayerFile], "\xC3\x85sa\r\nBob\r\n");
+}
+
+} // namespace
+} // namespace mesk
+
+namespace mesk {
+namespace {
+
+// Names of any length can be typed; a file the program writes never goes past what its reader
+// takes, so the next start still offers every name.
+TEST(PlayerFile, LongNamesNeverMakeAFileTheReaderRefuses) {
+    Fixture f;
+    std::string typedBefore;
+    for (int i = 0; i < 26; ++i) {
+        f.Start();
+        ChoosePlayers(f.session.DialogSetup, 0);
+        const std::string name = std::string(60000 + i, static_cast<char>('A' + i));
+        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, i == 25 ? "Short" : name, ""));
+        ASSERT_TRUE(f.Messages().empty()) << f.Messages()[0];
+        const std::string& saved = f.fe.Files[f.session.PlayerFile];
+        ASSERT_LE(saved.size(), MaxPlayerFileBytes) << i;
+        std::ofstream(f.session.PlayerFile, std::ios::binary | std::ios::trunc) << saved;
+        f.fe.Files.erase(f.session.PlayerFile);
+    }
+    PlayerNameList back;
+    EXPECT_EQ(LoadPlayerNames(back, f.session.PlayerFile), PlayerFileRead::Read);
+    EXPECT_NE(FindPlayerName(back, "Short"), 0);
+    EXPECT_EQ(back.Count, 1) << "names too long for the file are played with, not remembered";
+
+    // The longest name that is remembered: a full list of them still fits.
+    PlayerNameList full;
+    for (int i = 0; i < PlayerNameCapacity; ++i) {
+        AddPlayerName(full, std::string(MaxRememberedNameBytes, static_cast<char>('a' + i)));
+    }
+    EXPECT_LE(PlayerFileText(full).size(), MaxPlayerFileBytes);
+}
+
+// A list that could not be read keeps its names: it is never written in that run, and the first
+// skipped save says so once.
+TEST(PlayerFile, AnUnreadableListIsNeverOverwrittenAndTheSkippedSaveSaysSoOnce) {
+    Fixture f;
+    const std::string huge(MaxPlayerFileBytes + 1, 'n');
+    std::ofstream(f.session.PlayerFile, std::ios::binary) << huge;
+    for (const char* name : {"Ann", "Bob"}) {
+        f.Start();
+        EXPECT_EQ(f.session.Players.Count, 0);
+        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, name, ""));
+    }
+    EXPECT_TRUE(f.fe.EventsStartingWith("Write").empty());
+    EXPECT_EQ(f.Messages(),
+              (std::vector<std::string>{"Message[Mesk Error|Exclamation] The player names were "
+                                        "not saved: \"" +
+                                        f.session.PlayerFile +
+                                        "\" could not be read, so it was left as it was.\r\nThe "
+                                        "game starts anyway; new names will not be offered next "
+                                        "time."}));
+    EXPECT_EQ(testing::ReadFile(f.session.PlayerFile), huge);
+    EXPECT_EQ(f.state.WebPath, "/webs/spiral.web") << "the game starts anyway";
+}
+
+// Two New Game dialogs open at once (two copies of the program, or one after the other) each
+// keep the names the other saved.
+TEST(PlayerFile, TwoDialogsAcceptedInTurnKeepBothNames) {
+    Fixture a;
+    std::ofstream(a.session.PlayerFile, std::ios::binary) << "Old\r\n";
+    Fixture b;
+    b.session.PlayerFile = a.session.PlayerFile;
+    a.Start();
+    b.Start();
+    ASSERT_TRUE(AcceptSetup(a.session, a.state, a.fe, "Ann", ""));
+    std::ofstream(a.session.PlayerFile, std::ios::binary | std::ios::trunc)
+        << a.fe.Files[a.session.PlayerFile];
+    ASSERT_TRUE(AcceptSetup(b.session, b.state, b.fe, "Bob", ""));
+    EXPECT_EQ(b.fe.Files[b.session.PlayerFile], "Old\r\nBob\r\nAnn\r\n");
+}
+
+// A portable copy that cannot write beside itself starts from the names beside it, as it does
+// for the Hall of Fame, until the player has a list of their own.
+TEST(PlayerFile, TheListBesideTheProgramIsTheStartingList) {
+    Fixture f;
+    QTemporaryDir shipped;
+    const std::string starting = shipped.filePath("Player.dat").toStdString();
+    std::ofstream(starting, std::ios::binary) << "Zoe\r\nAnn\r\n";
+    f.state.StartingPlayerFile = starting;
+    f.Start();
+    EXPECT_EQ(f.session.Players.Count, 2);
+    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Bob", ""));
+    EXPECT_EQ(f.fe.Files[f.session.PlayerFile], "Zoe\r\nBob\r\nAnn\r\n");
+    EXPECT_EQ(testing::ReadFile(starting), "Zoe\r\nAnn\r\n") << "the starting list is not written";
+
+    // Once the player has a list, it is the one read.
+    std::ofstream(f.session.PlayerFile, std::ios::binary) << "Cid\r\n";
+    f.Start();
+    EXPECT_EQ(f.session.Players.Count, 1);
 }
 
 } // namespace

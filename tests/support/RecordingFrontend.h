@@ -142,6 +142,23 @@ class RecordingFrontend : public Frontend {
         return true;
     }
 
+    // A file written through this front end is read back from Files; any other from the disk.
+    FileUpdate UpdateFileAtomically(const std::string& path, std::size_t maxBytes,
+                                    const FileChange& change) override {
+        const auto written = Files.find(path);
+        if (written == Files.end()) {
+            return Frontend::UpdateFileAtomically(path, maxBytes, change);
+        }
+        FileBytes now;
+        now.Bytes = written->second.substr(0, maxBytes);
+        now.Cut = written->second.size() > maxBytes;
+        const std::optional<std::string> bytes = change(now);
+        if (!bytes) {
+            return FileUpdate::LeftAlone;
+        }
+        return WriteFileAtomically(path, *bytes) ? FileUpdate::Written : FileUpdate::Failed;
+    }
+
     void EndProgram() override {
         Ended = true;
         Events.push_back("EndProgram");

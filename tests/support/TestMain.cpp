@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "support/ScratchHome.h"
+
 int main(int argc, char** argv) {
+    const mesk::testing::ScratchHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Two copies of Mesk at once in one program folder: copy B opens the main window and only looks,
+# copy A plays a game to a win and closes; when B closes after it, A's win is still in MESK.HOF
+# (each close reads the file again under a lock and merges, instead of writing its own table).
+# Usage: two_copies.sh PROGRAM_FOLDER
+source "$(dirname "$0")/lib.bash"
+e2e_start "$1"
+A_PID=$MESK_PID
+B_PID=""
+
+# The second copy is ours to stop too, however the script ends.
+eval "$(declare -f fail | sed '1s/^fail/lib_fail/')"
+fail() {
+    e2e_stop "$B_PID"
+    lib_fail "$@"
+}
+trap 'e2e_stop "$B_PID"; e2e_cleanup' EXIT
+
+# A shown window of process $1 titled exactly $2 (both copies' windows have the same titles).
+window_of() {
+    local id
+    for id in $(windows_titled "$2"); do
+        if viewable "$id" && [ "$(xprop -id "$id" _NET_WM_PID | awk '{print $3}')" = "$1" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+wait_window_of() {
+    wait_for 20 window_of "$1" "$2" || return 1
+    window_of "$1" "$2"
+}
+# answer, for a box of process $1 (the other copy's main window has the same title as a box).
+answer_of() { # pid title keys...
+    local pid=$1 title=$2 id
+    shift 2
+    id=$(wait_window_of "$pid" "$title") || fail "copy $pid shows no window \"$title\""
+    sleep 0.3
+    xdotool windowraise "$id"
+    xdotool windowfocus --sync "$id"
+    xdotool key "$@"
+    sleep 0.5
+}
+# Raises a window above the other copy's and clicks in it (no window manager stacks them).
+press_in() {
+    xdotool windowraise "$1"
+    sleep 0.3
+    click_in "$@"
+}
+
+printf ' 4  2  0  0\r\n 100  100\r\n 200  100\r\n 300  100\r\n 200  200\r\n 1  2\r\n 2  3\r\n' \
+    >"$E2E_WORK/duel.web"
+
+title_a=$(wait_window_of "$A_PID" Mesk) || fail "copy A's title window did not appear"
+(cd "$E2E_PROGRAM" && exec ./mesk) >"$E2E_WORK/mesk-b.log" 2>&1 &
+B_PID=$!
+title_b=$(wait_window_of "$B_PID" Mesk) || fail "copy B's title window did not appear"
+
+# --- B opens the main window in game mode and only looks ---------------------------------------
+press_in "$title_b" 182 334
+main_b=$(wait_window_of "$B_PID" MESK) || fail "copy B's main window did not open"
+
+# --- A plays Ann against Bob and wins, then leaves the main window --------------------------------
+press_in "$title_a" 182 334
+main_a=$(wait_window_of "$A_PID" MESK) || fail "copy A's main window did not open"
+xdotool windowraise "$main_a"
+sleep 1
+find_map
+new_game_dialog "$E2E_WORK/duel.web"
+click_in "$DIALOG" 30 92
+sleep 0.3
+click_in "$DIALOG" 80 142
+xdotool type --delay 20 Ann
+click_in "$DIALOG" 220 142
+xdotool type --delay 20 Bob
+click_in "$DIALOG" 104 258
+wait_for 10 has_window "MESK (duel.web)" || fail "no game started on duel.web in copy A"
+sleep 1
+for node in "100 100" "300 100" "200 200"; do
+    read -r x y <<<"$node"
+    xdotool mousemove $((MAP_X + x)) $((MAP_Y + y)) click 1
+    sleep 1
+done
+# The box is titled MESK like B's main window: it is the shown MESK window that is not B's.
+box_of_a() {
+    local id
+    for id in $(windows_titled MESK); do
+        if [ "$id" != "$main_b" ] && viewable "$id"; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+wait_for 15 box_of_a || fail "copy A shows no \"No further moves will matter\" box"
+box=$(box_of_a)
+sleep 0.3
+xdotool windowraise "$box"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+sleep 0.5
+answer_of "$A_PID" "Game Over" Return # Ann is the Winner with 2 points!
+answer_of "$A_PID" "HALL of FAME" Return
+first_menu Down Down Down Down Return # Exit
+wait_for 10 viewable "$title_a" || fail "copy A's title window did not come back"
+win='\010\000duel.web\001\000\003\000Ann\002\000\000\000'
+wait_for 10 test -s "$E2E_PROGRAM/MESK.HOF" || fail "copy A did not write MESK.HOF"
+expect_bytes "$E2E_PROGRAM/MESK.HOF" "$win" "copy A's MESK.HOF differs"
+
+# --- B, which started before the win and never saw it, leaves its main window last ---------------
+xdotool windowraise "$main_b"
+sleep 0.5
+find_map
+first_menu Down Down Down Down Return
+wait_for 10 viewable "$title_b" || fail "copy B's title window did not come back"
+sleep 1
+expect_bytes "$E2E_PROGRAM/MESK.HOF" "$win" "copy B's close lost copy A's win"
+[ ! -e "$E2E_PROGRAM/MESK.HOF.lock" ] || fail "a lock file was left beside MESK.HOF"
+
+echo "PASS"

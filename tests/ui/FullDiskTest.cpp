@@ -1,0 +1,284 @@
+// Writes that fail must fail whole: on a full disk, under a file-size limit that only bites when
+// the buffer is flushed, and for files small enough to sit in that buffer until the commit.
+#include <gtest/gtest.h>
+
+#include <QLockFile>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+#include "app/ModeSwitch.h"
+#include "services/HallOfFame.h"
+#include "services/NewGameSetup.h"
+#include "services/qt/SafeFile.h"
+#include "support/ScratchFolder.h"
+#include "ui/MainWindow.h" // QtFrontend holds a QPointer to it
+#include "ui/QtFrontend.h"
+
+namespace mesk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+
+std::size_t FilesIn(const fs::path& folder) {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// A file system of a few pages of its own, filled up to the last byte: every write that needs
+// one more block fails with "no space". Mounting needs root; CI runs as root.
+class TinyFullDisk {
+  public:
+    explicit TinyFullDisk(const fs::path& at) : at_(at) {
+        fs::create_directories(at_);
+        if (::geteuid() != 0) {
+            why_ = "mounting a tmpfs needs root";
+            return;
+        }
+        if (::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            why_ = std::string("mount failed: ") + std::strerror(errno);
+            return;
+        }
+        mounted_ = true;
+    }
+    ~TinyFullDisk() {
+        if (mounted_) {
+            ::umount2(at_.c_str(), MNT_DETACH);
+        }
+    }
+    TinyFullDisk(const TinyFullDisk&) = delete;
+    TinyFullDisk& operator=(const TinyFullDisk&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    const std::string& WhyNot() const { return why_; }
+
+    // Takes every free byte left.
+    void Fill() const {
+        std::ofstream filler(at_ / "filler", std::ios::binary);
+        const std::string block(512, 'f');
+        while (filler.write(block.data(), block.size())) {
+            filler.flush();
+        }
+    }
+
+  private:
+    fs::path at_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+std::string HallOfFameBytes(int records) {
+    ProgramState s;
+    for (int i = 1; i <= records; ++i) {
+        std::string web = "WEB";
+        web.append(std::to_string(i)).append(".WEB");
+        s.Scores[++s.ScoreCount] = ScoreEntry{web, 1, "Ann", i};
+    }
+    return EncodeScores(s);
+}
+
+class FullDisk : public ::testing::Test {
+  protected:
+    testing::ScratchFolder folder_{"mesk-full"};
+    const fs::path disk_ = folder_.Dir() / "disk";
+};
+
+TEST_F(FullDisk, AFailedWriteOfASmallOrLargeFileKeepsTheOldFileWholeAndSaysSo) {
+    TinyFullDisk tiny(disk_);
+    if (!tiny.Mounted()) {
+        GTEST_SKIP() << tiny.WhyNot();
+    }
+    const std::string old = HallOfFameBytes(2);
+    const fs::path file = disk_ / "MESK.HOF";
+    std::ofstream(file, std::ios::binary) << old;
+    tiny.Fill();
+
+    // 100 bytes sit in the file's buffer until the commit; 100 000 go out while writing.
+    for (const std::size_t size : {std::size_t{100}, std::size_t{100000}}) {
+        EXPECT_FALSE(WriteWholeFile(file.string(), std::string(size, 'x'))) << size;
+        EXPECT_EQ(ReadFile(file), old) << size;
+        EXPECT_EQ(FilesIn(disk_), 2u) << "a temporary file was left behind, size " << size;
+    }
+}
+
+// The same through the Hall of Fame's close: the table is not saved, the box says so, the old
+// records stay on the disk.
+TEST_F(FullDisk, TheHallOfFameOnAFullDiskKeepsItsRecordsAndReportsTheFailure) {
+    TinyFullDisk tiny(disk_);
+    if (!tiny.Mounted()) {
+        GTEST_SKIP() << tiny.WhyNot();
+    }
+    ProgramState state;
+    state.WriteFolder = disk_.string();
+    state.NewLine = "\r\n";
+    const std::string old = HallOfFameBytes(2);
+    std::ofstream(disk_ / "MESK.HOF", std::ios::binary) << old;
+    tiny.Fill();
+
+    struct Recording : QtFrontend {
+        using QtFrontend::QtFrontend;
+        void Message(const std::string& text, const std::string& title, MsgIcon) override {
+            Shown.push_back(title + ": " + text);
+        }
+        std::vector<std::string> Shown;
+    } fe(state);
+    ReadScoresFile(state, fe, ScoresFilePath(state));
+    ASSERT_EQ(state.ScoreCount, 2);
+    state.WebTitle = "NEW.WEB";
+    state.CurrentSetup.Difficulty = 1;
+    state.WinningScore = 9;
+    RecordWinner(state, "Bob");
+    WriteScoresOnClose(state, fe);
+    ASSERT_EQ(fe.Shown.size(), 1u);
+    EXPECT_NE(fe.Shown[0].find("Routine: SaveScoresFile"), std::string::npos) << fe.Shown[0];
+    EXPECT_EQ(ReadFile(disk_ / "MESK.HOF"), old);
+}
+
+// A file-size limit fails the write only when the bytes reach the file: for a small file that is
+// the flush at the commit. The limit works for every user, root included.
+TEST_F(FullDisk, AWriteWhoseFlushFailsLeavesTheOldFileWhole) {
+    fs::create_directories(disk_);
+    const fs::path file = disk_ / "Player.dat";
+    std::ofstream(file, std::ios::binary) << "Ann\r\nBob\r\n";
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 10;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool smallOk = WriteWholeFile(file.string(), "Cid\r\nAnn\r\nBob\r\n");
+    const bool largeOk = WriteWholeFile(file.string(), std::string(100000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(smallOk);
+    EXPECT_FALSE(largeOk);
+    EXPECT_EQ(ReadFile(file), "Ann\r\nBob\r\n");
+    EXPECT_EQ(FilesIn(disk_), 1u);
+}
+
+// A kill at the moment of the rename leaves a whole temporary copy; start-up removes such copies
+// of its own files, and nothing else.
+TEST(LeftoverCopies, OnlyWholeCopiesOfTheProgramsOwnFilesAreRemoved) {
+    testing::ScratchFolder dir("mesk-leftover");
+    const std::string hof = HallOfFameBytes(3);
+    dir.Write("MESK.HOF", hof);
+    dir.Write("MESK.HOF.mHlaQC", hof);               // a whole copy: ours
+    dir.Write("MESK.HOF.Ab12cd", "");                // killed before a byte was written
+    dir.Write("MESK.HOF.qXyZzy", hof.substr(0, 11)); // not whole records: somebody's data
+    dir.Write("MESK.HOF.backup.1", hof);             // not our name
+    dir.Write("MESK.HOF.txt", hof);                  // not our name
+    dir.Write("Other.dat.abcDEF", "Ann\r\n");        // another file's name
+    fs::create_symlink(dir.Dir() / "MESK.HOF", dir.Dir() / "MESK.HOF.LinkXY");
+    const auto whole = [](const std::string& bytes) {
+        std::array<ScoreEntry, ScoreCapacity + 1> table{};
+        bool isWhole = false;
+        DecodeScores(bytes, table, &isWhole);
+        return isWhole;
+    };
+    EXPECT_EQ(RemoveLeftoverCopies(dir.Path("MESK.HOF"), MaxScoresFileBytes, whole), 2);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.Dir())) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"MESK.HOF", "MESK.HOF.LinkXY", "MESK.HOF.backup.1",
+                                        "MESK.HOF.qXyZzy", "MESK.HOF.txt", "Other.dat.abcDEF"}));
+    EXPECT_EQ(ReadFile(dir.Dir() / "MESK.HOF"), hof);
+}
+
+// While another copy holds the lock, a close waits for it and then merges with what that copy
+// wrote, instead of replacing it.
+TEST(SharedHallOfFame, ACloseWaitsForAnotherCopysWriteAndKeepsItsRecords) {
+    testing::ScratchFolder dir("mesk-lock");
+    ProgramState state;
+    state.WriteFolder = dir.Dir().string();
+    QtFrontend fe(state);
+    const std::string path = ScoresFilePath(state);
+    ReadScoresFile(state, fe, path); // creates it empty
+    state.WebTitle = "MINE.WEB";
+    state.CurrentSetup.Difficulty = 2;
+    state.WinningScore = 7;
+    RecordWinner(state, "Ann");
+
+    QLockFile other(QString::fromStdString(path + ".lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    std::thread otherCopy([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ProgramState theirs;
+        theirs.Scores[++theirs.ScoreCount] = ScoreEntry{"THEIRS.WEB", 1, "Bob", 5};
+        WriteWholeFile(path, EncodeScores(theirs));
+        other.unlock();
+    });
+    WriteScoresOnClose(state, fe);
+    otherCopy.join();
+
+    ProgramState back;
+    ReadScoresFile(back, fe, path);
+    ASSERT_EQ(back.ScoreCount, 2);
+    EXPECT_EQ(back.Scores[1].WebName, "MINE.WEB");
+    EXPECT_EQ(back.Scores[2].WebName, "THEIRS.WEB");
+    EXPECT_EQ(state.ScoreCount, 2) << "the window shows the other copy's record too";
+}
+
+// The same for the names: a dialog accepted while another copy is saving its names waits, and the
+// file then holds both.
+TEST(SharedPlayerNames, AnAcceptWaitsForAnotherCopysSaveAndKeepsItsNames) {
+    testing::ScratchFolder dir("mesk-lock");
+    ProgramState state;
+    QtFrontend fe(state);
+    NewGameSession session;
+    session.PlayerFile = dir.Path("Player.dat");
+    state.CurrentSetup = GameSetup{"Ann", ComputerPlayerName, 1, 1};
+
+    QLockFile other(QString::fromStdString(session.PlayerFile + ".lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    std::thread otherCopy([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        WriteWholeFile(session.PlayerFile, "Zed\r\n");
+        other.unlock();
+    });
+    RememberPlayers(session, state, fe, "Ann", ComputerPlayerName);
+    otherCopy.join();
+    EXPECT_EQ(ReadFile(session.PlayerFile), "Zed\r\nAnn\r\n");
+}
+
+} // namespace
+} // namespace mesk
+
+#include "support/AppFixture.h"
+
+namespace mesk {
+namespace {
+
+class StartUpLeftovers : public testing::AppFixture {};
+
+TEST_F(StartUpLeftovers, StartUpRemovesWholeCopiesOfItsOwnFilesOnly) {
+    const std::string hof = HallOfFameBytes(2);
+    const auto put = [this](const char* name, const std::string& bytes) {
+        std::ofstream(folder_.filePath(name).toStdString(), std::ios::binary) << bytes;
+    };
+    put("MESK.HOF", hof);
+    put("MESK.HOF.mHlaQC", hof);
+    put("Player.dat", "Ann\r\n");
+    put("Player.dat.Qw3rTy", "Bob\r\nAnn\r\n");
+    put("Player.dat.kept", "Bob\r\n");
+    App();
+    EXPECT_FALSE(QFile::exists(folder_.filePath("MESK.HOF.mHlaQC")));
+    EXPECT_FALSE(QFile::exists(folder_.filePath("Player.dat.Qw3rTy")));
+    EXPECT_TRUE(QFile::exists(folder_.filePath("Player.dat.kept")));
+    EXPECT_EQ(ReadFile(folder_.filePath("MESK.HOF").toStdString()), hof);
+    EXPECT_EQ(App().State().ScoreCount, 2);
+}
+
+} // namespace
+} // namespace mesk
