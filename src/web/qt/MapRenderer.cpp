@@ -39,10 +39,13 @@ void NodeLook(const WebNode& node, int16_t& code, int& radius) {
 }
 
 // The pixels QPainter sets for one circle look, relative to the centre, as rows of runs holding
-// the image's own 32-bit pixel values. QPainter draws an aliased circle of whole-pixel centre the
-// same way wherever it lies, clipped to the image, so stamping these runs gives its pixels.
+// the image's own 32-bit pixel values. QPainter draws an aliased circle whose box lies on whole
+// device pixels the same way wherever it lies, clipped to the image, so stamping these runs gives
+// its pixels. At a whole-number pixel ratio a node's box does lie on whole device pixels, and the
+// circle is the one QPainter draws at that ratio: runs and offsets are in device pixels.
 struct Sprite {
     QImage::Format Format;
+    int Ratio;
     int Radius;
     QRgb Fill;
     QRgb Outline;
@@ -55,19 +58,21 @@ struct Sprite {
 
 // The circle drawn once onto two different backgrounds: a pixel that comes out the same on both
 // was painted (the drawing is opaque and aliased, so a pixel is either replaced or untouched).
-std::unique_ptr<Sprite> MakeSprite(QImage::Format format, int radius, const QColor& fill,
+std::unique_ptr<Sprite> MakeSprite(QImage::Format format, int ratio, int radius, const QColor& fill,
                                    const QColor& outline) {
-    auto sprite =
-        std::make_unique<Sprite>(Sprite{format, radius, fill.rgba(), outline.rgba(), {}, {}});
-    const int centre = radius + 4; // QPainter stays within a pixel of the radius
-    const int size = 2 * centre + 1;
+    auto sprite = std::make_unique<Sprite>(
+        Sprite{format, ratio, radius, fill.rgba(), outline.rgba(), {}, {}});
+    const int mapCentre = radius + 4; // QPainter stays within a pixel of the radius
+    const int centre = mapCentre * ratio;
+    const int size = (2 * mapCentre + 1) * ratio;
     QImage a(size, size, format);
     QImage b(size, size, format);
     a.fill(Qt::black);
     b.fill(Qt::white);
     for (QImage* image : {&a, &b}) {
+        image->setDevicePixelRatio(ratio);
         QPainter p(image);
-        DrawCircle(p, centre, centre, radius, fill, outline);
+        DrawCircle(p, mapCentre, mapCentre, radius, fill, outline);
     }
     for (int y = 0; y < size; ++y) {
         const auto* rowA = reinterpret_cast<const uint32_t*>(a.constScanLine(y));
@@ -89,32 +94,41 @@ std::unique_ptr<Sprite> MakeSprite(QImage::Format format, int radius, const QCol
 }
 
 // Sprites are made on first use; a claimed game needs six looks, so the cache stays tiny.
-const Sprite& SpriteFor(QImage::Format format, int radius, const QColor& fill,
+const Sprite& SpriteFor(QImage::Format format, int ratio, int radius, const QColor& fill,
                         const QColor& outline) {
     static std::vector<std::unique_ptr<Sprite>> cache;
     for (const auto& s : cache) {
-        if (s->Format == format && s->Radius == radius && s->Fill == fill.rgba() &&
-            s->Outline == outline.rgba()) {
+        if (s->Format == format && s->Ratio == ratio && s->Radius == radius &&
+            s->Fill == fill.rgba() && s->Outline == outline.rgba()) {
             return *s;
         }
     }
-    constexpr size_t MaxSprites = 64; // only a changing desktop palette could fill it
+    constexpr size_t MaxSprites = 64; // only a changing desktop palette or screen could fill it
     if (cache.size() >= MaxSprites) {
         cache.clear();
     }
-    cache.push_back(MakeSprite(format, radius, fill, outline));
+    cache.push_back(MakeSprite(format, ratio, radius, fill, outline));
     return *cache.back();
 }
 
-// Writing pixel values straight into the bits needs the formats whose pixel is the colour's ARGB
-// value and an opaque pen (the sprite test above cannot tell a blended pixel from an untouched
-// one). The map's image is always such; anything else is drawn the plain way.
-bool CanStamp(const QImage& image, const MapColors& colors) {
-    // The steps and sprites are in map pixels; an image of another pixel ratio is painted.
-    return image.devicePixelRatio() == 1.0 &&
-           (image.format() == QImage::Format_RGB32 ||
-            image.format() == QImage::Format_ARGB32_Premultiplied) &&
-           colors.Foreground.alpha() == 255;
+// Past this the sprites would grow large for a picture no screen shows; such images are painted.
+constexpr int MaxStampRatio = 8;
+
+// The whole-number pixel ratio the fast drawing can work at, or 0 when the image must be drawn
+// the plain way. Writing pixel values straight into the bits needs the formats whose pixel is the
+// colour's ARGB value and an opaque pen (the sprite test above cannot tell a blended pixel from an
+// untouched one); the map's image is always such. At a fractional ratio (1.25, 1.5) node centres
+// and line ends fall between device pixels, where QPainter rounds each shape its own way.
+int StampRatio(const QImage& image, const MapColors& colors) {
+    const bool stampable = (image.format() == QImage::Format_RGB32 ||
+                            image.format() == QImage::Format_ARGB32_Premultiplied) &&
+                           colors.Foreground.alpha() == 255;
+    const qreal ratio = image.devicePixelRatio();
+    const int whole = qRound(ratio);
+    if (!stampable || whole < 1 || whole > MaxStampRatio || ratio != whole) {
+        return 0;
+    }
+    return whole;
 }
 
 void Stamp(uchar* bits, qsizetype bytesPerLine, int width, int height, const Sprite& sprite, int cx,
@@ -225,14 +239,16 @@ void ClearMap(QImage& image, const MapColors& colors) {
 }
 
 void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors) {
-    if (!CanStamp(image, colors)) {
+    const int ratio = StampRatio(image, colors);
+    if (ratio == 0) {
         reference::RedrawWeb(image, state, colors);
         return;
     }
     ClearMap(image, colors);
     const auto& nodes = state.Nodes;
     // Links are opaque and of one colour, so their order does not matter: those reaching far off
-    // the map are left to QPainter, in one call.
+    // the map are left to QPainter, in one call. The pen stays one device pixel wide at any
+    // ratio, so a link is the line between its ends' device pixels.
     std::vector<QLine> farLines;
     LineWriter writer(image, colors.Foreground.rgba());
     for (int i = 1; i <= state.LinkCount; ++i) {
@@ -240,7 +256,7 @@ void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors
         if (ValidLink(state, link)) {
             const WebNode& a = nodes[static_cast<size_t>(link.Node1)];
             const WebNode& b = nodes[static_cast<size_t>(link.Node2)];
-            if (!writer.Draw(a.X, a.Y, b.X, b.Y)) {
+            if (!writer.Draw(a.X * ratio, a.Y * ratio, b.X * ratio, b.Y * ratio)) {
                 farLines.emplace_back(a.X, a.Y, b.X, b.Y);
             }
         }
@@ -248,18 +264,21 @@ void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors
     if (!farLines.empty()) {
         QPainter p(&image);
         // A clip, even the whole image, lets QPainter write the pen's pixels straight into the
-        // bits instead of blending them one at a time; the pixels are the same.
-        p.setClipRect(image.rect());
+        // bits instead of blending them one at a time; the pixels are the same. The clip is in
+        // map pixels.
+        p.setClipRect(
+            QRect(0, 0, (image.width() + ratio - 1) / ratio, (image.height() + ratio - 1) / ratio));
         p.setPen(OutlinePen(colors.Foreground));
         p.drawLines(farLines.data(), static_cast<int>(farLines.size()));
     }
     const Sprite& white =
-        SpriteFor(image.format(), NodeRadius, PaletteColor(FreeColor), colors.Foreground);
+        SpriteFor(image.format(), ratio, NodeRadius, PaletteColor(FreeColor), colors.Foreground);
     uchar* bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     for (int i = 1; i <= state.NodeCount; ++i) {
         const WebNode& node = nodes[static_cast<size_t>(i)];
-        Stamp(bits, bytesPerLine, image.width(), image.height(), white, node.X, node.Y);
+        Stamp(bits, bytesPerLine, image.width(), image.height(), white, node.X * ratio,
+              node.Y * ratio);
     }
     DrawGridDots(image, state, colors);
 }
@@ -268,7 +287,8 @@ void DrawNode(QImage& image, const ProgramState& state, int16_t n, const MapColo
     if (n < 1 || n > state.NodeCount) {
         return;
     }
-    if (!CanStamp(image, colors)) {
+    const int ratio = StampRatio(image, colors);
+    if (ratio == 0) {
         reference::DrawNode(image, state, n, colors);
         return;
     }
@@ -276,9 +296,10 @@ void DrawNode(QImage& image, const ProgramState& state, int16_t n, const MapColo
     int16_t code = 0;
     int radius = 0;
     NodeLook(node, code, radius);
-    const Sprite& sprite = SpriteFor(image.format(), radius, PaletteColor(code), colors.Foreground);
-    Stamp(image.bits(), image.bytesPerLine(), image.width(), image.height(), sprite, node.X,
-          node.Y);
+    const Sprite& sprite =
+        SpriteFor(image.format(), ratio, radius, PaletteColor(code), colors.Foreground);
+    Stamp(image.bits(), image.bytesPerLine(), image.width(), image.height(), sprite, node.X * ratio,
+          node.Y * ratio);
 }
 
 void DrawGridDots(QImage& image, const ProgramState& state, const MapColors& colors) {
