@@ -116,7 +116,7 @@ TEST_F(MapRendererTest, ClearedGameLeavesNoNodesToDraw) {
 // call per shape, pixel for pixel: a random web with links in every direction reaching past every
 // edge of the map, nodes on top of each other, links to themselves, every node look, both 32-bit
 // formats and unusual colours, at the pixel ratios of ordinary and high-density screens. Few
-// nodes, so that they hide little of the links.
+// nodes outside one crowd, so that they hide little of the links.
 TEST(MapRendererIdentity, FastDrawingMatchesOneCallPerShapePixelForPixel) {
     ProgramState s;
     SplitMix64 dice;
@@ -125,6 +125,13 @@ TEST(MapRendererIdentity, FastDrawingMatchesOneCallPerShapePixelForPixel) {
     };
     for (int i = 0; i < 200; ++i) {
         s.Nodes.push_back({coordinate(s.MapWidth), coordinate(s.MapHeight), FreeColor, FreeColor});
+    }
+    // A crowd as on the largest web, where circles hide whole stretches of links (which the fast
+    // drawing then skips) and leave gaps between them, partly over the bottom edge.
+    for (int16_t y = 290; y < 350; y += 5) {
+        for (int16_t x = 300; x < 400; x += 4 + (y % 3)) {
+            s.Nodes.push_back({x, y, FreeColor, FreeColor});
+        }
     }
     s.Nodes.push_back({-32768, 32767, FreeColor, FreeColor}); // far off the map
     s.Nodes.push_back(s.Nodes[5]);                            // on top of another node

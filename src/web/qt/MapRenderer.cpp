@@ -54,6 +54,8 @@ struct Sprite {
     };
     std::vector<Run> Runs;
     std::vector<uint32_t> Values;
+    // Every pixel of the square from -Inner to +Inner around the centre is painted; -1 if none.
+    int Inner = -1;
 };
 
 // The circle drawn once onto two different backgrounds: a pixel that comes out the same on both
@@ -61,7 +63,7 @@ struct Sprite {
 std::unique_ptr<Sprite> MakeSprite(QImage::Format format, int ratio, int radius, const QColor& fill,
                                    const QColor& outline) {
     auto sprite = std::make_unique<Sprite>(
-        Sprite{format, ratio, radius, fill.rgba(), outline.rgba(), {}, {}});
+        Sprite{format, ratio, radius, fill.rgba(), outline.rgba(), {}, {}, -1});
     const int mapCentre = radius + 4; // QPainter stays within a pixel of the radius
     const int centre = mapCentre * ratio;
     const int size = (2 * mapCentre + 1) * ratio;
@@ -89,6 +91,16 @@ std::unique_ptr<Sprite> MakeSprite(QImage::Format format, int ratio, int radius,
             }
             sprite->Runs.push_back(run);
         }
+    }
+    auto painted = [&a, &b](int x, int y) { return a.pixel(x, y) == b.pixel(x, y); };
+    for (int h = 0; h < centre; ++h) {
+        for (int d = -h; d <= h; ++d) { // the new square's border
+            if (!painted(centre + d, centre - h) || !painted(centre + d, centre + h) ||
+                !painted(centre - h, centre + d) || !painted(centre + h, centre + d)) {
+                return sprite;
+            }
+        }
+        sprite->Inner = h;
     }
     return sprite;
 }
@@ -154,6 +166,85 @@ void Stamp(uchar* bits, qsizetype bytesPerLine, int width, int height, const Spr
     }
 }
 
+// The square tiles of the image that node circles still to be stamped will cover entirely: what a
+// line draws there is painted over, so the line may skip them. On the largest web nearly every
+// tile is such, which saves most of the link drawing. A tile counts as covered when one circle's
+// inner square holds it whole; a tile several circles cover only together is drawn, to no harm.
+class CoveredTiles {
+  public:
+    // Tiles of 2^shift pixels square: a shift, not a division, finds a pixel's tile.
+    CoveredTiles(int width, int height, int shift)
+        : shift_(shift), tile_(1 << shift), columns_((width + tile_ - 1) >> shift),
+          rows_((height + tile_ - 1) >> shift), width_(width), height_(height),
+          covered_(static_cast<size_t>(columns_) * rows_, 0) {}
+
+    int Shift() const { return shift_; }
+
+    // The square from (cx - inner, cy - inner) to (cx + inner, cy + inner), ends included.
+    void Cover(int cx, int cy, int inner) {
+        if (inner < 0) {
+            return;
+        }
+        // Whole tiles only, and only those wholly in the image (the last ones may be cut short).
+        const int left = FirstTileFrom(cx - inner), right = TileEndAt(cx + inner, width_);
+        const int top = FirstTileFrom(cy - inner), bottom = TileEndAt(cy + inner, height_);
+        for (int ty = top; ty < bottom; ++ty) {
+            for (int tx = left; tx < right; ++tx) {
+                covered_[static_cast<size_t>(ty) * columns_ + tx] = 1;
+            }
+        }
+    }
+
+    // Whether every tile the box from (x1, y1) to (x2, y2) touches is covered. A line's steps
+    // within one tile along it touch at most two tiles across.
+    bool Covered(int x1, int y1, int x2, int y2) const {
+        if (x1 > x2) {
+            std::swap(x1, x2);
+        }
+        if (y1 > y2) {
+            std::swap(y1, y2);
+        }
+        if (x1 < 0 || y1 < 0 || x2 >= width_ || y2 >= height_) {
+            return false;
+        }
+        for (int ty = y1 >> shift_; ty <= y2 >> shift_; ++ty) {
+            for (int tx = x1 >> shift_; tx <= x2 >> shift_; ++tx) {
+                if (covered_[static_cast<size_t>(ty) * columns_ + tx] == 0) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+  private:
+    // The first tile that starts at or after v, and one past the last that ends at or before v
+    // and within the extent.
+    int FirstTileFrom(int v) const { return v <= 0 ? 0 : (v + tile_ - 1) >> shift_; }
+    int TileEndAt(int v, int extent) const {
+        const int end = std::min(v + 1, extent - extent % tile_);
+        return end <= 0 ? 0 : end >> shift_;
+    }
+
+    int shift_;
+    int tile_;
+    int columns_;
+    int rows_;
+    int width_;
+    int height_;
+    std::vector<uint8_t> covered_;
+};
+
+// Tiles of about 4 map pixels, small enough that a node's circle holds a whole one wherever it
+// lies: 4 device pixels at ratio 1, 8 at 2 and 3, 16 at 4.
+int TileShift(int ratio) {
+    int shift = 2;
+    while ((2 << shift) <= 4 * ratio) {
+        ++shift;
+    }
+    return shift;
+}
+
 // A 1-pixel line between whole-pixel ends, the same pixels QPainter's aliased solid pen sets when
 // both ends lie within a pixel of the image (it moves ends further out before stepping, which
 // rounds differently: those lines are left to it). Along the longer axis every pixel from one end
@@ -162,10 +253,10 @@ void Stamp(uchar* bits, qsizetype bytesPerLine, int width, int height, const Spr
 // not one it can draw.
 class LineWriter {
   public:
-    LineWriter(QImage& image, QRgb pixel)
+    LineWriter(QImage& image, QRgb pixel, const CoveredTiles& covered)
         : bits_(reinterpret_cast<uint32_t*>(image.bits())),
           pixelsPerLine_(image.bytesPerLine() / 4), width_(image.width()), height_(image.height()),
-          pixel_(pixel) {}
+          pixel_(pixel), covered_(covered) {}
 
     bool Draw(int x1, int y1, int x2, int y2) {
         if (!Near(x1, width_) || !Near(x2, width_) || !Near(y1, height_) || !Near(y2, height_)) {
@@ -187,23 +278,15 @@ class LineWriter {
     // A pixel of the line lies at most one pixel off the box of its ends.
     static bool Inside(int v, int extent) { return v >= 1 && v <= extent - 2; }
 
-    template <bool Clip> void Draw(int x1, int y1, int x2, int y2) {
-        if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
-            Step(y1, x1, y2, x2, [this](int along, int across) { Put<Clip>(across, along); });
-        } else {
-            Step(x1, y1, x2, y2, [this](int along, int across) { Put<Clip>(along, across); });
-        }
-    }
-
-    template <bool Clip> void Put(int x, int y) {
-        if (!Clip || (static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
-                      static_cast<unsigned>(y) < static_cast<unsigned>(height_))) {
-            bits_[static_cast<qsizetype>(y) * pixelsPerLine_ + x] = pixel_;
-        }
-    }
+    // The steps along the longer axis a, from First to Last - 1, and the position across it as
+    // 16.16 fixed point, Across >> 16 at First, advanced by Inc at each step.
+    struct Steps {
+        int First, Last;
+        int64_t Across, Inc;
+    };
 
     // a: the longer axis, b: the other; a1 != a2.
-    template <typename Plot> static void Step(int a1, int b1, int a2, int b2, Plot plot) {
+    static Steps Plan(int a1, int b1, int a2, int b2) {
         if (a1 > a2) {
             std::swap(a1, a2);
             std::swap(b1, b2);
@@ -215,8 +298,51 @@ class LineWriter {
         const int last = (a2 * 64 + 32 + 32) >> 6;
         const int round = inc > 0 ? 32 : 0;
         b += ((static_cast<int64_t>(a) * 64 + round - start) * inc) >> 6;
-        for (int i = a; i < last; ++i, b += inc) {
-            plot(i, static_cast<int>(b >> 16));
+        return {a, last, b, inc};
+    }
+
+    // The line goes tile by tile along its longer axis; where all its steps in a tile lie in
+    // covered tiles they are skipped. The loops hold the image's bits, pitch and pixel in locals: a
+    // store through the bits could otherwise be any of the members, to be read again at every
+    // pixel.
+    template <bool Clip> void Draw(int x1, int y1, int x2, int y2) {
+        uint32_t* const bits = bits_;
+        const qsizetype pitch = pixelsPerLine_;
+        const uint32_t pixel = pixel_;
+        const auto width = static_cast<unsigned>(width_);
+        const auto height = static_cast<unsigned>(height_);
+        const int shift = covered_.Shift();
+        const bool alongY = std::abs(x2 - x1) < std::abs(y2 - y1);
+        Steps s = alongY ? Plan(y1, x1, y2, x2) : Plan(x1, y1, x2, y2);
+        // Steps start at -1 at the least (an end within a pixel of the image), so the next tile
+        // boundary is found by shifting a non-negative number.
+        for (int i = s.First; i < s.Last;) {
+            const int end = std::min(s.Last, ((i + (1 << shift)) >> shift) << shift);
+            const int n = end - i;
+            const int acrossFirst = static_cast<int>(s.Across >> 16);
+            const int acrossLast = static_cast<int>((s.Across + (n - 1) * s.Inc) >> 16);
+            if (alongY ? covered_.Covered(acrossFirst, i, acrossLast, end - 1)
+                       : covered_.Covered(i, acrossFirst, end - 1, acrossLast)) {
+                s.Across += n * s.Inc;
+                i = end;
+                continue;
+            }
+            for (; i < end; ++i, s.Across += s.Inc) {
+                const int across = static_cast<int>(s.Across >> 16);
+                const int x = alongY ? across : i;
+                const int y = alongY ? i : across;
+                if (!Clip ||
+                    (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height)) {
+                    bits[static_cast<qsizetype>(y) * pitch + x] = pixel;
+                }
+            }
+        }
+    }
+
+    template <bool Clip> void Put(int x, int y) {
+        if (!Clip || (static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+                      static_cast<unsigned>(y) < static_cast<unsigned>(height_))) {
+            bits_[static_cast<qsizetype>(y) * pixelsPerLine_ + x] = pixel_;
         }
     }
 
@@ -225,6 +351,7 @@ class LineWriter {
     int width_;
     int height_;
     uint32_t pixel_;
+    const CoveredTiles& covered_;
 };
 
 bool ValidLink(const ProgramState& state, const WebLink& link) {
@@ -248,9 +375,17 @@ void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors
     const auto& nodes = state.Nodes;
     // Links are opaque and of one colour, so their order does not matter: those reaching far off
     // the map are left to QPainter, in one call. The pen stays one device pixel wide at any
-    // ratio, so a link is the line between its ends' device pixels.
+    // ratio, so a link is the line between its ends' device pixels. The circles are stamped over
+    // them afterwards: first the tiles they will hide entirely are marked, for the links to skip.
+    const Sprite& white =
+        SpriteFor(image.format(), ratio, NodeRadius, PaletteColor(FreeColor), colors.Foreground);
+    CoveredTiles covered(image.width(), image.height(), TileShift(ratio));
+    for (int i = 1; i <= state.NodeCount; ++i) {
+        const WebNode& node = nodes[static_cast<size_t>(i)];
+        covered.Cover(node.X * ratio, node.Y * ratio, white.Inner);
+    }
     std::vector<QLine> farLines;
-    LineWriter writer(image, colors.Foreground.rgba());
+    LineWriter writer(image, colors.Foreground.rgba(), covered);
     for (int i = 1; i <= state.LinkCount; ++i) {
         const WebLink& link = state.Links[static_cast<size_t>(i)];
         if (ValidLink(state, link)) {
@@ -271,8 +406,6 @@ void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors
         p.setPen(OutlinePen(colors.Foreground));
         p.drawLines(farLines.data(), static_cast<int>(farLines.size()));
     }
-    const Sprite& white =
-        SpriteFor(image.format(), ratio, NodeRadius, PaletteColor(FreeColor), colors.Foreground);
     uchar* bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     for (int i = 1; i <= state.NodeCount; ++i) {
