@@ -27,7 +27,7 @@ DESTDIR="$E2E_WORK/stage" cmake --install "$build" --prefix /usr >/dev/null 2>&1
 for program in mesk mesk-replay; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing"
 done
-for file in MESK.INI TITLE.BMP MESK_ICON.BMP SPINNER_ICON.BMP mesk.hlp webhelp.txt TOLVANE.TXT \
+for file in MESK.INI TITLE.BMP TITLE@2x.BMP MESK_ICON.BMP SPINNER_ICON.BMP mesk.hlp webhelp.txt TOLVANE.TXT \
     OPENING.WAV webs/TRIAD.WEB; do
     [ -f "$prefix/share/mesk/$file" ] || fail "share/mesk/$file is missing"
 done
