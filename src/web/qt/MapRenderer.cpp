@@ -170,69 +170,95 @@ void Stamp(uchar* bits, qsizetype bytesPerLine, int width, int height, const Spr
 // line draws there is painted over, so the line may skip them. On the largest web nearly every
 // tile is such, which saves most of the link drawing. A tile counts as covered when one circle's
 // inner square holds it whole; a tile several circles cover only together is drawn, to no harm.
+// A second level of tiles twice as large, covered where all four of their tiles are, lets a line
+// skip twice as far at a time. Each level has a ring of uncovered tiles around the image for the
+// steps of a line a pixel or two off it; the cut-short tiles at the right and bottom edges are
+// never covered either.
 class CoveredTiles {
   public:
-    // Tiles of 2^shift pixels square: a shift, not a division, finds a pixel's tile.
+    // Tiles of 2^shift pixels square, at least 4: a shift, not a division, finds a pixel's tile.
     CoveredTiles(int width, int height, int shift)
-        : shift_(shift), tile_(1 << shift), columns_((width + tile_ - 1) >> shift),
-          rows_((height + tile_ - 1) >> shift), width_(width), height_(height),
-          covered_(static_cast<size_t>(columns_) * rows_, 0) {}
+        : width_(width),
+          height_(height), levels_{Level(width, height, shift), Level(width, height, shift + 1)} {}
 
-    int Shift() const { return shift_; }
+    int Shift(int level) const { return levels_[level].Shift; }
 
     // The square from (cx - inner, cy - inner) to (cx + inner, cy + inner), ends included.
     void Cover(int cx, int cy, int inner) {
         if (inner < 0) {
             return;
         }
-        // Whole tiles only, and only those wholly in the image (the last ones may be cut short).
-        const int left = FirstTileFrom(cx - inner), right = TileEndAt(cx + inner, width_);
-        const int top = FirstTileFrom(cy - inner), bottom = TileEndAt(cy + inner, height_);
+        // Whole tiles only, and only those wholly in the image.
+        Level& fine = levels_[0];
+        const int left = fine.FirstTileFrom(cx - inner), right = fine.TileEndAt(cx + inner, width_);
+        const int top = fine.FirstTileFrom(cy - inner),
+                  bottom = fine.TileEndAt(cy + inner, height_);
         for (int ty = top; ty < bottom; ++ty) {
             for (int tx = left; tx < right; ++tx) {
-                covered_[static_cast<size_t>(ty) * columns_ + tx] = 1;
+                fine.Covered[fine.Index(tx, ty)] = 1;
             }
         }
     }
 
-    // Whether every tile the box from (x1, y1) to (x2, y2) touches is covered. A line's steps
-    // within one tile along it touch at most two tiles across.
-    bool Covered(int x1, int y1, int x2, int y2) const {
-        if (x1 > x2) {
-            std::swap(x1, x2);
-        }
-        if (y1 > y2) {
-            std::swap(y1, y2);
-        }
-        if (x1 < 0 || y1 < 0 || x2 >= width_ || y2 >= height_) {
-            return false;
-        }
-        for (int ty = y1 >> shift_; ty <= y2 >> shift_; ++ty) {
-            for (int tx = x1 >> shift_; tx <= x2 >> shift_; ++tx) {
-                if (covered_[static_cast<size_t>(ty) * columns_ + tx] == 0) {
-                    return false;
-                }
+    // After the last Cover: the large tiles.
+    void Finish() {
+        const Level& fine = levels_[0];
+        Level& coarse = levels_[1];
+        for (int ty = 0; 2 * ty + 1 < fine.Rows; ++ty) {
+            for (int tx = 0; 2 * tx + 1 < fine.Columns; ++tx) {
+                coarse.Covered[coarse.Index(tx, ty)] =
+                    fine.Covered[fine.Index(2 * tx, 2 * ty)] &
+                    fine.Covered[fine.Index(2 * tx + 1, 2 * ty)] &
+                    fine.Covered[fine.Index(2 * tx, 2 * ty + 1)] &
+                    fine.Covered[fine.Index(2 * tx + 1, 2 * ty + 1)];
             }
         }
-        return true;
+    }
+
+    // Whether the tiles of the level holding the pixels (x1, y1) and (x2, y2) are both covered.
+    // Pixels off the image need Outside; those of a line between ends inside it never are (as its
+    // writes rely).
+    template <bool Outside> bool Covered(int level, int x1, int y1, int x2, int y2) const {
+        const Level& l = levels_[level];
+        return (l.Covered[PixelIndex<Outside>(l, x1, y1)] &
+                l.Covered[PixelIndex<Outside>(l, x2, y2)]) != 0;
     }
 
   private:
-    // The first tile that starts at or after v, and one past the last that ends at or before v
-    // and within the extent.
-    int FirstTileFrom(int v) const { return v <= 0 ? 0 : (v + tile_ - 1) >> shift_; }
-    int TileEndAt(int v, int extent) const {
-        const int end = std::min(v + 1, extent - extent % tile_);
-        return end <= 0 ? 0 : end >> shift_;
+    struct Level {
+        Level(int width, int height, int shift)
+            : Shift(shift), Tile(1 << shift), Columns((width + Tile - 1) >> shift),
+              Rows((height + Tile - 1) >> shift), Stride(Columns + 2),
+              Covered(static_cast<size_t>(Stride) * (Rows + 2), 0) {}
+
+        size_t Index(int tx, int ty) const {
+            return static_cast<size_t>(ty + 1) * Stride + static_cast<size_t>(tx + 1);
+        }
+        // The first tile that starts at or after v, and one past the last that ends at or before
+        // v and within the extent.
+        int FirstTileFrom(int v) const { return v <= 0 ? 0 : (v + Tile - 1) >> Shift; }
+        int TileEndAt(int v, int extent) const {
+            const int end = std::min(v + 1, extent - extent % Tile);
+            return end <= 0 ? 0 : end >> Shift;
+        }
+
+        int Shift, Tile, Columns, Rows, Stride;
+        std::vector<uint8_t> Covered;
+    };
+
+    // A line's steps lie within two pixels of the image; anything further out is held to the
+    // ring all the same, so that no look-up can leave the table.
+    template <bool Outside> size_t PixelIndex(const Level& l, int x, int y) const {
+        if (Outside) {
+            x = std::clamp(x, -1, width_);
+            y = std::clamp(y, -1, height_);
+        }
+        return l.Index(x >> l.Shift, y >> l.Shift);
     }
 
-    int shift_;
-    int tile_;
-    int columns_;
-    int rows_;
     int width_;
     int height_;
-    std::vector<uint8_t> covered_;
+    Level levels_[2];
 };
 
 // Tiles of about 4 map pixels, small enough that a node's circle holds a whole one wherever it
@@ -301,39 +327,63 @@ class LineWriter {
         return {a, last, b, inc};
     }
 
-    // The line goes tile by tile along its longer axis; where all its steps in a tile lie in
-    // covered tiles they are skipped. The loops hold the image's bits, pitch and pixel in locals: a
-    // store through the bits could otherwise be any of the members, to be read again at every
-    // pixel.
     template <bool Clip> void Draw(int x1, int y1, int x2, int y2) {
+        if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
+            Walk<Clip, true>(Plan(y1, x1, y2, x2));
+        } else {
+            Walk<Clip, false>(Plan(x1, y1, x2, y2));
+        }
+    }
+
+    // The line goes tile by tile along its longer axis. Its steps within one tile along it lie
+    // within one tile's width across (the slope is at most 1), so in at most two tiles: when both
+    // are covered the steps are skipped. Large tiles first, then the small ones of a large tile
+    // not covered whole. The loops hold the image's bits, pitch and pixel in locals: a store
+    // through the bits could otherwise be any of the members, to be read again at every pixel.
+    template <bool Clip, bool AlongY> void Walk(Steps s) {
         uint32_t* const bits = bits_;
         const qsizetype pitch = pixelsPerLine_;
         const uint32_t pixel = pixel_;
         const auto width = static_cast<unsigned>(width_);
         const auto height = static_cast<unsigned>(height_);
-        const int shift = covered_.Shift();
-        const bool alongY = std::abs(x2 - x1) < std::abs(y2 - y1);
-        Steps s = alongY ? Plan(y1, x1, y2, x2) : Plan(x1, y1, x2, y2);
-        // Steps start at -1 at the least (an end within a pixel of the image), so the next tile
-        // boundary is found by shifting a non-negative number.
-        for (int i = s.First; i < s.Last;) {
-            const int end = std::min(s.Last, ((i + (1 << shift)) >> shift) << shift);
-            const int n = end - i;
+        // Whether the steps from i to end - 1 all lie in covered tiles of the level; if so they
+        // are passed.
+        auto skip = [this, &s](int level, int i, int end) {
             const int acrossFirst = static_cast<int>(s.Across >> 16);
-            const int acrossLast = static_cast<int>((s.Across + (n - 1) * s.Inc) >> 16);
-            if (alongY ? covered_.Covered(acrossFirst, i, acrossLast, end - 1)
-                       : covered_.Covered(i, acrossFirst, end - 1, acrossLast)) {
-                s.Across += n * s.Inc;
-                i = end;
+            const int acrossLast = static_cast<int>((s.Across + (end - 1 - i) * s.Inc) >> 16);
+            if (AlongY ? covered_.Covered<Clip>(level, acrossFirst, i, acrossLast, i)
+                       : covered_.Covered<Clip>(level, i, acrossFirst, i, acrossLast)) {
+                s.Across += (end - i) * s.Inc;
+                return true;
+            }
+            return false;
+        };
+        // Steps start at -1 at the least (an end within a pixel of the image), so tile boundaries
+        // are found by shifting non-negative numbers.
+        auto tileEnd = [&s](int i, int shift) {
+            return std::min(s.Last, ((i + (1 << shift)) >> shift) << shift);
+        };
+        const int fine = covered_.Shift(0), coarse = covered_.Shift(1);
+        for (int i = s.First; i < s.Last;) {
+            const int stop = tileEnd(i, coarse);
+            if (skip(1, i, stop)) {
+                i = stop;
                 continue;
             }
-            for (; i < end; ++i, s.Across += s.Inc) {
-                const int across = static_cast<int>(s.Across >> 16);
-                const int x = alongY ? across : i;
-                const int y = alongY ? i : across;
-                if (!Clip ||
-                    (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height)) {
-                    bits[static_cast<qsizetype>(y) * pitch + x] = pixel;
+            while (i < stop) {
+                const int end = tileEnd(i, fine);
+                if (skip(0, i, end)) {
+                    i = end;
+                    continue;
+                }
+                for (; i < end; ++i, s.Across += s.Inc) {
+                    const int across = static_cast<int>(s.Across >> 16);
+                    const int x = AlongY ? across : i;
+                    const int y = AlongY ? i : across;
+                    if (!Clip ||
+                        (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height)) {
+                        bits[static_cast<qsizetype>(y) * pitch + x] = pixel;
+                    }
                 }
             }
         }
@@ -384,6 +434,7 @@ void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors
         const WebNode& node = nodes[static_cast<size_t>(i)];
         covered.Cover(node.X * ratio, node.Y * ratio, white.Inner);
     }
+    covered.Finish();
     std::vector<QLine> farLines;
     LineWriter writer(image, colors.Foreground.rgba(), covered);
     for (int i = 1; i <= state.LinkCount; ++i) {
