@@ -1,11 +1,15 @@
 // Drawing the largest web (32767 nodes, 32767 random links across the map), opening it in the
-// Spinner and deleting a node from it, against the plain one-QPainter-call-per-shape drawing.
+// Spinner and deleting a node from it, against the plain one-QPainter-call-per-shape drawing. The
+// drawing is timed at pixel ratio 1 and again at 2 (the common high-density laptop screen: four
+// times the pixels, every line and outline still one device pixel wide), names ending in At2x.
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "LargestWeb.h"
 #include "model/NullFrontend.h"
@@ -26,29 +30,46 @@ ProgramState SpinnerWeb() {
     return s;
 }
 
-QImage MapImage(const ProgramState& s) {
-    return QImage(s.MapWidth, s.MapHeight, QImage::Format_RGB32);
+// The map's image as MapView makes it on a screen of that pixel ratio.
+QImage MapImage(const ProgramState& s, int ratio = 1) {
+    QImage image(s.MapWidth * ratio, s.MapHeight * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
-void BM_RedrawLargestWeb(benchmark::State& st) {
+void RedrawLargestWeb(benchmark::State& st, int ratio) {
     const ProgramState s = SpinnerWeb();
-    QImage image = MapImage(s);
+    QImage image = MapImage(s, ratio);
     for (auto _ : st) {
         RedrawWeb(image, s, MapColors{});
         benchmark::DoNotOptimize(image.constBits());
     }
 }
+void BM_RedrawLargestWeb(benchmark::State& st) {
+    RedrawLargestWeb(st, 1);
+}
 BENCHMARK(BM_RedrawLargestWeb)->Unit(benchmark::kMillisecond);
+void BM_RedrawLargestWebAt2x(benchmark::State& st) {
+    RedrawLargestWeb(st, 2);
+}
+BENCHMARK(BM_RedrawLargestWebAt2x)->Unit(benchmark::kMillisecond);
 
-void BM_RedrawLargestWebPlainPainter(benchmark::State& st) {
+void RedrawLargestWebPlainPainter(benchmark::State& st, int ratio) {
     const ProgramState s = SpinnerWeb();
-    QImage image = MapImage(s);
+    QImage image = MapImage(s, ratio);
     for (auto _ : st) {
         reference::RedrawWeb(image, s, MapColors{});
         benchmark::DoNotOptimize(image.constBits());
     }
 }
+void BM_RedrawLargestWebPlainPainter(benchmark::State& st) {
+    RedrawLargestWebPlainPainter(st, 1);
+}
 BENCHMARK(BM_RedrawLargestWebPlainPainter)->Unit(benchmark::kMillisecond);
+void BM_RedrawLargestWebPlainPainterAt2x(benchmark::State& st) {
+    RedrawLargestWebPlainPainter(st, 2);
+}
+BENCHMARK(BM_RedrawLargestWebPlainPainterAt2x)->Unit(benchmark::kMillisecond);
 
 // A game's worth of claims: every node drawn once in one of the six looks.
 ProgramState ClaimedWeb() {
@@ -62,9 +83,9 @@ ProgramState ClaimedWeb() {
     return s;
 }
 
-void BM_DrawNodeAll(benchmark::State& st) {
+void DrawNodeAll(benchmark::State& st, int ratio) {
     const ProgramState s = ClaimedWeb();
-    QImage image = MapImage(s);
+    QImage image = MapImage(s, ratio);
     RedrawWeb(image, s, MapColors{});
     for (auto _ : st) {
         for (int n = 1; n <= s.NodeCount; ++n) {
@@ -73,11 +94,18 @@ void BM_DrawNodeAll(benchmark::State& st) {
         benchmark::DoNotOptimize(image.constBits());
     }
 }
+void BM_DrawNodeAll(benchmark::State& st) {
+    DrawNodeAll(st, 1);
+}
 BENCHMARK(BM_DrawNodeAll)->Unit(benchmark::kMillisecond);
+void BM_DrawNodeAllAt2x(benchmark::State& st) {
+    DrawNodeAll(st, 2);
+}
+BENCHMARK(BM_DrawNodeAllAt2x)->Unit(benchmark::kMillisecond);
 
-void BM_DrawNodeAllPlainPainter(benchmark::State& st) {
+void DrawNodeAllPlainPainter(benchmark::State& st, int ratio) {
     const ProgramState s = ClaimedWeb();
-    QImage image = MapImage(s);
+    QImage image = MapImage(s, ratio);
     RedrawWeb(image, s, MapColors{});
     for (auto _ : st) {
         for (int n = 1; n <= s.NodeCount; ++n) {
@@ -86,15 +114,23 @@ void BM_DrawNodeAllPlainPainter(benchmark::State& st) {
         benchmark::DoNotOptimize(image.constBits());
     }
 }
+void BM_DrawNodeAllPlainPainter(benchmark::State& st) {
+    DrawNodeAllPlainPainter(st, 1);
+}
 BENCHMARK(BM_DrawNodeAllPlainPainter)->Unit(benchmark::kMillisecond);
+void BM_DrawNodeAllPlainPainterAt2x(benchmark::State& st) {
+    DrawNodeAllPlainPainter(st, 2);
+}
+BENCHMARK(BM_DrawNodeAllPlainPainterAt2x)->Unit(benchmark::kMillisecond);
 
 // The Spinner's Load: the file read from disk into the tables, then the full redraw.
-void BM_OpenLargestWebInSpinner(benchmark::State& st) {
+void OpenLargestWebInSpinner(benchmark::State& st, int ratio) {
     ProgramState s = SpinnerWeb();
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "mesk-bench-largest.web";
+    // Named for this run: two runs at once on one machine must not delete each other's file.
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("mesk-bench-largest-" + std::to_string(getpid()) + ".web");
     std::ofstream(path, std::ios::binary) << FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount);
-    QImage image = MapImage(s);
+    QImage image = MapImage(s, ratio);
     NullFrontend fe;
     for (auto _ : st) {
         if (!LoadWeb(s, fe, path.string())) {
@@ -106,7 +142,14 @@ void BM_OpenLargestWebInSpinner(benchmark::State& st) {
     }
     std::filesystem::remove(path);
 }
+void BM_OpenLargestWebInSpinner(benchmark::State& st) {
+    OpenLargestWebInSpinner(st, 1);
+}
 BENCHMARK(BM_OpenLargestWebInSpinner)->Unit(benchmark::kMillisecond);
+void BM_OpenLargestWebInSpinnerAt2x(benchmark::State& st) {
+    OpenLargestWebInSpinner(st, 2);
+}
+BENCHMARK(BM_OpenLargestWebInSpinnerAt2x)->Unit(benchmark::kMillisecond);
 
 // The Spinner's front end as far as deleting needs it: the full redraw of the web into the map.
 class RedrawingFrontend : public NullFrontend {

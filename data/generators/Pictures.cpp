@@ -1,4 +1,5 @@
-// Draws the title window's picture (a spider web at night) and the two 32 x 32 button icons.
+// Draws the title window's picture (a spider web at night), at 1x and for high-density screens at
+// 2x, and the two 32 x 32 button icons.
 // Everything is drawn from geometry here, so the pictures are ours and rebuildable.
 
 #include <QImage>
@@ -62,14 +63,17 @@ void DrawSpider(QPainter& p, QPointF at, double size, const QColor& colour) {
     p.drawEllipse(at - QPointF(0, size * 0.3), size * 0.25, size * 0.25);
 }
 
-bool TitlePicture(const std::string& outDir) {
-    QImage image(639, 480, QImage::Format_RGB32);
+// The title picture at `ratio` device pixels per window pixel: the same drawing in the same
+// window coordinates, so the 2x one is the 1x picture with twice the detail, not an enlargement.
+QImage TitleImage(int ratio) {
+    QImage image(639 * ratio, 480 * ratio, QImage::Format_RGB32);
     QPainter p(&image);
+    p.scale(ratio, ratio);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, 480);
     sky.setColorAt(0, QColor(0, 0, 170));
     sky.setColorAt(1, QColor(0, 0, 255));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(0, 0, 639, 480), sky);
     p.setPen(QPen(QColor(150, 170, 255), 1.2));
     DrawWeb(p, QPointF(330, 210), 420, 18, 11, 0.04);
     p.setPen(QPen(QColor(110, 130, 240), 1.0));
@@ -79,7 +83,13 @@ bool TitlePicture(const std::string& outDir) {
     p.drawLine(QPointF(560, 0), QPointF(560, 250));
     DrawSpider(p, QPointF(560, 262), 20, QColor(20, 20, 40));
     p.end();
-    return image.save(QString::fromStdString(outDir + "/TITLE.BMP"), "BMP");
+    return image;
+}
+
+// TITLE@2x.BMP beside TITLE.BMP is Qt's name for the picture of a screen of pixel ratio 2.
+bool TitlePicture(const std::string& outDir) {
+    return TitleImage(1).save(QString::fromStdString(outDir + "/TITLE.BMP"), "BMP") &&
+           TitleImage(2).save(QString::fromStdString(outDir + "/TITLE@2x.BMP"), "BMP");
 }
 
 bool SaveIcon(const QImage& image, const std::string& path) {

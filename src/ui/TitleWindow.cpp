@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include "ui/HighDensityPicture.h"
 #include "ui/Layout.h"
 #include "ui/WindowPlacement.h"
 
@@ -61,16 +62,10 @@ TitleWindow::TitleWindow(ProgramState& state, Frontend& fe, QWidget* parent)
     auto* picture = new QLabel(this);
     picture->setObjectName("imgSpider");
     picture->move(Twips(-300), 0);
-    QPixmap title(folder + "/TITLE.BMP");
+    // On a high-density screen the picture drawn for it (TITLE@2x.BMP), as sharp as the map.
+    const QPixmap title = LoadPictureForRatio(folder + "/TITLE.BMP", devicePixelRatioF());
     if (!title.isNull()) { // a missing or unreadable picture leaves the blue background
-        picture->resize(title.size());
-        // On a high-density screen the picture is enlarged smoothly once, not pixel-doubled.
-        const qreal ratio = devicePixelRatioF();
-        if (ratio != 1.0) {
-            title =
-                title.scaled(title.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            title.setDevicePixelRatio(ratio);
-        }
+        picture->resize(title.deviceIndependentSize().toSize());
         picture->setPixmap(title);
     }
 

@@ -14,7 +14,7 @@ using testing::AppFixture;
 class TitleWindowTest : public AppFixture {};
 
 TEST_F(TitleWindowTest, LoadSetsCaptionsOverTheirDesignValues) {
-    CopyProgramFiles({"TITLE.BMP", "MESK_ICON.BMP", "SPINNER_ICON.BMP"});
+    CopyProgramFiles({"TITLE.BMP", "TITLE@2x.BMP", "MESK_ICON.BMP", "SPINNER_ICON.BMP"});
     TitleWindow& t = *App().Title();
     EXPECT_FALSE(t.isHidden());
     EXPECT_TRUE(t.windowFlags() & Qt::FramelessWindowHint);
@@ -26,7 +26,9 @@ TEST_F(TitleWindowTest, LoadSetsCaptionsOverTheirDesignValues) {
     EXPECT_EQ(t.findChild<QLabel*>("Label3")->text(), "M e s k");
     EXPECT_TRUE(t.findChild<QLabel*>("lblThankYou")->isHidden());
     EXPECT_EQ(t.findChild<QLabel*>("lblThankYou")->text(), "Thank you for playing Mesk !");
-    EXPECT_FALSE(t.findChild<QLabel*>("imgSpider")->pixmap().isNull());
+    const QPixmap picture = t.findChild<QLabel*>("imgSpider")->pixmap();
+    EXPECT_EQ(picture.size(), QSize(639, 480)) << "the 1x picture on a screen of ratio 1";
+    EXPECT_EQ(picture.devicePixelRatio(), 1.0);
     EXPECT_FALSE(t.findChild<QToolButton*>("cmdMain")->icon().isNull());
     EXPECT_EQ(t.findChild<QToolButton*>("cmdExit")->geometry(), TwipsRect(5460, 4500, 1275, 1035));
     EXPECT_EQ(t.property(HelpTopicProperty).toInt(), 300);

@@ -1,6 +1,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <QtMath>
+#include <cstdlib>
 #include <iterator>
 
 #include "model/Random.h"
@@ -113,7 +115,8 @@ TEST_F(MapRendererTest, ClearedGameLeavesNoNodesToDraw) {
 // The fast drawing (links stepped into the image, nodes stamped from sprites) against one QPainter
 // call per shape, pixel for pixel: a random web with links in every direction reaching past every
 // edge of the map, nodes on top of each other, links to themselves, every node look, both 32-bit
-// formats and unusual colours. Few nodes, so that they hide little of the links.
+// formats and unusual colours, at the pixel ratios of ordinary and high-density screens. Few
+// nodes outside one crowd, so that they hide little of the links.
 TEST(MapRendererIdentity, FastDrawingMatchesOneCallPerShapePixelForPixel) {
     ProgramState s;
     SplitMix64 dice;
@@ -122,6 +125,13 @@ TEST(MapRendererIdentity, FastDrawingMatchesOneCallPerShapePixelForPixel) {
     };
     for (int i = 0; i < 200; ++i) {
         s.Nodes.push_back({coordinate(s.MapWidth), coordinate(s.MapHeight), FreeColor, FreeColor});
+    }
+    // A crowd as on the largest web, where circles hide whole stretches of links (which the fast
+    // drawing then skips) and leave gaps between them, partly over the bottom edge.
+    for (int16_t y = 290; y < 350; y += 5) {
+        for (int16_t x = 300; x < 400; x += 4 + (y % 3)) {
+            s.Nodes.push_back({x, y, FreeColor, FreeColor});
+        }
     }
     s.Nodes.push_back({-32768, 32767, FreeColor, FreeColor}); // far off the map
     s.Nodes.push_back(s.Nodes[5]);                            // on top of another node
@@ -148,28 +158,127 @@ TEST(MapRendererIdentity, FastDrawingMatchesOneCallPerShapePixelForPixel) {
         {QImage::Format_RGB32, MapColors{QColor(236, 233, 216), QColor(40, 40, 90)}, false},
         {QImage::Format_ARGB32_Premultiplied, MapColors{Qt::black, Qt::white}, true},
     };
-    for (const Case& c : cases) {
-        s.GridVisible = c.grid;
-        for (int i = 1; i <= s.NodeCount; ++i) {
-            s.Nodes[i].OwnerColor = FreeColor;
-            s.Nodes[i].NeighborColor = FreeColor;
-        }
-        QImage fast(s.MapWidth, s.MapHeight, c.format);
-        QImage plain(s.MapWidth, s.MapHeight, c.format);
-        RedrawWeb(fast, s, c.colors);
-        reference::RedrawWeb(plain, s, c.colors);
-        ASSERT_EQ(fast, plain) << "redraw, format " << c.format;
+    for (const int ratio : {1, 2, 3}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "pixel ratio " << ratio << ", format " << c.format
+                                              << ", grid " << c.grid);
+            s.GridVisible = c.grid;
+            for (int i = 1; i <= s.NodeCount; ++i) {
+                s.Nodes[i].OwnerColor = FreeColor;
+                s.Nodes[i].NeighborColor = FreeColor;
+            }
+            QImage fast(s.MapWidth * ratio, s.MapHeight * ratio, c.format);
+            fast.setDevicePixelRatio(ratio);
+            QImage plain = fast.copy();
+            RedrawWeb(fast, s, c.colors);
+            reference::RedrawWeb(plain, s, c.colors);
+            ASSERT_EQ(fast, plain) << "redraw";
 
-        for (int i = 1; i <= s.NodeCount; ++i) {
-            const auto& look = looks[static_cast<int>(dice.Next() * std::size(looks))];
-            s.Nodes[i].OwnerColor = look[0];
-            s.Nodes[i].NeighborColor = look[1];
+            for (int i = 1; i <= s.NodeCount; ++i) {
+                const auto& look = looks[static_cast<int>(dice.Next() * std::size(looks))];
+                s.Nodes[i].OwnerColor = look[0];
+                s.Nodes[i].NeighborColor = look[1];
+            }
+            for (int16_t n = 1; n <= s.NodeCount; ++n) {
+                DrawNode(fast, s, n, c.colors);
+                reference::DrawNode(plain, s, n, c.colors);
+            }
+            ASSERT_EQ(fast, plain) << "claimed nodes";
         }
+    }
+}
+
+// At every pixel ratio, whole or fractional (where the plain drawing takes over), a node keeps its
+// size and colours in map pixels with an outline one device pixel wide, a link is one device pixel
+// wide, and the grid dots fall on their map pixels. Nodes lie where a ratio of 1.5 puts their
+// centres on whole device pixels and where it puts them between two.
+TEST(MapRendererRatios, ShapesKeepTheirMapSizeWithDevicePixelOutlines) {
+    const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0), red = qRgb(255, 0, 0),
+               blue = qRgb(0, 0, 255), cyan = qRgb(0, 255, 255);
+    struct Look {
+        int16_t owner, neighbor;
+        QRgb centre, ring; // at the centre, and 4 map pixels right of it
+        int radius;
+    };
+    const Look looks[] = {
+        {FreeColor, FreeColor, white, white, NodeRadius},
+        {FreeColor, 12, red, white, 2},
+        {FreeColor, 9, blue, white, 2},
+        {12, FreeColor, red, red, NodeRadius},
+        {9, 9, blue, blue, NodeRadius},
+        {11, 11, cyan, cyan, NodeRadius},
+    };
+    ProgramState s;
+    for (size_t i = 0; i < std::size(looks); ++i) {
+        const auto x = static_cast<int16_t>(20 + 40 * i);
+        s.Nodes.push_back({x, 30, looks[i].owner, looks[i].neighbor});
+        s.Nodes.push_back({static_cast<int16_t>(x + 1), 71, looks[i].owner, looks[i].neighbor});
+    }
+    s.NodeCount = static_cast<int16_t>(s.Nodes.size() - 1);
+    s.Nodes.push_back({50, 150, FreeColor, FreeColor});
+    s.Nodes.push_back({250, 150, FreeColor, FreeColor});
+    s.NodeCount = static_cast<int16_t>(s.Nodes.size() - 1);
+    s.Links.push_back({static_cast<int16_t>(s.NodeCount - 1), s.NodeCount});
+    s.LinkCount = 1;
+    s.GridVisible = true;
+    s.GridSpacing = 20;
+
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(::testing::Message() << "pixel ratio " << ratio);
+        QImage image(qRound(300 * ratio), qRound(200 * ratio), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        RedrawWeb(image, s, MapColors{});
+        auto at = [&](qreal x, qreal y) {
+            return image.pixel(qFloor(x * ratio), qFloor(y * ratio));
+        };
+
+        // The link between the last two nodes: one device pixel wide, the circles over its ends.
+        int linkPixels = 0;
+        for (int y = qFloor(150 * ratio) - 3; y <= qFloor(150 * ratio) + 3; ++y) {
+            linkPixels += image.pixel(qRound(150 * ratio), y) == black ? 1 : 0;
+        }
+        EXPECT_EQ(linkPixels, 1) << "the link";
+        EXPECT_EQ(at(50 + 3, 150), white) << "the circle over the link's end";
+
+        // Grid dots: one device pixel at the top left of each map pixel on a multiple of 20.
+        EXPECT_EQ(image.pixel(qRound(40 * ratio), qRound(160 * ratio)), black);
+        EXPECT_EQ(image.pixel(qRound(40 * ratio) + 1, qRound(160 * ratio)), white);
+        EXPECT_EQ(image.pixel(qRound(40 * ratio), qRound(160 * ratio) + 1), white);
+
+        for (int16_t n = 1; n <= 2 * static_cast<int16_t>(std::size(looks)); ++n) {
+            const WebNode& node = s.Nodes[n];
+            const Look& look = looks[(n - 1) / 2];
+            SCOPED_TRACE(::testing::Message() << "node " << n << " at " << node.X << "," << node.Y);
+            EXPECT_EQ(at(node.X, node.Y), white) << "a full redraw shows every node white";
+            DrawNode(image, s, n, MapColors{});
+            EXPECT_EQ(at(node.X, node.Y), look.centre);
+            EXPECT_EQ(at(node.X + 4, node.Y), look.ring);
+            EXPECT_EQ(at(node.X + NodeRadius + 2, node.Y), white) << "outside the node";
+
+            // Along the middle row, from the centre outwards: the fill, the outline, then white.
+            const int y = qFloor(node.Y * ratio);
+            const int centre = qFloor(node.X * ratio);
+            for (const int direction : {1, -1}) {
+                const qreal edge = look.radius * ratio;
+                int x = centre;
+                while (std::abs(x - centre) < edge + 3 && image.pixel(x, y) != black) {
+                    x += direction;
+                }
+                EXPECT_NEAR(std::abs(x - centre), edge, 1.0)
+                    << "the outline, direction " << direction;
+                EXPECT_EQ(image.pixel(x + direction, y), white)
+                    << "one device pixel of outline, direction " << direction;
+            }
+        }
+
+        // The plain drawing at the same ratio gives the same picture.
+        QImage plain(image.size(), image.format());
+        plain.setDevicePixelRatio(ratio);
+        reference::RedrawWeb(plain, s, MapColors{});
         for (int16_t n = 1; n <= s.NodeCount; ++n) {
-            DrawNode(fast, s, n, c.colors);
-            reference::DrawNode(plain, s, n, c.colors);
+            reference::DrawNode(plain, s, n, MapColors{});
         }
-        ASSERT_EQ(fast, plain) << "claimed nodes, format " << c.format;
+        EXPECT_EQ(plain, image);
     }
 }
 

@@ -3,9 +3,15 @@
 // shows it on every repaint, so incremental DrawNode calls survive being covered and uncovered.
 //
 // The largest web has 32767 links and nodes, so a redraw steps the links straight into the
-// image's bits and stamps every node from a sprite of its look (the circle as QPainter draws it,
-// rendered once): the same pixels as one QPainter call per shape, tens of times faster. The pixel
+// image's bits, skipping the stretches the nodes will hide, and stamps every node from a sprite of
+// its look (the circle as QPainter draws it, rendered once): the same pixels as one QPainter call
+// per shape, tens of times faster. The pixel
 // test that holds the two drawings equal also catches a Qt whose lines or circles change.
+//
+// Coordinates are map pixels. An image of a higher pixel ratio (a high-density screen) holds
+// that many device pixels per map pixel and is drawn as QPainter draws it there: shapes scaled,
+// every line and outline one device pixel wide. The fast drawing covers every whole-number ratio;
+// an image of a fractional ratio is drawn the plain way.
 
 #include <QColor>
 #include <QImage>
