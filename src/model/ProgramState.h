@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace mesk {
 
 class GameListener;
+class EditHistory;
 
 // Codes of the classic 16-colour palette, used as model values.
 constexpr int16_t FreeColor = 15;
@@ -93,6 +95,9 @@ struct ProgramState {
     int16_t PopupChoice = 0;
     float PointerX = 0;
     float PointerY = 0;
+    // The Spinner's undo and redo steps (web/EditHistory), made on first use. Only the Spinner's
+    // state edits a web: a copy of the state taken for a game shares it and never touches it.
+    std::shared_ptr<EditHistory> History;
 
     // Grid.
     bool GridVisible = false;

@@ -1,5 +1,8 @@
 #include "web/WebCommands.h"
 
+#include <utility>
+
+#include "web/EditHistory.h"
 #include "web/MainWindowModes.h"
 #include "web/MapBounds.h"
 #include "web/WebFile.h"
@@ -56,6 +59,7 @@ bool SaveWeb(ProgramState& state, Frontend& fe) {
         return false;
     }
     state.WebChanged = false;
+    MarkWebSaved(state, path);
     return true;
 }
 
@@ -74,6 +78,7 @@ void LoadCommand(ProgramState& state, Frontend& fe) {
         return;
     }
     const std::string previousTitle = state.WebTitle;
+    WebSnapshot before = TakeSnapshot(state);
     const std::string path = AskOpenFileName(state, fe);
     if (path.empty()) {
         return;
@@ -87,6 +92,10 @@ void LoadCommand(ProgramState& state, Frontend& fe) {
     // Nodes off the map (a file may place them anywhere) could never be pressed again; brought
     // onto it, they make a change that the user may save.
     state.WebChanged = BringNodesInsideMap(state);
+    RecordWholeWeb(state, EditKind::LoadWeb, std::move(before));
+    if (!state.WebChanged) {
+        MarkWebSaved(state, path);
+    }
     SetMainCaption(state, fe);
     fe.RedrawWeb();
 }
@@ -95,7 +104,10 @@ void NewWeb(ProgramState& state, Frontend& fe) {
     if (!AskSaveChanges(state, fe)) {
         return;
     }
+    WebSnapshot before = TakeSnapshot(state);
     ResetMainWindow(state, fe);
+    // An empty web has nothing to lose: undone and redone, it still needs no saving.
+    RecordWholeWeb(state, EditKind::NewWeb, std::move(before), true);
     fe.RedrawWeb();
 }
 
