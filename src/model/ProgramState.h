@@ -103,6 +103,13 @@ struct ProgramState {
     bool GridVisible = false;
     int16_t GridSpacing = 10;
 
+    // Generate Web: the dialog's last choices, kept for the run. The shape is its place in the
+    // dialog's list.
+    int GenerateShape = 0;
+    int GenerateNodes = 40;
+    int GenerateDensity = 50;
+    uint32_t GenerateSeed = 1;
+
     // Hall of Fame: element 0 never used.
     std::array<ScoreEntry, ScoreCapacity + 1> Scores{};
     int16_t ScoreCount = 0;

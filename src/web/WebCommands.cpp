@@ -111,4 +111,32 @@ void NewWeb(ProgramState& state, Frontend& fe) {
     fe.RedrawWeb();
 }
 
+void GenerateWebCommand(ProgramState& state, Frontend& fe, const WebChoice& choice) {
+    GeneratedWeb made = GenerateWeb(choice, state.MapWidth, state.MapHeight);
+    if (!made.Ok) {
+        fe.Message(made.Error, "Generate Web", MsgIcon::Exclamation);
+        return;
+    }
+    if (!AskSaveChanges(state, fe)) {
+        return;
+    }
+    WebSnapshot before = TakeSnapshot(state);
+    state.Nodes = std::move(made.Nodes);
+    state.Links = std::move(made.Links);
+    state.NodeCount = made.NodeCount;
+    state.LinkCount = made.LinkCount;
+    state.WebOffsetX = 0;
+    state.WebOffsetY = 0;
+    state.WebPath.clear();
+    state.WebTitle.clear();
+    // A pending move or link names a node of the web that has gone.
+    state.MovePending = false;
+    state.LinkPending = false;
+    state.EditNode = 0;
+    RecordWholeWeb(state, EditKind::Generate, std::move(before));
+    state.WebChanged = true;
+    SetMainCaption(state, fe);
+    fe.RedrawWeb();
+}
+
 } // namespace mesk
