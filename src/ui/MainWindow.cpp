@@ -191,20 +191,20 @@ void MainWindow::BuildMenus() {
             NewWeb(state_, fe_);
         }
     });
+    separator(game, "mnuDash3");
+    item(game, "mnuHighScores", "Hall of Fame", [this] { ShowHallOfFameCommand(state_, fe_); });
+    item(game, "mnuClearHigh", "Clear Hall of Fame", [this] { ClearHallOfFame(state_, fe_); });
+    item(game, "mnuLoad", "Load", [this] { LoadCommand(state_, fe_); });
+    item(game, "mnuSave", "Save", [this] { SaveWeb(state_, fe_); });
     item(game, "mnuGenerate", "Generate Web...",
          [this] { GenerateWebDialog::Run(state_, fe_, this); });
-    separator(game, "mnuDash3");
+    separator(game, "mnuDashEdit");
     // Visible entries, so that their keys work in the Spinner and nowhere else.
     mnuUndo_ = item(game, "mnuUndo", "Undo", [this] { UndoEdit(state_, fe_); });
     mnuUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     mnuRedo_ = item(game, "mnuRedo", "Redo", [this] { RedoEdit(state_, fe_); });
     mnuRedo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    separator(game, "mnuDashEdit");
-    item(game, "mnuHighScores", "Hall of Fame", [this] { ShowHallOfFameCommand(state_, fe_); });
-    item(game, "mnuClearHigh", "Clear Hall of Fame", [this] { ClearHallOfFame(state_, fe_); });
-    item(game, "mnuLoad", "Load", [this] { LoadCommand(state_, fe_); });
-    item(game, "mnuSave", "Save", [this] { SaveWeb(state_, fe_); });
     separator(game, "mnuDash5");
     item(game, "mnuExit", "Exit", [this] { close(); });
 
