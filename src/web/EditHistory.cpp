@@ -4,6 +4,7 @@
 
 #include "web/Editor.h"
 #include "web/MainWindowModes.h"
+#include "web/WebGeometry.h"
 
 namespace mesk {
 namespace {
@@ -92,6 +93,49 @@ void ApplyForwards(ProgramState& state, const EditStep& step) {
         Restore(state, *step.After);
         break;
     }
+}
+
+// Whether the step can be applied to the tables as they are. Every edit of the Spinner's web is
+// recorded, so this always holds; should some future path change the tables behind the history's
+// back, the history is dropped rather than reach outside them.
+bool StepFits(const ProgramState& state, const EditStep& step, bool backwards) {
+    if (state.Nodes.size() != static_cast<size_t>(state.NodeCount) + 1 ||
+        state.Links.size() != static_cast<size_t>(state.LinkCount) + 1) {
+        return false;
+    }
+    switch (step.Kind) {
+    case EditKind::AddNode:
+        return backwards ? state.NodeCount >= 1 : state.NodeCount < MaxTableCount;
+    case EditKind::MoveNode:
+        return step.NodeNumber >= 1 && step.NodeNumber <= state.NodeCount;
+    case EditKind::AddLink:
+        return backwards ? state.LinkCount >= 1 : state.LinkCount < MaxTableCount;
+    case EditKind::DeleteNode: {
+        if (!backwards) {
+            return step.NodeNumber >= 1 && step.NodeNumber <= state.NodeCount;
+        }
+        if (step.NodeNumber < 1 || step.NodeNumber > state.NodeCount + 1 ||
+            state.NodeCount >= MaxTableCount ||
+            state.LinkCount + step.RemovedLinks.size() > static_cast<size_t>(MaxTableCount)) {
+            return false;
+        }
+        // Each link goes back at its old number, lowest first: none may lie beyond the end.
+        size_t links = static_cast<size_t>(state.LinkCount);
+        for (const auto& [number, link] : step.RemovedLinks) {
+            if (number < 1 || static_cast<size_t>(number) > links + 1) {
+                return false;
+            }
+            ++links;
+        }
+        return true;
+    }
+    case EditKind::SnapToGrid:
+    case EditKind::NewWeb:
+    case EditKind::LoadWeb:
+    case EditKind::Generate:
+        return step.Before != nullptr && step.After != nullptr;
+    }
+    return false;
 }
 
 bool ChangesNames(const EditStep& step) {
@@ -290,6 +334,10 @@ void UndoEdit(ProgramState& state, Frontend& fe) {
     if (!history.CanUndo()) {
         return;
     }
+    if (!StepFits(state, history.NextUndo(), true)) {
+        ForgetEdits(state);
+        return;
+    }
     EditStep step = history.PopUndo();
     ApplyBackwards(state, step);
     history.PushRedo(std::move(step));
@@ -300,6 +348,10 @@ void RedoEdit(ProgramState& state, Frontend& fe) {
     EndPendingEdit(state);
     EditHistory& history = HistoryOf(state);
     if (!history.CanRedo()) {
+        return;
+    }
+    if (!StepFits(state, history.NextRedo(), false)) {
+        ForgetEdits(state);
         return;
     }
     EditStep step = history.PopRedo();

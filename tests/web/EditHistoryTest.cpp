@@ -261,5 +261,29 @@ TEST(EditHistory, ForgettingStartsAFreshHistoryWithAnUnchangedWeb) {
     EXPECT_FALSE(HistoryOf(t.s).Changed());
 }
 
+// Tables changed behind the history's back (no path of the program does it) must not lead undo or
+// redo outside them: the history is dropped instead.
+TEST(EditHistory, StepsThatNoLongerFitTheTablesAreDroppedNotApplied) {
+    Spinner t;
+    t.Click(Left, 100, 100);
+    t.Click(Left, 200, 100);
+    t.fe.PopupAnswers.push_back(PopupDelete);
+    t.Click(Right, 200, 100);
+    t.s.Nodes.assign(1, WebNode{});
+    t.s.NodeCount = 0;
+    UndoEdit(t.s, t.fe); // the delete's node would go back at number 2 of 0
+    EXPECT_FALSE(CanUndo(t.s));
+    EXPECT_EQ(t.s.NodeCount, 0);
+
+    t.Click(Left, 100, 100);
+    t.Drag(100, 100, 150, 150);
+    UndoEdit(t.s, t.fe);
+    t.s.Nodes.assign(1, WebNode{});
+    t.s.NodeCount = 0;
+    RedoEdit(t.s, t.fe); // the move names node 1 of 0
+    EXPECT_FALSE(CanRedo(t.s));
+    EXPECT_EQ(t.s.NodeCount, 0);
+}
+
 } // namespace
 } // namespace mesk::testing
