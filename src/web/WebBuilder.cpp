@@ -62,7 +62,11 @@ void WebBuilder::ConnectParts() {
     if (parts <= 1) {
         return;
     }
-    // Prim's tree over the complete graph of distances.
+    // Prim's tree over the complete graph of distances (squared: the same order, cheaper).
+    auto squared = [this](int a, int b) {
+        const double dx = Node(a).X - Node(b).X, dy = Node(a).Y - Node(b).Y;
+        return dx * dx + dy * dy;
+    };
     std::vector<double> reach(static_cast<size_t>(n) + 1, std::numeric_limits<double>::infinity());
     std::vector<int> from(static_cast<size_t>(n) + 1, 0);
     std::vector<bool> inTree(static_cast<size_t>(n) + 1, false);
@@ -81,7 +85,7 @@ void WebBuilder::ConnectParts() {
             tree.push_back({reach[static_cast<size_t>(v)], {from[static_cast<size_t>(v)], v}});
         }
         for (int i = 1; i <= n; ++i) {
-            const double d = Distance(v, i);
+            const double d = squared(v, i);
             if (!inTree[static_cast<size_t>(i)] && d < reach[static_cast<size_t>(i)]) {
                 reach[static_cast<size_t>(i)] = d;
                 from[static_cast<size_t>(i)] = v;

@@ -293,20 +293,23 @@ std::vector<std::pair<double, double>> ScatterPoints(int n, double x0, double y0
 }
 
 // Links every node to its nearest few (one to five by density), then ties the parts together.
+// Squared distances, ties to the lower number: the same web on every machine.
 void LinkNearest(WebBuilder& w, int density) {
     const int few = 1 + static_cast<int>(std::lround(density * 4.0 / MaxDensity));
+    std::vector<std::pair<long, int>> others;
     for (int v = 1; v <= w.Count(); ++v) {
-        std::vector<int> others;
+        others.clear();
+        const WebNode& a = w.Node(v);
         for (int u = 1; u <= w.Count(); ++u) {
             if (u != v) {
-                others.push_back(u);
+                const long dx = a.X - w.Node(u).X, dy = a.Y - w.Node(u).Y;
+                others.push_back({dx * dx + dy * dy, u});
             }
         }
         const size_t take = std::min(others.size(), static_cast<size_t>(few));
-        std::partial_sort(others.begin(), others.begin() + static_cast<long>(take), others.end(),
-                          [&](int p, int q) { return w.Distance(v, p) < w.Distance(v, q); });
+        std::partial_sort(others.begin(), others.begin() + static_cast<long>(take), others.end());
         for (size_t k = 0; k < take; ++k) {
-            w.Link(v, others[k]);
+            w.Link(v, others[k].second);
         }
     }
     w.ConnectParts();
