@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace mesk {
 
 class GameListener;
+class EditHistory;
 
 // Codes of the classic 16-colour palette, used as model values.
 constexpr int16_t FreeColor = 15;
@@ -99,10 +101,20 @@ struct ProgramState {
     int16_t PopupChoice = 0;
     float PointerX = 0;
     float PointerY = 0;
+    // The Spinner's undo and redo steps (web/EditHistory), made on first use. Only the Spinner's
+    // state edits a web: a copy of the state taken for a game shares it and never touches it.
+    std::shared_ptr<EditHistory> History;
 
     // Grid.
     bool GridVisible = false;
     int16_t GridSpacing = 10;
+
+    // Generate Web: the dialog's last choices, kept for the run. The shape is its place in the
+    // dialog's list.
+    int GenerateShape = 0;
+    int GenerateNodes = 40;
+    int GenerateDensity = 50;
+    uint32_t GenerateSeed = 1;
 
     // Hall of Fame: element 0 never used.
     std::array<ScoreEntry, ScoreCapacity + 1> Scores{};

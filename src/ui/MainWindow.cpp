@@ -12,9 +12,11 @@
 #include "app/ModeSwitch.h"
 #include "game/TurnFlow.h"
 #include "services/Commands.h"
+#include "ui/GenerateWebDialog.h"
 #include "ui/Help.h"
 #include "ui/Layout.h"
 #include "ui/WindowPlacement.h"
+#include "web/EditHistory.h"
 #include "web/Grid.h"
 #include "web/MainWindowModes.h"
 #include "web/WebCommands.h"
@@ -194,6 +196,15 @@ void MainWindow::BuildMenus() {
     item(game, "mnuClearHigh", "Clear Hall of Fame", [this] { ClearHallOfFame(state_, fe_); });
     item(game, "mnuLoad", "Load", [this] { LoadCommand(state_, fe_); });
     item(game, "mnuSave", "Save", [this] { SaveWeb(state_, fe_); });
+    item(game, "mnuGenerate", "Generate Web...",
+         [this] { GenerateWebDialog::Run(state_, fe_, this); });
+    separator(game, "mnuDashEdit");
+    // Visible entries, so that their keys work in the Spinner and nowhere else.
+    mnuUndo_ = item(game, "mnuUndo", "Undo", [this] { UndoEdit(state_, fe_); });
+    mnuUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuRedo_ = item(game, "mnuRedo", "Redo", [this] { RedoEdit(state_, fe_); });
+    mnuRedo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     separator(game, "mnuDash5");
     item(game, "mnuExit", "Exit", [this] { close(); });
 
@@ -238,8 +249,10 @@ void MainWindow::LoadForMode() {
     state_.PointerY = 0;
     state_.PopupChoice = 0;
     state_.EditNode = 0;
+    ForgetEdits(state_);
     ResetMainWindow(state_, fe_);
     ResetGrid(state_, fe_);
+    UpdateEditEntries();
     map_->setFocus();
 }
 
@@ -255,10 +268,18 @@ void MainWindow::AfterHandler() {
     if (!state_.LinkPending) {
         HidePrompt();
     }
+    UpdateEditEntries();
     if (handlerDepth_ == 0 && deleteWhenIdle_) {
         deleteWhenIdle_ = false;
         deleteLater();
     }
+}
+
+void MainWindow::UpdateEditEntries() {
+    mnuUndo_->setText(QString::fromStdString(UndoCaption(state_)));
+    mnuUndo_->setEnabled(CanUndo(state_));
+    mnuRedo_->setText(QString::fromStdString(RedoCaption(state_)));
+    mnuRedo_->setEnabled(CanRedo(state_));
 }
 
 void MainWindow::HidePrompt() {

@@ -9,6 +9,7 @@
 #include "model/ProgramState.h"
 #include "web/qt/MapView.h"
 
+class QAction;
 class QMenu;
 class QTimer;
 
@@ -46,6 +47,8 @@ class MainWindow : public QMainWindow {
     // After a handler: ends what its end leaves behind (the link prompt, a closed window).
     void AfterHandler();
     void HidePrompt();
+    // Undo and Redo name the step they would take and are greyed when there is none.
+    void UpdateEditEntries();
 
     void BuildMap();
     void BuildPanel();
@@ -56,6 +59,8 @@ class MainWindow : public QMainWindow {
     MapView* map_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
     QMenu* mnuPopupMisc_ = nullptr;
+    QAction* mnuUndo_ = nullptr;
+    QAction* mnuRedo_ = nullptr;
     QTimer* timPlayer_ = nullptr;
     bool closingSilently_ = false;
     int handlerDepth_ = 0;

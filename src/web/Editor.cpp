@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "web/EditHistory.h"
 #include "web/MapBounds.h"
 
 namespace mesk {
@@ -131,6 +134,7 @@ void AddNode(ProgramState& state, Frontend& fe, float x, float y) {
     node.OwnerColor = FreeColor;
     node.NeighborColor = FreeColor;
     state.Nodes.push_back(node);
+    RecordAddNode(state);
     state.WebChanged = true;
     fe.DrawNode(state.NodeCount);
 }
@@ -140,8 +144,12 @@ void MoveNode(ProgramState& state, Frontend& fe, int16_t n, float x, float y) {
         return;
     }
     WebNode& node = state.Nodes[static_cast<size_t>(n)];
+    const int16_t fromX = node.X;
+    const int16_t fromY = node.Y;
     node.X = ToPixel(NearestMapX(state, x));
     node.Y = ToPixel(NearestMapY(state, y));
+    RecordMoveNode(state, n, fromX, fromY);
+    // A node put down where it was still counts as a change, though there is nothing to undo.
     state.WebChanged = true;
     fe.RedrawWeb();
 }
@@ -152,6 +160,7 @@ void AddLink(ProgramState& state, Frontend& fe, int16_t n) {
     }
     ++state.LinkCount;
     state.Links.push_back(WebLink{state.EditNode, n});
+    RecordAddLink(state);
     state.WebChanged = true;
     fe.RedrawWeb();
 }
@@ -162,9 +171,19 @@ void DeleteNode(ProgramState& state, Frontend& fe, int16_t k) {
     }
     // A pending move or link holds a node number that the renumbering below may change.
     CancelPending(state);
+    // Undo puts the node and each of its links back at their old numbers.
+    const WebNode node = state.Nodes[static_cast<size_t>(k)];
+    std::vector<std::pair<int16_t, WebLink>> removedLinks;
+    for (int i = 1; i <= state.LinkCount; ++i) {
+        const WebLink& link = state.Links[static_cast<size_t>(i)];
+        if (link.Node1 == k || link.Node2 == k) {
+            removedLinks.emplace_back(static_cast<int16_t>(i), link);
+        }
+    }
     state.Nodes.erase(state.Nodes.begin() + k);
     --state.NodeCount;
     RemoveLinksOf(state, k);
+    RecordDeleteNode(state, k, node, std::move(removedLinks));
     state.WebChanged = true;
     fe.RedrawWeb();
 }

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
+#include "web/EditHistory.h"
 #include "web/MapBounds.h"
 #include "web/WebFormat.h"
 
@@ -36,11 +38,13 @@ void ToggleGrid(ProgramState& state, Frontend& fe) {
 
 void SnapAllToGrid(ProgramState& state, Frontend& fe) {
     const int s = state.GridSpacing;
+    WebSnapshot before = TakeSnapshot(state);
     for (int i = 1; i <= state.NodeCount; ++i) {
         WebNode& node = state.Nodes[static_cast<size_t>(i)];
         node.X = SnapCoordinate(node.X, s, LastMapX(state));
         node.Y = SnapCoordinate(node.Y, s, LastMapY(state));
     }
+    RecordWholeWeb(state, EditKind::SnapToGrid, std::move(before));
     state.WebChanged = true;
     fe.RedrawWeb();
 }

@@ -20,8 +20,8 @@ void SetMenusForMode(const ProgramState& state, Frontend& fe) {
     for (const char* menu : {"mnuHighScores", "mnuClearHigh"}) {
         fe.SetMenuVisible(menu, playing);
     }
-    for (const char* menu :
-         {"mnuLoad", "mnuSave", "mnuShowGrid", "mnuGridSnap", "mnuGridSpacing"}) {
+    for (const char* menu : {"mnuGenerate", "mnuUndo", "mnuRedo", "mnuDashEdit", "mnuLoad",
+                             "mnuSave", "mnuShowGrid", "mnuGridSnap", "mnuGridSpacing"}) {
         fe.SetMenuVisible(menu, !playing);
     }
     fe.SetMenuVisible("mnuCatalog", true);

@@ -1,5 +1,8 @@
 #include "web/WebCommands.h"
 
+#include <utility>
+
+#include "web/EditHistory.h"
 #include "web/MainWindowModes.h"
 #include "web/MapBounds.h"
 #include "web/WebFile.h"
@@ -23,11 +26,20 @@ std::string FileNamePart(const std::string& path) {
 }
 
 // What follows a successful load: the web's path, its changed flag, the caption and the picture.
-void ShowLoadedWeb(ProgramState& state, Frontend& fe, const std::string& path) {
+// `before` is the web the load replaces, kept as one undo step; a web opened at start-up replaces
+// nothing the player made, so it has none.
+void ShowLoadedWeb(ProgramState& state, Frontend& fe, const std::string& path,
+                   WebSnapshot* before) {
     state.WebPath = path;
     // Nodes off the map (a file may place them anywhere) could never be pressed again; brought
     // onto it, they make a change that the user may save.
     state.WebChanged = BringNodesInsideMap(state);
+    if (before != nullptr) {
+        RecordWholeWeb(state, EditKind::LoadWeb, std::move(*before));
+    }
+    if (!state.WebChanged) {
+        MarkWebSaved(state, path);
+    }
     SetMainCaption(state, fe);
     fe.RedrawWeb();
 }
@@ -66,6 +78,7 @@ bool SaveWeb(ProgramState& state, Frontend& fe) {
         return false;
     }
     state.WebChanged = false;
+    MarkWebSaved(state, path);
     return true;
 }
 
@@ -84,6 +97,7 @@ void LoadCommand(ProgramState& state, Frontend& fe) {
         return;
     }
     const std::string previousTitle = state.WebTitle;
+    WebSnapshot before = TakeSnapshot(state);
     const std::string path = AskOpenFileName(state, fe);
     if (path.empty()) {
         return;
@@ -93,7 +107,7 @@ void LoadCommand(ProgramState& state, Frontend& fe) {
         state.WebTitle = previousTitle;
         return;
     }
-    ShowLoadedWeb(state, fe, path);
+    ShowLoadedWeb(state, fe, path, &before);
 }
 
 bool OpenWebFile(ProgramState& state, Frontend& fe, const std::string& path) {
@@ -101,7 +115,7 @@ bool OpenWebFile(ProgramState& state, Frontend& fe, const std::string& path) {
         return false;
     }
     state.WebTitle = ForceWebExtension(FileNamePart(path));
-    ShowLoadedWeb(state, fe, path);
+    ShowLoadedWeb(state, fe, path, nullptr);
     return true;
 }
 
@@ -109,7 +123,38 @@ void NewWeb(ProgramState& state, Frontend& fe) {
     if (!AskSaveChanges(state, fe)) {
         return;
     }
+    WebSnapshot before = TakeSnapshot(state);
     ResetMainWindow(state, fe);
+    // An empty web has nothing to lose: undone and redone, it still needs no saving.
+    RecordWholeWeb(state, EditKind::NewWeb, std::move(before), true);
+    fe.RedrawWeb();
+}
+
+void GenerateWebCommand(ProgramState& state, Frontend& fe, const WebChoice& choice) {
+    GeneratedWeb made = GenerateWeb(choice, state.MapWidth, state.MapHeight);
+    if (!made.Ok) {
+        fe.Message(made.Error, "Generate Web", MsgIcon::Exclamation);
+        return;
+    }
+    if (!AskSaveChanges(state, fe)) {
+        return;
+    }
+    WebSnapshot before = TakeSnapshot(state);
+    state.Nodes = std::move(made.Nodes);
+    state.Links = std::move(made.Links);
+    state.NodeCount = made.NodeCount;
+    state.LinkCount = made.LinkCount;
+    state.WebOffsetX = 0;
+    state.WebOffsetY = 0;
+    state.WebPath.clear();
+    state.WebTitle.clear();
+    // A pending move or link names a node of the web that has gone.
+    state.MovePending = false;
+    state.LinkPending = false;
+    state.EditNode = 0;
+    RecordWholeWeb(state, EditKind::Generate, std::move(before));
+    state.WebChanged = true;
+    SetMainCaption(state, fe);
     fe.RedrawWeb();
 }
 

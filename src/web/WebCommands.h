@@ -6,6 +6,7 @@
 
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
+#include "web/WebGenerator.h"
 
 namespace mesk {
 
@@ -20,6 +21,10 @@ bool OpenWebFile(ProgramState& state, Frontend& fe, const std::string& path);
 bool SaveWeb(ProgramState& state, Frontend& fe);
 // Menu New in the Spinner.
 void NewWeb(ProgramState& state, Frontend& fe);
+// Generate Web's Ok: makes the web chosen (a choice that makes none is reported and changes
+// nothing), offers to save unsaved changes, then puts the made web in place of the current one as
+// one step to undo. The made web is in no file yet: it has no name and counts as changed.
+void GenerateWebCommand(ProgramState& state, Frontend& fe, const WebChoice& choice);
 
 // Offers to save unsaved changes. True when the caller may go on: no changes, No, or a save that
 // was written; false when Yes led to no save, and then the caller stops so that the web is kept.

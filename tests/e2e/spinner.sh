@@ -46,7 +46,7 @@ expect_bytes "$E2E_WORK/mine.web" ' 3  1  0  0\r\n 100  100\r\n 200  100\r\n 150
 [ "$(ls "$E2E_WORK"/*.web | wc -l)" -eq 1 ] || fail "extra files were written"
 
 # --- Exit: nothing unsaved, so no question, and the title window comes back -----------------------
-first_menu Down Down Down Down Return # New, Load, Save, Exit
+first_menu Up Return # the last entry, Exit
 wait_for 10 viewable "$title" || fail "the title window did not come back after Exit"
 find_window MESK >/dev/null && fail "the main window is still shown"
 

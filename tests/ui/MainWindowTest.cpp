@@ -62,7 +62,9 @@ TEST_F(MainWindowTest, GameModeShowsGameMenusAndThePanel) {
 TEST_F(MainWindowTest, SpinnerModeShowsEditorMenusAndHidesThePanel) {
     MainWindow& w = Open(0);
     EXPECT_EQ(BarEntries(w), QStringList({"&Spinner", "&Options", "&Catalog", "&Help"}));
-    EXPECT_EQ(VisibleEntries(w, "mnuGame"), QStringList({"New", "-", "Load", "Save", "-", "Exit"}));
+    EXPECT_EQ(VisibleEntries(w, "mnuGame"),
+              QStringList({"New", "-", "Load", "Save", "Generate Web...", "-", "Undo", "Redo", "-",
+                           "Exit"}));
     EXPECT_EQ(VisibleEntries(w, "mnuOptions"),
               QStringList({"Sound Effects", "Show Grid", "Snap to Grid", "Grid Spacing"}));
     EXPECT_TRUE(w.findChild<QWidget*>("pnlInfo")->isHidden());

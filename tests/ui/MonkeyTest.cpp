@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <csignal>
 #include <cstdio>
@@ -120,6 +122,7 @@ class Monkey {
     QPoint MapPoint();
     void Press();
     void Menu();
+    void AnswerGenerateDialog();
     void CloseOrOpen();
 
     // Says what is being done, in the note a crash prints.
@@ -298,8 +301,42 @@ void Monkey::Menu() {
             a = app_->Main()->findChild<QAction*>("mnuNew");
         }
         Note("menu " + a->objectName().toStdString());
+        if (a->objectName() == "mnuGenerate") {
+            AnswerGenerateDialog();
+        }
         a->trigger();
     }
+}
+
+void Monkey::AnswerGenerateDialog() {
+    // Runs once the dialog's own loop is going: random choices, then Ok, Cancel or Escape.
+    QTimer::singleShot(0, [this] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || dialog->objectName() != "frmGenerateWeb") {
+            return;
+        }
+        auto* shape = dialog->findChild<QComboBox*>("cmbShape");
+        QTest::mouseClick(shape, Qt::LeftButton); // opens its list
+        if (QWidget* list = QApplication::activePopupWidget()) {
+            QTest::keyClick(list, Qt::Key_Escape);
+        }
+        shape->setCurrentIndex(Pick(shape->count()));
+        for (const char* name : {"spnNodes", "spnDensity", "spnSeed"}) {
+            auto* spin = dialog->findChild<QSpinBox*>(name);
+            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+            // Mostly small webs, so the storm stays quick; now and then text out of range.
+            const char* typed[] = {"5", "12", "40", "99999", "-3", "x"};
+            QTest::keyClicks(spin, typed[Chance(80) ? Pick(3) : 3 + Pick(3)]);
+        }
+        const int way = Pick(10);
+        if (way < 7) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
+        } else if (way < 9) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        } else {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
 }
 
 void Monkey::CloseOrOpen() {

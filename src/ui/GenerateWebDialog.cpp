@@ -1,0 +1,161 @@
+#include "ui/GenerateWebDialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <algorithm>
+#include <iterator>
+
+#include "ui/Layout.h"
+#include "ui/WindowPlacement.h"
+#include "web/WebCommands.h"
+
+namespace mesk {
+namespace {
+
+const QColor Face(192, 192, 192);
+// Seeds are whole numbers the player can type and note down.
+constexpr int MaxSeed = 999999999;
+
+QFont RegularFont() {
+    return LayoutFont("MS Sans Serif", 8.25, false);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                  Qt::Alignment align) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(RegularFont());
+    label->setAlignment(align | Qt::AlignVCenter);
+    FillBackground(label, Face);
+    return label;
+}
+
+QSpinBox* MakeSpin(QWidget* parent, const char* name, QRect geometry, int low, int high) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(name);
+    spin->setGeometry(geometry);
+    spin->setFont(RegularFont());
+    spin->setRange(low, high);
+    return spin;
+}
+
+} // namespace
+
+GenerateWebDialog::GenerateWebDialog(const WebChoice& start, int mapWidth, int mapHeight,
+                                     QWidget* parent)
+    // A title bar and nothing else: the two buttons are the ways out.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      mapWidth_(mapWidth), mapHeight_(mapHeight) {
+    setObjectName("frmGenerateWeb");
+    setWindowTitle("Generate Web");
+    setModal(true);
+    setFont(LayoutFont("MS Sans Serif", 8.25, true));
+    FillBackground(this, Face);
+    setFixedSize(Twips(4755), Twips(2700));
+    BuildControls();
+
+    const std::vector<WebShapeInfo>& shapes = WebShapes();
+    int index = 0;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        if (shapes[i].Shape == start.Shape) {
+            index = static_cast<int>(i);
+        }
+    }
+    cmbShape_->setCurrentIndex(index);
+    ShowShape(index);
+    spnNodes_->setValue(start.Nodes);
+    spnDensity_->setValue(start.Density);
+    spnSeed_->setValue(static_cast<int>(std::min<uint32_t>(start.Seed, MaxSeed)));
+    connect(cmbShape_, &QComboBox::currentIndexChanged, this, [this](int i) { ShowShape(i); });
+    CenterWindow(*this);
+}
+
+void GenerateWebDialog::BuildControls() {
+    const Qt::Alignment right = Qt::AlignRight;
+    MakeLabel(this, "lblShape", "Shape:", TwipsRect(120, 180, 1575, 315), right);
+    cmbShape_ = new QComboBox(this);
+    cmbShape_->setObjectName("cmbShape");
+    cmbShape_->setGeometry(TwipsRect(1800, 180, 1695, 315));
+    cmbShape_->setFont(RegularFont());
+    for (const WebShapeInfo& info : WebShapes()) {
+        cmbShape_->addItem(QString::fromUtf8(info.Name));
+    }
+
+    MakeLabel(this, "lblNodes", "Nodes:", TwipsRect(120, 660, 1575, 315), right);
+    spnNodes_ = MakeSpin(this, "spnNodes", TwipsRect(1800, 660, 1095, 315), 0, 0);
+    lblRange_ = MakeLabel(this, "lblRange", "", TwipsRect(3000, 660, 1635, 315), Qt::AlignLeft);
+
+    MakeLabel(this, "lblDensity", "Density of links:", TwipsRect(120, 1140, 1575, 315), right);
+    spnDensity_ = MakeSpin(this, "spnDensity", TwipsRect(1800, 1140, 1095, 315), 0, MaxDensity);
+    spnDensity_->setSuffix(" %");
+
+    MakeLabel(this, "lblSeed", "Seed:", TwipsRect(120, 1620, 1575, 315), right);
+    spnSeed_ = MakeSpin(this, "spnSeed", TwipsRect(1800, 1620, 1695, 315), 0, MaxSeed);
+
+    cmdOk_ = new QPushButton("Ok", this);
+    cmdOk_->setObjectName("cmdOk");
+    cmdOk_->setGeometry(TwipsRect(1020, 2100, 1095, 435));
+    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdCancel_->setGeometry(TwipsRect(2640, 2100, 1095, 435));
+    // Enter anywhere means Ok, Escape means Cancel, whichever control has the focus.
+    cmdOk_->setAutoDefault(false);
+    cmdCancel_->setAutoDefault(false);
+    cmdOk_->setDefault(true);
+
+    QWidget* order[] = {cmbShape_, spnNodes_, spnDensity_, spnSeed_, cmdOk_, cmdCancel_};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
+    cmbShape_->setFocus();
+    connect(cmdOk_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void GenerateWebDialog::ShowShape(int index) {
+    const WebShapeInfo& info = WebShapes()[static_cast<size_t>(std::max(index, 0))];
+    const int most = MaxNodes(info.Shape, mapWidth_, mapHeight_);
+    const bool fits = most >= info.MinNodes;
+    // The count stays where it was when the new range holds it, else goes to the nearest end.
+    spnNodes_->setRange(info.MinNodes, fits ? most : info.MinNodes);
+    spnNodes_->setEnabled(fits);
+    lblRange_->setText(fits ? QString("(%1 to %2)").arg(info.MinNodes).arg(most)
+                            : QString("(too large for the map)"));
+    spnDensity_->setEnabled(info.HasDensity);
+    cmdOk_->setEnabled(fits);
+}
+
+WebChoice GenerateWebDialog::Choice() const {
+    WebChoice choice;
+    choice.Shape = WebShapes()[static_cast<size_t>(std::max(cmbShape_->currentIndex(), 0))].Shape;
+    choice.Nodes = spnNodes_->value();
+    choice.Density = spnDensity_->value();
+    choice.Seed = static_cast<uint32_t>(spnSeed_->value());
+    return choice;
+}
+
+void GenerateWebDialog::Run(ProgramState& state, Frontend& fe, QWidget* parent) {
+    const std::vector<WebShapeInfo>& shapes = WebShapes();
+    WebChoice last;
+    last.Shape = shapes[static_cast<size_t>(std::clamp(state.GenerateShape, 0,
+                                                       static_cast<int>(shapes.size()) - 1))]
+                     .Shape;
+    last.Nodes = state.GenerateNodes;
+    last.Density = state.GenerateDensity;
+    last.Seed = state.GenerateSeed;
+    GenerateWebDialog dialog(last, state.MapWidth, state.MapHeight, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const WebChoice choice = dialog.Choice();
+    state.GenerateShape = dialog.cmbShape_->currentIndex();
+    state.GenerateNodes = choice.Nodes;
+    state.GenerateDensity = choice.Density;
+    state.GenerateSeed = choice.Seed;
+    GenerateWebCommand(state, fe, choice);
+}
+
+} // namespace mesk

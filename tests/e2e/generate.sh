@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# A player in the Spinner, end to end in a real X server: three nodes added with clicks, taken
+# back and brought again with Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z, then a web made with Generate
+# Web... from the keyboard (the save question answered No), saved through the file dialog, and a
+# game against the computer played on it from the title window's Play.
+# Usage: generate.sh PROGRAM_FOLDER
+source "$(dirname "$0")/lib.bash"
+e2e_start "$1"
+
+title=$(wait_window Mesk 20) || fail "the title window did not appear"
+# cmdBuilder lies at (3780, 4500) twips, 1275 x 1035: its centre is (294, 334) pixels.
+click_in "$title" 294 334
+main=$(wait_window MESK) || fail "the main window did not open"
+sleep 1
+find_map
+
+map_click() { # x y, in map pixels
+    xdotool mousemove $((MAP_X + $1)) $((MAP_Y + $2)) click 1
+    sleep 0.4
+}
+keys() {
+    xdotool windowfocus --sync "$main"
+    xdotool key "$@"
+    sleep 0.4
+}
+# The outline of a node at (x, y) shows 6 pixels to its right.
+shown() { [ "$(map_pixel $(($1 + 6)) "$2")" = "#000000" ]; }
+
+# --- Build, undo, redo ----------------------------------------------------------------------------
+map_click 100 100
+map_click 200 100
+map_click 300 100
+shown 300 100 || fail "node 3 was not drawn"
+keys ctrl+z
+shown 300 100 && fail "Ctrl+Z did not take node 3 back"
+shown 200 100 || fail "Ctrl+Z took more than one step"
+keys ctrl+y
+shown 300 100 || fail "Ctrl+Y did not bring node 3 again"
+keys ctrl+z ctrl+z
+shown 200 100 && fail "a second Ctrl+Z did not take node 2 back"
+keys ctrl+shift+z
+shown 200 100 || fail "Ctrl+Shift+Z did not bring node 2 again"
+shown 300 100 && fail "Ctrl+Shift+Z did more than one step"
+
+# --- Generate Web...: a grid of 24 nodes, seed 5 -----------------------------------------------------
+first_menu Down Down Down Down Return # New, Load, Save, Generate Web...
+dialog=$(wait_window "Generate Web" 10) || fail "the Generate Web dialog did not open"
+xdotool windowfocus --sync "$dialog"
+xdotool key Tab ctrl+a # from the shape to the node count
+xdotool type --delay 20 24
+xdotool key Tab Tab ctrl+a # past the density to the seed
+xdotool type --delay 20 5
+xdotool key Return
+answer "Current Web has Changed" n # Save current web? No
+wait_window_gone "Generate Web" 10 || fail "the Generate Web dialog stayed"
+sleep 0.5
+shown 100 100 && [ "$(map_pixel 150 100)" = "#000000" ] && fail "the old web is still drawn"
+
+# --- Save it ----------------------------------------------------------------------------------------
+first_menu Down Down Down Return # New, Load, Save
+wait_for 10 has_window "Save Web File" || fail "the save dialog did not open"
+sleep 0.5
+xdotool type --delay 20 "$E2E_WORK/made"
+xdotool key Return
+wait_for 10 test -s "$E2E_WORK/made.web" || fail "the made web was not written"
+sleep 0.3
+read -r count links _ < <(head -n 1 "$E2E_WORK/made.web" | tr -d '\r')
+[ "$count" = 24 ] || fail "the made web has $count nodes, not 24"
+[ "$links" -ge 23 ] || fail "the made web has $links links, too few to be in one piece"
+# Every node of the file is drawn where the file puts it.
+mapfile -t places < <(sed -n "2,$((count + 1))p" "$E2E_WORK/made.web" | tr -d '\r')
+for place in "${places[@]}"; do
+    set -- $place
+    shown "$1" "$2" || fail "the made node at $1,$2 is not drawn"
+done
+
+# --- Exit (saved: no question), then play a game on it --------------------------------------------
+first_menu Up Return # the last entry, Exit
+wait_for 10 viewable "$title" || fail "Exit asked something or did not return to the title window"
+click_in "$title" 182 334 # Play
+main=$(wait_window MESK) || fail "the main window did not open for a game"
+sleep 1
+find_map
+xdotool windowfocus --sync "$main"
+new_game_dialog "$E2E_WORK/made.web"
+xdotool windowfocus --sync "$DIALOG"
+xdotool key Tab Tab # from Ok past the players option to the player 1 box
+xdotool type --delay 20 Ann
+xdotool key Return
+wait_for 10 has_window "MESK (made.web)" || fail "no game started on the made web"
+sleep 1
+set -- ${places[0]}
+xdotool mousemove $((MAP_X + $1)) $((MAP_Y + $2)) click 1
+sleep 0.5
+[ "$(map_pixel "$1" "$2")" = "#FF0000" ] || fail "the first made node is not red after Ann's claim"
+# The computer answers after its pause with a node of its own.
+answered() {
+    local place
+    for place in "${places[@]}"; do
+        set -- $place
+        [ "$(map_pixel "$1" "$2")" = "#0000FF" ] && return 0
+    done
+    return 1
+}
+wait_for 10 answered || fail "the computer did not answer on the made web"
+
+echo "PASS"

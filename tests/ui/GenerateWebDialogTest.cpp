@@ -1,0 +1,123 @@
+// Spinner > Generate Web...: the dialog driven by keys and clicks, the web it makes in place of the
+// current one as one undo step, the save question first, and the choices kept for the run.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "support/SpinnerDriver.h"
+#include "web/WebFormat.h"
+#include "web/WebGenerator.h"
+
+namespace mesk {
+namespace {
+
+using testing::Spinner;
+
+std::string FileOf(const ProgramState& s) {
+    return FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount);
+}
+
+std::string FileOf(const GeneratedWeb& web) {
+    return FormatWeb(web.Nodes, web.NodeCount, web.Links, web.LinkCount);
+}
+
+// Types over the whole text of a spin box.
+void TypeInto(QSpinBox* spin, const QString& text) {
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, text);
+}
+
+TEST(GenerateWebDialog, OkMakesTheChosenWebAsOneStepToUndo) {
+    Spinner t;
+    t.Click(100, 100);
+    t.Click(200, 100);
+    const std::string before = FileOf(t.s);
+    QStringList ranges;
+    // The dialog: the shape Rings by the keyboard, 50 nodes, 30 % and seed 7 typed, Enter.
+    t.answers.push_back([&](QWidget* modal) {
+        ASSERT_EQ(modal->objectName(), "frmGenerateWeb");
+        EXPECT_EQ(modal->windowTitle(), "Generate Web");
+        auto* shape = modal->findChild<QComboBox*>("cmbShape");
+        shape->setFocus();
+        QTest::keyClick(shape, Qt::Key_Down); // Grid to Rings
+        auto* nodes = modal->findChild<QSpinBox*>("spnNodes");
+        ranges << QString::number(nodes->minimum()) + "-" + QString::number(nodes->maximum());
+        TypeInto(nodes, "50");
+        TypeInto(modal->findChild<QSpinBox*>("spnDensity"), "30");
+        TypeInto(modal->findChild<QSpinBox*>("spnSeed"), "7");
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+    });
+    // The web was changed: the save question first, answered No.
+    t.answers.push_back(Spinner::No);
+    t.Choose("mnuGenerate");
+    ASSERT_TRUE(testing::WaitUntil([&] { return t.answers.empty() && t.s.NodeCount == 50; }));
+    EXPECT_EQ(ranges.join(","),
+              QString("7-%1").arg(MaxNodes(WebShape::Rings, t.s.MapWidth, t.s.MapHeight)));
+    const GeneratedWeb expected =
+        GenerateWeb({WebShape::Rings, 50, 30, 7}, t.s.MapWidth, t.s.MapHeight);
+    ASSERT_TRUE(expected.Ok);
+    EXPECT_EQ(FileOf(t.s), FileOf(expected));
+    EXPECT_TRUE(t.s.WebChanged);
+    EXPECT_EQ(t.w.windowTitle(), "MESK");
+    EXPECT_EQ(t.Entry("mnuUndo")->text(), "Undo Generate Web");
+
+    t.Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(FileOf(t.s), before);
+    t.Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(FileOf(t.s), FileOf(expected));
+}
+
+TEST(GenerateWebDialog, EscapeAndCancelLeaveTheWebAndAskNothing) {
+    Spinner t;
+    t.Click(100, 100);
+    const std::string before = FileOf(t.s);
+    t.answers.push_back([](QWidget* modal) {
+        QTest::keyClick(modal->findChild<QSpinBox*>("spnNodes"), Qt::Key_Escape);
+    });
+    t.Choose("mnuGenerate");
+    t.answers.push_back([](QWidget* modal) {
+        QTest::mouseClick(modal->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    });
+    t.Choose("mnuGenerate");
+    QTest::qWait(50);
+    EXPECT_TRUE(t.answers.empty());
+    EXPECT_EQ(FileOf(t.s), before);
+    EXPECT_EQ(t.Entry("mnuUndo")->text(), "Undo Add Node");
+}
+
+TEST(GenerateWebDialog, RemembersItsLastChoicesAndKeepsTheCountInTheShapesRange) {
+    Spinner t;
+    const int spiderMost = MaxNodes(WebShape::Spider, t.s.MapWidth, t.s.MapHeight);
+    t.answers.push_back([](QWidget* modal) {
+        // 500 nodes on a grid, then a shape that holds fewer: the count goes to its most.
+        TypeInto(modal->findChild<QSpinBox*>("spnNodes"), "500");
+        auto* shape = modal->findChild<QComboBox*>("cmbShape");
+        shape->setFocus();
+        QTest::keyClick(shape, Qt::Key_End); // the last shape: Mirror
+        QTest::keyClick(shape, Qt::Key_Up);  // Scatter
+        QTest::keyClick(shape, Qt::Key_Up);  // Spider
+        TypeInto(modal->findChild<QSpinBox*>("spnSeed"), "42");
+        QTest::mouseClick(modal->findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
+    });
+    t.Choose("mnuGenerate");
+    ASSERT_TRUE(testing::WaitUntil([&] { return t.s.NodeCount > 0; }));
+    EXPECT_EQ(t.s.NodeCount, spiderMost);
+    EXPECT_LT(spiderMost, 500);
+
+    QString shown;
+    t.answers.push_back([&](QWidget* modal) {
+        shown = modal->findChild<QComboBox*>("cmbShape")->currentText() + " " +
+                modal->findChild<QSpinBox*>("spnNodes")->text() + " " +
+                modal->findChild<QSpinBox*>("spnSeed")->text();
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
+    });
+    t.Choose("mnuGenerate");
+    ASSERT_TRUE(testing::WaitUntil([&] { return !shown.isEmpty(); }));
+    EXPECT_EQ(shown, QString("Spider %1 42").arg(spiderMost));
+}
+
+} // namespace
+} // namespace mesk

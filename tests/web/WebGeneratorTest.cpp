@@ -1,0 +1,167 @@
+// Webs made to order: whatever the shape, count, density and seed, the web fits the map, has no
+// overlapping nodes or dangling links, is in one piece, and is read back and played like a file.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "game/TurnFlow.h"
+#include "support/RecordingFrontend.h"
+#include "web/MapBounds.h"
+#include "web/WebFormat.h"
+#include "web/WebGenerator.h"
+
+namespace mesk::testing {
+namespace {
+
+constexpr int MapW = 631;
+constexpr int MapH = 339;
+
+// Counts worth trying: every count up to 80, then a spread up to the most, and the most itself.
+std::vector<int> CountsFor(WebShape shape) {
+    const int least = ShapeInfo(shape).MinNodes;
+    const int most = MaxNodes(shape, MapW, MapH);
+    std::vector<int> counts;
+    for (int n = least; n <= std::min(most, 80); ++n) {
+        counts.push_back(n);
+    }
+    for (int n = 81; n < most; n += 97) {
+        counts.push_back(n);
+    }
+    counts.push_back(most);
+    return counts;
+}
+
+TEST(WebGenerator, EveryShapeCountDensityAndSeedMakesAPlayableBoard) {
+    for (const WebShapeInfo& info : WebShapes()) {
+        const int most = MaxNodes(info.Shape, MapW, MapH);
+        EXPECT_GE(most, 100) << info.Name;
+        for (int n : CountsFor(info.Shape)) {
+            for (uint32_t seed : {1u, 2u, 77u, 4000000000u}) {
+                const int density = static_cast<int>((seed * 37 + static_cast<uint32_t>(n)) % 101);
+                const WebChoice choice{info.Shape, n, density, seed};
+                const GeneratedWeb web = GenerateWeb(choice, MapW, MapH);
+                ASSERT_TRUE(web.Ok)
+                    << info.Name << " " << n << " seed " << seed << ": " << web.Error;
+                ASSERT_EQ(web.NodeCount, n);
+                ASSERT_EQ(GeneratedWebFault(web, MapW, MapH), "") << info.Name << " " << n;
+            }
+        }
+    }
+}
+
+TEST(WebGenerator, DensityZeroAndFullBothHold) {
+    for (const WebShapeInfo& info : WebShapes()) {
+        for (int density : {0, MaxDensity}) {
+            for (int n : {info.MinNodes, 50, MaxNodes(info.Shape, MapW, MapH)}) {
+                const GeneratedWeb web =
+                    GenerateWeb(WebChoice{info.Shape, n, density, 9}, MapW, MapH);
+                ASSERT_TRUE(web.Ok) << info.Name << " " << n << " " << density << web.Error;
+                EXPECT_EQ(GeneratedWebFault(web, MapW, MapH), "");
+            }
+        }
+    }
+}
+
+TEST(WebGenerator, TheSameChoiceMakesTheSameWebAndAnotherSeedAnotherOne) {
+    for (const WebShapeInfo& info : WebShapes()) {
+        const WebChoice choice{info.Shape, 60, 50, 12345};
+        const GeneratedWeb a = GenerateWeb(choice, MapW, MapH);
+        const GeneratedWeb b = GenerateWeb(choice, MapW, MapH);
+        const std::string textA = FormatWeb(a.Nodes, a.NodeCount, a.Links, a.LinkCount);
+        EXPECT_EQ(textA, FormatWeb(b.Nodes, b.NodeCount, b.Links, b.LinkCount));
+        if (info.Shape == WebShape::Scatter || info.Shape == WebShape::Mirror) {
+            WebChoice other = choice;
+            other.Seed = 54321;
+            const GeneratedWeb c = GenerateWeb(other, MapW, MapH);
+            EXPECT_NE(textA, FormatWeb(c.Nodes, c.NodeCount, c.Links, c.LinkCount)) << info.Name;
+        }
+    }
+}
+
+TEST(WebGenerator, MirrorWebIsItsOwnMirrorImage) {
+    for (int n : {4, 5, 40, 41, MaxNodes(WebShape::Mirror, MapW, MapH)}) {
+        for (uint32_t seed : {3u, 8u}) {
+            const GeneratedWeb web = GenerateWeb({WebShape::Mirror, n, 60, seed}, MapW, MapH);
+            ASSERT_TRUE(web.Ok) << web.Error;
+            // Node of each mirrored place, and the links as unordered pairs of places.
+            std::map<std::pair<int, int>, int> at;
+            for (int i = 1; i <= web.NodeCount; ++i) {
+                at[{web.Nodes[static_cast<size_t>(i)].X, web.Nodes[static_cast<size_t>(i)].Y}] = i;
+            }
+            auto mirror = [&](int i) {
+                const WebNode& node = web.Nodes[static_cast<size_t>(i)];
+                const auto found = at.find({(MapW - 1) - node.X, node.Y});
+                return found == at.end() ? 0 : found->second;
+            };
+            std::set<std::pair<int, int>> links;
+            for (int l = 1; l <= web.LinkCount; ++l) {
+                const WebLink& link = web.Links[static_cast<size_t>(l)];
+                links.insert(std::minmax<int>(link.Node1, link.Node2));
+            }
+            for (int i = 1; i <= web.NodeCount; ++i) {
+                ASSERT_NE(mirror(i), 0) << "node " << i << " has no mirror image";
+            }
+            for (const auto& [p, q] : links) {
+                EXPECT_TRUE(links.count(std::minmax(mirror(p), mirror(q))))
+                    << p << "-" << q << " has no mirror image";
+            }
+        }
+    }
+}
+
+TEST(WebGenerator, CountsOutsideTheShapesRangeAreRefusedWithTheRange) {
+    const int most = MaxNodes(WebShape::Grid, MapW, MapH);
+    for (int n : {0, 3, most + 1, 30000}) {
+        const GeneratedWeb web = GenerateWeb({WebShape::Grid, n, 50, 1}, MapW, MapH);
+        EXPECT_FALSE(web.Ok);
+        EXPECT_EQ(web.Error, "Grid takes 4 to " + std::to_string(most) + " nodes on this map.");
+    }
+    // A map too small for any node leaves every shape without a range, and says so.
+    for (const WebShapeInfo& info : WebShapes()) {
+        EXPECT_LT(MaxNodes(info.Shape, 20, 20), info.MinNodes) << info.Name;
+        EXPECT_FALSE(GenerateWeb({info.Shape, info.MinNodes, 50, 1}, 20, 20).Ok);
+    }
+}
+
+// A made web, written and read back as a file, starts and plays to its end like any web.
+TEST(WebGenerator, MadeWebsLoadAndPlayAGameToItsEnd) {
+    for (const WebShapeInfo& info : WebShapes()) {
+        const GeneratedWeb made = GenerateWeb({info.Shape, 30, 50, 5}, MapW, MapH);
+        ASSERT_TRUE(made.Ok);
+        const WebParseResult read =
+            ParseWeb(FormatWeb(made.Nodes, made.NodeCount, made.Links, made.LinkCount));
+        ASSERT_TRUE(read.Ok) << read.Error;
+        ProgramState s;
+        RecordingFrontend fe;
+        fe.NewGameDialog = [&] {
+            s.CurrentSetup = GameSetup{"Ann", "The Computer", 2, 1};
+            s.WebPath = "/webs/made.web";
+            s.WebTitle = "made.web";
+            s.NodeCount = read.Web.NodeCount;
+            s.LinkCount = read.Web.LinkCount;
+            s.Nodes = read.Web.Nodes;
+            s.Links = read.Web.Links;
+        };
+        StartNewGame(s, fe);
+        EXPECT_EQ(FirstNodeOutsideMap(s), 0);
+        ASSERT_TRUE(s.GameInProgress) << info.Name;
+        for (int guard = 0; guard < 200 && s.GameInProgress; ++guard) {
+            // The person takes the first node still free; the computer answers in the turn flow.
+            int16_t free = 0;
+            for (int i = 1; i <= s.NodeCount && free == 0; ++i) {
+                if (s.Nodes[static_cast<size_t>(i)].OwnerColor == FreeColor &&
+                    s.Nodes[static_cast<size_t>(i)].NeighborColor != s.Player2Color &&
+                    s.Nodes[static_cast<size_t>(i)].NeighborColor != s.BothColor) {
+                    free = static_cast<int16_t>(i);
+                }
+            }
+            ASSERT_NE(free, 0) << info.Name;
+            GameMapPress(s, fe, free);
+        }
+        EXPECT_FALSE(s.GameInProgress) << info.Name;
+    }
+}
+
+} // namespace
+} // namespace mesk::testing
