@@ -10,6 +10,7 @@
 #include "services/Sound.h"
 #include "services/qt/FolderFacts.h"
 #include "ui/HelpKey.h"
+#include "ui/WindowFit.h"
 
 namespace mesk {
 
@@ -69,6 +70,8 @@ bool Application::StartUp() {
 
     // F1 anywhere opens the help at the topic of what is on screen.
     qApp->installEventFilter(new HelpKeyFilter(state_, this));
+    // Every window but the main one opens whole on the screen, its title uncut.
+    qApp->installEventFilter(new WindowFitFilter(this));
 
     fe_->PlaySound(state_.OpeningSound);
 
