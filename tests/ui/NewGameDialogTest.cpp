@@ -419,7 +419,8 @@ TEST(NewGameDialogKeys, ArrowsAndSpaceChooseThePlayerCount) {
     auto d = OpenForKeys(run);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(TabTo(*d, "optPlayers0"));
-    QTest::keyClick(d->focusWidget(), Qt::Key_Down);
+    // Right as well as Down: the options stand one above the other, the keys still go by order.
+    QTest::keyClick(d->focusWidget(), Qt::Key_Right);
     EXPECT_EQ(FocusName(*d), "optPlayers1");
     EXPECT_TRUE(Players(*d, 1)->isChecked());
     EXPECT_EQ(d->Session().DialogSetup.PlayerCount, 2);

@@ -83,9 +83,10 @@ TEST_F(PlayerNamesFlash, OnlyThePlayerToMoveFlashesThroughAWholeGame) {
         ProgramState& s = App().State();
         // Move sounds that last long enough for several ticks of a quick flash timer.
         const QString sound = folder_.filePath("MOVE.WAV");
-        WriteSilence(sound, 250);
+        WriteSilence(sound, 260);
         s.Player1MoveSound = s.Player2MoveSound = sound.toStdString();
-        w.findChild<QTimer*>("timPlayer")->setInterval(30);
+        // About six and a half ticks a sound: the number a move leaves behind varies.
+        w.findChild<QTimer*>("timPlayer")->setInterval(40);
 
         ModalAnswerer answerer([](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
