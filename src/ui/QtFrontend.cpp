@@ -35,7 +35,7 @@ QString Q(const std::string& s) {
 // longer than a line (a long player name) gets places where it may break, so the box wraps it
 // within the screen; the text itself, and the name wherever it is stored, stay whole.
 QString MessageText(const std::string& s) {
-    constexpr int LongestRun = 40;
+    constexpr int LongestRun = 60;
     const QString text = Q(s).replace("\r\n", "\n");
     QString out;
     out.reserve(text.size());
