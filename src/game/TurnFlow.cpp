@@ -26,6 +26,21 @@ void Refuse(ProgramState& state, Frontend& fe, int16_t node, const std::string& 
     }
 }
 
+// The name of a player who is not to move always reads in that player's colour: a flash tick
+// may have left it white while its owner was still moving (the move sound lets ticks through).
+void ShowWaitingPlayerColor(ProgramState& state, Frontend& fe) {
+    if (state.CurrentPlayer == 1) {
+        fe.SetLabelColor("lblPlayer2", LightBlue);
+    } else {
+        fe.SetLabelColor("lblPlayer1", LightRed);
+    }
+}
+
+void ShowBothPlayerColors(Frontend& fe) {
+    fe.SetLabelColor("lblPlayer1", LightRed);
+    fe.SetLabelColor("lblPlayer2", LightBlue);
+}
+
 void Claim(ProgramState& state, Frontend& fe, int16_t node) {
     ClaimNode(state, fe, node, state.CurrentPlayer);
     int16_t end = ScoreAndCheckEnd(state, fe);
@@ -35,6 +50,7 @@ void Claim(ProgramState& state, Frontend& fe, int16_t node) {
     if (state.CurrentSetup.PlayerCount == 2) {
         // The turn passes also on the move that ends the game.
         state.CurrentPlayer = state.CurrentPlayer == 1 ? 2 : 1;
+        ShowWaitingPlayerColor(state, fe);
     } else if (end == GameGoesOn) {
         end = ComputerReply(state, fe);
         if (end == GameReplaced) {
@@ -48,6 +64,8 @@ void Claim(ProgramState& state, Frontend& fe, int16_t node) {
             return;
         }
         state.GameInProgress = false;
+        // No one is to move any more: no name may stay flashed to white.
+        ShowBothPlayerColors(fe);
         fe.ClearMap();
         ClearScores(state, fe);
     }
@@ -80,8 +98,7 @@ void StartNewGame(ProgramState& state, Frontend& fe) {
     fe.SetLabelText("lblPlayer1", state.CurrentSetup.Player1Name);
     fe.SetLabelText("lblPlayer2", state.CurrentSetup.Player2Name);
     // The last game may have ended with a label flashed to white.
-    fe.SetLabelColor("lblPlayer1", LightRed);
-    fe.SetLabelColor("lblPlayer2", LightBlue);
+    ShowBothPlayerColors(fe);
     SetMainCaption(state, fe);
     fe.RedrawWeb();
 
@@ -138,6 +155,7 @@ void PlayerTimerTick(ProgramState& state, Frontend& fe) {
     if (!state.GameInProgress) {
         return;
     }
+    ShowWaitingPlayerColor(state, fe);
     const bool first = state.CurrentPlayer == 1;
     const char* label = first ? "lblPlayer1" : "lblPlayer2";
     const int16_t color = first ? LightRed : LightBlue;

@@ -12,6 +12,7 @@
 #include "services/qt/FolderFacts.h"
 #include "services/qt/SafeFile.h"
 #include "ui/HelpKey.h"
+#include "ui/WindowFit.h"
 #include "web/WebCommands.h"
 
 namespace mesk {
@@ -93,6 +94,8 @@ bool Application::StartUp() {
 
     // F1 anywhere opens the help at the topic of what is on screen.
     qApp->installEventFilter(new HelpKeyFilter(state_, this));
+    // Every window but the main one opens whole on the screen, its title uncut.
+    qApp->installEventFilter(new WindowFitFilter(this));
 
     fe_->PlaySound(state_.OpeningSound);
 

@@ -38,6 +38,22 @@ std::string MissingText(const ProgramState& state, const std::string& file) {
            QDir::currentPath().toStdString() + ".";
 }
 
+// The desktop's viewer for the text, else our own read-only window: the rules must always be
+// reachable, also on a machine with no desktop opener at all.
+void ShowTextFile(ProgramState& state, Frontend& fe, const std::string& file) {
+    switch (OpenInEditor(file)) {
+    case EditorResult::Started:
+        break;
+    case EditorResult::FileMissing:
+        fe.Message(MissingText(state, file), ProgramName, MsgIcon::Exclamation);
+        break;
+    case EditorResult::NoEditor:
+        HelpWindow::Shared().ShowTextFile(
+            QFileInfo(QDir::current(), QString::fromStdString(file)).absoluteFilePath());
+        break;
+    }
+}
+
 } // namespace
 
 void SetTextEditorLauncher(TextEditorLauncher launcher) {
@@ -45,24 +61,11 @@ void SetTextEditorLauncher(TextEditorLauncher launcher) {
 }
 
 void ShowHelpText(ProgramState& state, Frontend& fe) {
-    switch (OpenInEditor("webhelp.txt")) {
-    case EditorResult::Started:
-        break;
-    case EditorResult::FileMissing:
-        fe.Message(MissingText(state, "webhelp.txt"), ProgramName, MsgIcon::Exclamation);
-        break;
-    case EditorResult::NoEditor:
-        fe.Message("No text editor could be started to show the help text webhelp.txt.",
-                   ProgramName, MsgIcon::Exclamation);
-        break;
-    }
+    ShowTextFile(state, fe, "webhelp.txt");
 }
 
 void ShowCatalog(ProgramState& state, Frontend& fe) {
-    // A catalogue that cannot be shown is no loss worth a message; a missing file is still said.
-    if (OpenInEditor("TOLVANE.TXT") == EditorResult::FileMissing) {
-        fe.Message(MissingText(state, "TOLVANE.TXT"), ProgramName, MsgIcon::Exclamation);
-    }
+    ShowTextFile(state, fe, "TOLVANE.TXT");
 }
 
 void ShowAbout(ProgramState& state, Frontend& fe) {

@@ -1,6 +1,8 @@
 #include "ui/HelpWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
@@ -8,6 +10,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "services/Windows1252.h"
+#include "ui/WindowPlacement.h"
 
 namespace mesk {
 
@@ -33,7 +38,28 @@ HelpWindow& HelpWindow::Shared() {
     return *window;
 }
 
+void HelpWindow::ShowTextFile(const QString& path) {
+    topic_ = 0;
+    setWindowTitle("MESK - " + QFileInfo(path).fileName());
+    QFile file(path);
+    // The help texts are a few pages; a file far larger than that is not one of them.
+    constexpr qint64 Limit = 4 * 1024 * 1024;
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        browser_->setPlainText("The file " + QDir::toNativeSeparators(path) +
+                               " could not be opened.");
+    } else {
+        const QByteArray bytes = file.read(Limit);
+        browser_->setPlainText(QString::fromStdString(
+            Windows1252ToUtf8(std::string(bytes.constData(), size_t(bytes.size())))));
+    }
+    browser_->moveCursor(QTextCursor::Start);
+    ShowAboveModalWindows();
+    raise();
+    activateWindow();
+}
+
 void HelpWindow::ShowTopic(const QString& helpFile, int topic) {
+    setWindowTitle("MESK Help");
     topic_ = topic;
     const QFileInfo file(helpFile);
     if (!file.isFile() || !file.isReadable()) {
@@ -82,6 +108,10 @@ void HelpWindow::ShowAboveModalWindows() {
             hide(); // modality takes effect at the next show
             setWindowModality(wanted);
         }
+    }
+    if (!isVisible()) {
+        // However large it was left, it opens whole on the screen it is shown on.
+        FitOnScreen(*this);
     }
     show();
 }

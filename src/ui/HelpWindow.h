@@ -1,6 +1,7 @@
 #pragma once
 // Our help viewer: shows the help file (HTML with one anchor "topicN" per topic number) and
-// scrolls to the topic F1 asked for. One window serves the whole run.
+// scrolls to the topic F1 asked for; it also shows the plain-text help files when the desktop has
+// no viewer for them. One window serves the whole run.
 
 #include <QString>
 #include <QWidget>
@@ -20,6 +21,8 @@ class HelpWindow : public QWidget {
 
     // Shows helpFile at `topic` (its top when the topic is 0) and brings the window forward.
     void ShowTopic(const QString& helpFile, int topic);
+    // Shows a plain text file, read-only, for when no text viewer of the desktop can be started.
+    void ShowTextFile(const QString& path);
     int CurrentTopic() const { return topic_; }
     QTextBrowser* Browser() const { return browser_; }
 

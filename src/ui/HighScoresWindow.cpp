@@ -1,9 +1,12 @@
 #include "ui/HighScoresWindow.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <cmath>
 
 #include "services/ScoreLines.h"
@@ -33,24 +36,81 @@ class TabbedDelegate : public QStyledItemDelegate {
         }
         const QRect area =
             style ? style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget) : opt.rect;
-        const QFontMetrics metrics(opt.font);
-        std::vector<int> widths;
-        for (const QString& f : fields) {
-            widths.push_back(metrics.horizontalAdvance(f));
-        }
-        const std::vector<int> offsets = TabbedFieldOffsets(widths, stops_);
+        const Laid laid = Lay(fields, QFontMetrics(opt.font));
         const bool selected = opt.state & QStyle::State_Selected;
         painter->save();
         painter->setFont(opt.font);
         painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            QRect r = area.adjusted(offsets[i], 0, 0, 0);
-            painter->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fields[i]);
+        for (qsizetype i = 0; i < laid.Texts.size(); ++i) {
+            QRect r = area.adjusted(laid.Offsets[static_cast<size_t>(i)], 0, 0, 0);
+            painter->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                              laid.Texts[i]);
         }
         painter->restore();
     }
 
+    // As wide as the line is drawn, not as its whole text: the list has nothing to scroll to.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QStringList fields = index.data(Qt::DisplayRole).toString().split('\t');
+        const Laid laid = Lay(fields, QFontMetrics(option.font));
+        if (!laid.Texts.isEmpty()) {
+            const int drawn = laid.Offsets.back() +
+                              QFontMetrics(option.font).horizontalAdvance(laid.Texts.back());
+            size.setWidth(std::min(size.width(), drawn + 2 * 4));
+        }
+        return size;
+    }
+
+    // A line with a field cut short shows itself whole on hover.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip) {
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        }
+        const QStringList fields = index.data(Qt::DisplayRole).toString().split('\t');
+        if (Lay(fields, QFontMetrics(option.font)).Elided) {
+            QToolTip::showText(event->globalPos(), fields.join("   "), view);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+
   private:
+    struct Laid {
+        QStringList Texts;
+        std::vector<int> Offsets;
+        bool Elided = false;
+    };
+
+    // The stops are the columns, one a field: a field that would run into the next field's column
+    // ends in an ellipsis there, so the fields after it (the score above all) keep their columns
+    // instead of being pushed out of sight.
+    Laid Lay(const QStringList& fields, const QFontMetrics& metrics) const {
+        constexpr int Gap = 4;
+        Laid laid;
+        std::vector<int> widths;
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            QString text = fields[i];
+            const size_t column = static_cast<size_t>(i) + 1;
+            if (i + 1 < fields.size() && column < stops_.size()) {
+                std::vector<int> probe = widths;
+                probe.push_back(0);
+                const int start = TabbedFieldOffsets(probe, stops_).back();
+                const int room = std::max(stops_[column] - start - Gap, 0);
+                if (metrics.horizontalAdvance(text) > room) {
+                    text = metrics.elidedText(text, Qt::ElideRight, room);
+                    laid.Elided = true;
+                }
+            }
+            laid.Texts << text;
+            widths.push_back(metrics.horizontalAdvance(text));
+        }
+        laid.Offsets = TabbedFieldOffsets(widths, stops_);
+        return laid;
+    }
+
     std::vector<int> stops_;
 };
 

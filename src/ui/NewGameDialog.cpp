@@ -9,12 +9,16 @@
 #include <QRadioButton>
 
 #include "ui/Layout.h"
+#include "ui/OptionGroupKeys.h"
 #include "ui/WindowPlacement.h"
 
 namespace mesk {
 namespace {
 
 const QColor Face(192, 192, 192);
+// Disabled captions on the grey face: the toolkit's own disabled grey is nearly the face itself.
+// This one keeps a contrast above 3:1 against the face and still reads as switched off.
+const QColor DisabledText(96, 96, 96);
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -74,6 +78,11 @@ NewGameDialog::NewGameDialog(ProgramState& state, Frontend& fe, QWidget* parent)
     setModal(true);
     setFont(LayoutFont("MS Sans Serif", 8.25, true));
     FillBackground(this, Face);
+    QPalette pal = palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        pal.setColor(QPalette::Disabled, role, DisabledText);
+    }
+    setPalette(pal);
     resize(Twips(4755), Twips(4350));
     setProperty(HelpTopicProperty, 230);
     session_.PlayerFile = PlayerFilePath(state.WriteFolder);
@@ -131,6 +140,9 @@ void NewGameDialog::BuildControls() {
     cmdCancel_->setAutoDefault(false);
     cmdOk_->setDefault(true);
 
+    OptionGroupKeys::Attach(players);
+    OptionGroupKeys::Attach(fraDifficulty_);
+
     // Before any setting is shown: one person against the computer, Easy, both boxes empty.
     optPlayers_[0]->setChecked(true);
     optDifficulty_[0]->setChecked(true);
@@ -150,7 +162,7 @@ void NewGameDialog::BuildControls() {
             }
         });
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < int(std::size(optDifficulty_)); ++i) {
         connect(optDifficulty_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) {
                 session_.DialogSetup.Difficulty = static_cast<int16_t>(i + 1);

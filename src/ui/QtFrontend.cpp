@@ -11,13 +11,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QThread>
 
 #include "services/qt/SafeFile.h"
 #include "services/qt/SoundService.h"
 #include "ui/HighScoresWindow.h"
+#include "ui/ListingIconProvider.h"
 #include "ui/MainWindow.h"
 #include "ui/NewGameDialog.h"
+#include "ui/WindowFit.h"
 #include "web/qt/Palette.h"
 #include "web/qt/PromptTip.h"
 
@@ -28,9 +31,24 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Message texts break lines with CR LF; Qt wants plain line feeds.
+// Message texts break lines with CR LF; Qt wants plain line feeds. A run of text without a space
+// longer than a line (a long player name) gets places where it may break, so the box wraps it
+// within the screen; the text itself, and the name wherever it is stored, stay whole.
 QString MessageText(const std::string& s) {
-    return Q(s).replace("\r\n", "\n");
+    constexpr int LongestRun = 60;
+    const QString text = Q(s).replace("\r\n", "\n");
+    QString out;
+    out.reserve(text.size());
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > LongestRun) {
+            out += QChar(0x200B); // zero-width space: a break opportunity, nothing drawn
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
 }
 
 QMessageBox::Icon BoxIcon(MsgIcon icon) {
@@ -118,6 +136,24 @@ QString ExistingNameFor(const QDir& dir, const QString& name) {
     return name;
 }
 
+// Once a box or dialog has closed, the window it was opened over takes the keys again at once.
+// Left to itself the window system may activate nothing (or a window that has just gone), and the
+// player's keys would then do nothing until a click.
+class ReturnActivation {
+  public:
+    explicit ReturnActivation(QWidget* window) : window_(window) {}
+    ~ReturnActivation() {
+        if (window_ && window_->isVisible()) {
+            window_->activateWindow();
+        }
+    }
+    ReturnActivation(const ReturnActivation&) = delete;
+    ReturnActivation& operator=(const ReturnActivation&) = delete;
+
+  private:
+    QPointer<QWidget> window_;
+};
+
 } // namespace
 
 QWidget* QtFrontend::DialogParent() const {
@@ -128,20 +164,25 @@ QWidget* QtFrontend::DialogParent() const {
 }
 
 void QtFrontend::Message(const std::string& text, const std::string& title, MsgIcon icon) {
+    ReturnActivation back(DialogParent());
     QMessageBox box(BoxIcon(icon), Q(title), MessageText(text), QMessageBox::Ok, DialogParent());
+    WidenToTitle(box);
     box.exec();
 }
 
 bool QtFrontend::Ask(const std::string& text, const std::string& title, MsgIcon icon,
                      bool defaultNo) {
+    ReturnActivation back(DialogParent());
     QuestionBox box(BoxIcon(icon), Q(title), MessageText(text), QMessageBox::Yes | QMessageBox::No,
                     DialogParent());
     box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
+    WidenToTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
 
 std::string QtFrontend::InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& preset) {
+    ReturnActivation back(DialogParent());
     bool ok = false;
     const QString answer = QInputDialog::getText(DialogParent(), Q(title), MessageText(prompt),
                                                  QLineEdit::Normal, Q(preset), &ok);
@@ -182,7 +223,13 @@ void QtFrontend::SetCaption(const std::string& text) {
 void QtFrontend::SetLabelText(const std::string& control, const std::string& text) {
     if (main_) {
         if (auto* label = main_->findChild<QLabel*>(Q(control))) {
-            label->setText(Q(text));
+            // The panel's labels have fixed places: a text too long for its label (a long player
+            // name) ends in an ellipsis, and the whole text shows on hover.
+            const QString full = Q(text);
+            const QString shown = label->fontMetrics().elidedText(full, Qt::ElideRight,
+                                                                  label->contentsRect().width());
+            label->setText(shown);
+            label->setToolTip(shown == full ? QString() : full);
         }
     }
 }
@@ -264,8 +311,13 @@ void QtFrontend::PopupPrompt(const std::string& text) {
 }
 
 std::string QtFrontend::RunFileDialog(const FileDialogSettings& s, bool save) {
+    // Set before the first listing, and outliving the dialog: the default provider reads files to
+    // guess their type.
+    ListingIconProvider icons;
+    ReturnActivation back(DialogParent());
     FileDialog dialog(DialogParent(), Q(s.Title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (save) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -327,6 +379,7 @@ void QtFrontend::PlaySound(const std::string& file) {
 }
 
 void QtFrontend::RunNewGameDialog() {
+    ReturnActivation back(DialogParent());
     NewGameDialog dialog(state_, *this, DialogParent());
     // Without a web file the dialog closes before anyone sees it.
     if (dialog.Load()) {
@@ -337,6 +390,7 @@ void QtFrontend::RunNewGameDialog() {
 
 void QtFrontend::ShowHallOfFame() {
     {
+        ReturnActivation back(DialogParent());
         HighScoresWindow window(state_, DialogParent());
         window.exec();
     }

@@ -1,6 +1,9 @@
 #include "ui/WindowPlacement.h"
 
+#include <QApplication>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
 #include "ui/Layout.h"
 
@@ -12,9 +15,51 @@ void CenterWindow(QWidget& window) {
         return;
     }
     const QRect area = screen->geometry();
-    const QSize outer = window.frameGeometry().size();
+    const QSize outer = window.size() + FrameExtra(window);
     window.move(area.x() + (area.width() - outer.width()) / 2,
                 area.y() + (area.height() - outer.height()) / 2);
+    // Centred on a screen with a panel, or larger than the screen, it may still reach past the
+    // part a window may use.
+    FitOnScreen(window);
+}
+
+QSize FrameExtra(const QWidget& window) {
+    auto extra = [](const QWidget& w) { return w.frameGeometry().size() - w.geometry().size(); };
+    if (!extra(window).isEmpty() || window.isVisible()) {
+        return extra(window);
+    }
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->isVisible() &&
+            !(other->windowFlags() & Qt::FramelessWindowHint) && other->windowType() != Qt::Popup &&
+            other->windowType() != Qt::ToolTip && !extra(*other).isEmpty()) {
+            return extra(*other);
+        }
+    }
+    return {0, 0};
+}
+
+void FitOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QSize extra = FrameExtra(window);
+    const QSize room(area.width() - extra.width(), area.height() - extra.height());
+    if (window.width() > room.width() || window.height() > room.height()) {
+        window.resize(std::min(window.width(), room.width()),
+                      std::min(window.height(), room.height()));
+    }
+    const QSize outer = window.size() + extra;
+    // frameGeometry's corner is where move() puts it, also before the frame is known.
+    QPoint corner = window.frameGeometry().topLeft();
+    corner.setX(std::clamp(corner.x(), area.left(),
+                           std::max(area.left(), area.right() + 1 - outer.width())));
+    corner.setY(std::clamp(corner.y(), area.top(),
+                           std::max(area.top(), area.bottom() + 1 - outer.height())));
+    if (corner != window.frameGeometry().topLeft()) {
+        window.move(corner);
+    }
 }
 
 void PlaceMainWindow(QWidget& window) {

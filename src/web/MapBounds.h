@@ -19,10 +19,18 @@ bool InsideMap(const ProgramState& state, int x, int y);
 float NearestMapX(const ProgramState& state, float x);
 float NearestMapY(const ProgramState& state, float y);
 
-// The first node that lies outside the map, 0 when every node is on it.
+// Whether a node at (x, y) is off the map: its clickable square (the centre, NodeRadius either
+// way) misses the map entirely. A node whose square still touches the map can be pressed there.
+bool NodeOffMap(const ProgramState& state, int x, int y);
+
+// The first node that is off the map, 0 when every node is on it.
 int16_t FirstNodeOutsideMap(const ProgramState& state);
 
-// Puts every node outside the map at the nearest point inside it; true when any node moved.
+// Moves every node that is off the map to the free spot on the map nearest to it: a centre on the
+// map that overlaps no other node by the editor's own rule (within OverlapDistance on both axes).
+// Nodes are placed in table order, each one then counting as a node for the next. Only when the
+// map has no free spot left does a node go to the nearest point of the map regardless. True when
+// any node moved.
 bool BringNodesInsideMap(ProgramState& state);
 
 } // namespace mesk

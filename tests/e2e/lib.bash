@@ -18,6 +18,11 @@ export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CA
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 XVFB_PID=""
 MESK_PID=""
+WM_PID=""
+# Set before e2e_start: a window manager (openbox) frames, places and activates the windows, as on
+# a player's desktop; E2E_SCREEN is the screen's size.
+E2E_WM=${E2E_WM:-}
+E2E_SCREEN=${E2E_SCREEN:-1024x768}
 
 # Ends a process of ours: politely first, then for certain.
 e2e_stop() {
@@ -33,6 +38,7 @@ e2e_stop() {
 
 e2e_cleanup() {
     e2e_stop "$MESK_PID"
+    e2e_stop "$WM_PID"
     e2e_stop "$XVFB_PID"
     rm -rf "$E2E_WORK"
 }
@@ -52,6 +58,7 @@ fail() {
     fi
     [ -s "$E2E_WORK/mesk.log" ] && sed 's/^/mesk: /' "$E2E_WORK/mesk.log" >&2
     e2e_stop "$MESK_PID"
+    e2e_stop "$WM_PID"
     e2e_stop "$XVFB_PID"
     rm -rf "$E2E_PROGRAM"
     echo "kept: $E2E_WORK" >&2
@@ -76,7 +83,7 @@ start_xvfb() {
     local fd_file="$E2E_WORK/display"
     # -noreset: otherwise the server resets when its last client leaves, and a program connecting
     # at that moment is refused.
-    Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$fd_file" \
+    Xvfb -displayfd 9 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp -noreset 9>"$fd_file" \
         2>"$E2E_WORK/xvfb.log" &
     XVFB_PID=$!
     wait_for 10 test -s "$fd_file" || return 1
@@ -94,6 +101,13 @@ e2e_start() {
     shift
     start_xvfb || fail "Xvfb did not start"
     echo "display $DISPLAY"
+    if [ -n "$E2E_WM" ]; then
+        "$E2E_WM" >"$E2E_WORK/wm.log" 2>&1 &
+        WM_PID=$!
+        # The manager is up once it has claimed the screen's supporting-window property.
+        wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+            fail "the window manager $E2E_WM did not start"
+    fi
     cp -r "$program_dir" "$E2E_PROGRAM"
     rm -f "$E2E_PROGRAM/MESK.HOF" "$E2E_PROGRAM/Player.dat"
     # A developer's shell may ask Qt for the offscreen platform; and no sound card is needed.
@@ -119,9 +133,12 @@ program_status() {
 # "MESK" differ only in case (and captions like "MESK (mine.web)" hold regex characters): titles are
 # compared exactly, over the top-level windows (no window manager reparents them under Xvfb).
 
-# Top-level window ids titled exactly $1, shown or not, one a line.
+# Top-level window ids titled exactly $1, shown or not, one a line. A window manager puts each
+# window inside a frame of its own, so then the whole tree is searched.
 windows_titled() {
-    xwininfo -root -children | awk -v name=" \"$1\": " 'index($0, name) { print $1 }'
+    local depth=-children
+    [ -z "$E2E_WM" ] || depth=-tree
+    xwininfo -root "$depth" | awk -v name=" \"$1\": " 'index($0, name) { print $1 }'
 }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 has_window() { [ -n "$(windows_titled "$1")" ]; }

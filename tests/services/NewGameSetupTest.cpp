@@ -217,24 +217,27 @@ TEST(NewGameSetup, WebWithANodeOffTheMapIsRefusedByNameAndStartsNoGame) {
     Fixture f;
     f.session.LoadWebFile = LoadWeb; // the real reader
     const std::string path = f.dir.filePath("WIDE.WEB").toStdString();
-    // Node 3 lies on the map as written but the header's offsets (Y first, then X) shift it off;
-    // node 7 lies off it as written. The first one is named.
+    // Node 2 lies on the map as written but the header's offsets (Y first, then X) shift its
+    // clickable square (the centre, 6 pixels either way) clear off it; node 3 is shifted only
+    // part of the way and still touches the map, as node 8 does as written; node 7 lies off it as
+    // written. The first one off is named.
     std::ofstream(path, std::ios::binary)
-        << "8 0 -10 0\n10 20\n20 20\n30 5\n40 20\n50 20\n60 20\n700 30\n-5 30\n";
+        << "8 0 -10 0\n10 20\n20 3\n30 5\n40 20\n50 20\n60 20\n700 30\n-5 30\n";
     f.Start(path);
     ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", ""));
     EXPECT_EQ(f.Messages(),
               std::vector<std::string>{"Message[Mesk Error|Exclamation] The web file \"" + path +
-                                       "\" cannot be played: node 3 at (30, -5) lies outside the "
+                                       "\" cannot be played: node 2 at (20, -7) lies outside the "
                                        "map."});
     EXPECT_TRUE(f.state.WebPath.empty()) << "no game starts";
     EXPECT_EQ(f.state.CurrentSetup.Player1Name, "Ann") << "the setup is still taken";
 
-    // The map's size is the one the main window set, and its last pixel is still on it.
+    // The map's size is the one the main window set; a node is on it while its square reaches
+    // the map's last pixel (the node at x 700 reaches back to 694).
     const struct {
         int width, height;
         bool refused;
-    } sizes[] = {{631, 339, true}, {701, 339, false}, {700, 339, true}};
+    } sizes[] = {{631, 339, true}, {701, 339, false}, {695, 339, false}, {694, 339, true}};
     for (const auto& size : sizes) {
         Fixture g;
         g.state.MapWidth = size.width;

@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "support/AppFixture.h"
+#include "support/MenuClicks.h"
+#include "support/ModalAnswerer.h"
 #include "support/RecordingFrontend.h"
 #include "ui/Help.h"
 #include "ui/HelpKey.h"
@@ -67,6 +70,8 @@ struct F1Key {
         HelpWindow::Shared().close();
     }
 };
+
+class HelpMenus : public testing::AppFixture {};
 
 bool ShowActive(QWidget& window) {
     window.show();
@@ -190,17 +195,50 @@ TEST(HelpText, ContentsAndCatalogStartTheEditorOnTheShippedFilesWithoutWaiting) 
     EXPECT_TRUE(fe.Events.empty());
 }
 
-TEST(HelpText, NoEditorIsSaidForContentsButNotForCatalog) {
-    InFolder folder(ProgramDir);
-    ProgramState state;
-    testing::RecordingFrontend fe;
+// Without a desktop opener (no xdg-open) Contents only said so and Catalog did nothing: the texts
+// now show in the program's own read-only window, chosen from the menus with the mouse.
+TEST_F(HelpMenus, WithoutADesktopViewerTheTextsShowInTheProgramsOwnWindow) {
+    CopyProgramFiles({"webhelp.txt", "TOLVANE.TXT", "mesk.hlp"});
+    App().OpenMainWindow(1);
+    MainWindow& w = *App().Main();
     EditorWatch editor(false);
-    ShowCatalog(state, fe);
-    EXPECT_TRUE(fe.Events.empty());
-    ShowHelpText(state, fe);
-    EXPECT_EQ(fe.Events,
-              (std::vector<std::string>{"Message[MESK|Exclamation] No text editor could be started "
-                                        "to show the help text webhelp.txt."}));
+    testing::ModalAnswerer answerer([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    HelpWindow& help = HelpWindow::Shared();
+    help.close();
+
+    struct Case {
+        const char* Menu;
+        const char* Entry;
+        const char* File;
+    };
+    const Case cases[] = {{"mnuHelp", "mnuContents", "webhelp.txt"},
+                          {nullptr, "mnuCatalog", "TOLVANE.TXT"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        if (c.Menu) {
+            testing::ClickMenuEntry(w, c.Menu, c.Entry);
+        } else {
+            testing::ClickBarEntry(w, c.Entry);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible(); }, 2000));
+        QFile file(folder_.filePath(c.File));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(file.readAll());
+        EXPECT_EQ(help.Browser()->toPlainText().simplified(), text.simplified());
+        EXPECT_TRUE(help.Browser()->isReadOnly());
+        EXPECT_TRUE(help.windowTitle().contains(c.File));
+        help.close();
+    }
+    EXPECT_EQ(editor.Started.size(), 2u) << "the desktop's viewer is tried first";
+    EXPECT_TRUE(answerer.seen.isEmpty()) << answerer.seen.join(", ").toStdString();
+
+    // F1 afterwards still opens the help file itself.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible(); }, 2000));
+    EXPECT_EQ(help.windowTitle(), "MESK Help");
+    help.close();
 }
 
 TEST(HelpText, MissingTextFileIsSaidInsteadOfStartingNothingSilently) {

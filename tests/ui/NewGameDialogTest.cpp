@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <vector>
 
 #include "support/RecordingFrontend.h"
 #include "ui/Layout.h"
@@ -302,6 +306,241 @@ TEST(NewGameDialog, ClosingByTheWindowManagerCancels) {
     EXPECT_TRUE(run.state.WebPath.empty());
     EXPECT_EQ(run.state.CurrentSetup.Difficulty, 3);
     EXPECT_EQ(run.state.CurrentSetup.PlayerCount, 1);
+}
+
+// --- The keyboard, as a player uses it
+// ------------------------------------------------------------
+
+// The dialog shown and active, a name typed for player 1, the focus on Ok as at opening.
+std::unique_ptr<NewGameDialog> OpenForKeys(DialogRun& run) {
+    auto d = run.Open();
+    if (!d) {
+        return nullptr;
+    }
+    d->show();
+    d->activateWindow();
+    if (!QTest::qWaitForWindowActive(d.get())) {
+        return nullptr;
+    }
+    Box(*d, 1)->setEditText("Ann");
+    Find<QPushButton>(*d, "cmdOk")->setFocus();
+    return d;
+}
+
+QString FocusName(QWidget& d) {
+    QWidget* w = d.focusWidget();
+    if (!w) {
+        return "(none)";
+    }
+    // A combo box's own line edit holds the focus for it.
+    if (w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget())) {
+        w = w->parentWidget();
+    }
+    QString name = w->objectName();
+    if (name == "optPlayers") {
+        name += QString::number(w->property(ControlIndexProperty).toInt());
+    }
+    return name;
+}
+
+// Tabs from Ok until the focus is on the named control; false when a whole round misses it.
+bool TabTo(QWidget& d, const QString& name, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    for (int i = 0; i < 12; ++i) {
+        if (FocusName(d) == name) {
+            return true;
+        }
+        QTest::keyClick(d.focusWidget(), Qt::Key_Tab, mods);
+    }
+    return FocusName(d) == name;
+}
+
+// Arrow keys used to move only the focus ring: a player who picked Easy by arrows and pressed Enter
+// played whatever was checked before.
+TEST(NewGameDialogKeys, ArrowsPickEveryDifficultyAndEnterPlaysIt) {
+    struct Case {
+        const char* Why;
+        std::vector<Qt::Key> Arrows;
+        int16_t Difficulty;
+    };
+    const Case cases[] = {
+        {"no arrow keeps Easy", {}, 1},
+        {"down once", {Qt::Key_Down}, 2},
+        {"right twice", {Qt::Key_Right, Qt::Key_Right}, 3},
+        {"up from the first wraps to the last", {Qt::Key_Up}, 3},
+        {"down past the last wraps to the first", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, 1},
+        {"left back from Hard", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        DialogRun run;
+        auto d = OpenForKeys(run);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(TabTo(*d, "OptEasy"));
+        for (Qt::Key key : c.Arrows) {
+            QTest::keyClick(d->focusWidget(), key);
+        }
+        const char* names[] = {"OptEasy", "OptMedium", "OptHard"};
+        EXPECT_EQ(FocusName(*d), names[c.Difficulty - 1]) << "the focus moves with the choice";
+        EXPECT_TRUE(Find<QRadioButton>(*d, names[c.Difficulty - 1])->isChecked());
+        QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        EXPECT_EQ(run.state.CurrentSetup.Difficulty, c.Difficulty);
+    }
+}
+
+// Tab enters a group at its checked option and the next Tab leaves the group, both ways.
+TEST(NewGameDialogKeys, TabEntersEachGroupAtItsCheckedOption) {
+    DialogRun run;
+    auto d = OpenForKeys(run);
+    ASSERT_NE(d, nullptr);
+    QTest::mouseClick(Find<QRadioButton>(*d, "OptMedium"), Qt::LeftButton);
+    Find<QPushButton>(*d, "cmdOk")->setFocus();
+
+    QStringList forward;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+        forward << FocusName(*d);
+    }
+    EXPECT_EQ(forward, (QStringList{"optPlayers0", "cmbPlayer1", "cmbPlayer2", "OptMedium",
+                                    "cmdCancel", "cmdOk"}));
+
+    QStringList backward;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(d->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << FocusName(*d);
+    }
+    EXPECT_EQ(backward, (QStringList{"cmdCancel", "OptMedium", "cmbPlayer2"}));
+}
+
+// The player-count options answer the same keys; with two people the disabled difficulty group is
+// passed over by Tab and its choice stays as it was.
+TEST(NewGameDialogKeys, ArrowsAndSpaceChooseThePlayerCount) {
+    DialogRun run;
+    auto d = OpenForKeys(run);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(TabTo(*d, "optPlayers0"));
+    // Right as well as Down: the options stand one above the other, the keys still go by order.
+    QTest::keyClick(d->focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(FocusName(*d), "optPlayers1");
+    EXPECT_TRUE(Players(*d, 1)->isChecked());
+    EXPECT_EQ(d->Session().DialogSetup.PlayerCount, 2);
+    EXPECT_FALSE(Find<QGroupBox>(*d, "fraDifficulty")->isEnabled());
+
+    QStringList after;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+        after << FocusName(*d);
+    }
+    EXPECT_EQ(after, (QStringList{"cmbPlayer1", "cmbPlayer2", "cmdCancel"}));
+
+    // Up goes back; Space on an option that holds the focus but not the choice selects it.
+    Players(*d, 1)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(d->focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(FocusName(*d), "optPlayers0");
+    EXPECT_TRUE(Players(*d, 0)->isChecked());
+    EXPECT_TRUE(Find<QGroupBox>(*d, "fraDifficulty")->isEnabled());
+    Players(*d, 1)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(Players(*d, 1), Qt::Key_Space);
+    EXPECT_TRUE(Players(*d, 1)->isChecked());
+    EXPECT_EQ(d->Session().DialogSetup.PlayerCount, 2);
+
+    Box(*d, 2)->setEditText("Bob");
+    QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(run.state.CurrentSetup.PlayerCount, 2);
+    EXPECT_EQ(run.state.CurrentSetup.Player2Name, "Bob");
+}
+
+// The group is whatever options its frame holds: one more option (a further level) is reached by
+// the same keys without any change to the keyboard code.
+TEST(NewGameDialogKeys, AnOptionAddedToTheFrameJoinsItsGroup) {
+    DialogRun run;
+    auto d = OpenForKeys(run);
+    ASSERT_NE(d, nullptr);
+    auto* frame = Find<QGroupBox>(*d, "fraDifficulty");
+    auto* extra = new QRadioButton("Extra", frame);
+    extra->setGeometry(Find<QRadioButton>(*d, "OptHard")->geometry().translated(0, 20));
+    QWidget::setTabOrder(Find<QRadioButton>(*d, "OptHard"), extra);
+    extra->show();
+    ASSERT_TRUE(TabTo(*d, "OptEasy"));
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(d->focusWidget(), Qt::Key_Down);
+    }
+    EXPECT_EQ(d->focusWidget(), extra);
+    EXPECT_TRUE(extra->isChecked());
+    QTest::keyClick(d->focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(Find<QRadioButton>(*d, "OptEasy")->isChecked());
+    QTest::keyClick(d->focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(extra->isChecked());
+    // Tab leaves the group from the newcomer as from any other option.
+    QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(FocusName(*d), "cmdCancel");
+}
+
+// --- Disabled captions
+// ----------------------------------------------------------------------------
+
+double Luminance(QColor c) {
+    auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast any pixel of the area has against the background: the ink of the text.
+double InkContrast(const QImage& image, QRect area, QColor background) {
+    double best = 1.0;
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            best = std::max(best, Contrast(image.pixelColor(x, y), background));
+        }
+    }
+    return best;
+}
+
+// Player vs. Player disables the difficulty frame; its captions must still read on the grey face
+// (they were drawn in nearly the face's own grey: three bare circles).
+TEST(NewGameDialogLook, DisabledDifficultyCaptionsReadOnTheFace) {
+    DialogRun run;
+    auto d = run.Open();
+    ASSERT_NE(d, nullptr);
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    QTest::mouseClick(Players(*d, 1), Qt::LeftButton);
+    auto* frame = Find<QGroupBox>(*d, "fraDifficulty");
+    ASSERT_FALSE(frame->isEnabled());
+    const QColor face(192, 192, 192);
+
+    const QImage grabbed = frame->grab().toImage();
+    const qreal dpr = grabbed.devicePixelRatio();
+    auto scaled = [dpr](QRect r) {
+        return QRect((QPointF(r.topLeft()) * dpr).toPoint(), (QSizeF(r.size()) * dpr).toSize());
+    };
+    QStyleOptionGroupBox box;
+    box.initFrom(frame);
+    box.text = frame->title();
+    box.subControls = QStyle::SC_GroupBoxLabel;
+    const QRect title =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, frame);
+    EXPECT_GE(InkContrast(grabbed, scaled(title), face), 3.0) << "Difficulty Level";
+
+    for (const char* name : {"OptEasy", "OptMedium", "OptHard"}) {
+        auto* option = Find<QRadioButton>(*d, name);
+        ASSERT_FALSE(option->isEnabled());
+        QStyleOptionButton opt;
+        opt.initFrom(option);
+        opt.text = option->text();
+        const QRect text = option->style()
+                               ->subElementRect(QStyle::SE_RadioButtonContents, &opt, option)
+                               .translated(option->pos());
+        EXPECT_GE(InkContrast(grabbed, scaled(text), face), 3.0) << name;
+    }
 }
 
 } // namespace

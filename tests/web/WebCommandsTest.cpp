@@ -129,12 +129,13 @@ TEST(LoadCommand, NodesOffTheMapAreBroughtOntoItAndTheWebCountsAsChanged) {
     t.s.MapWidth = 631;
     t.s.MapHeight = 339;
     ScratchFolder dir("mesk-loadoff");
-    // The last node is shifted off by the header's offsets (Y first, then X).
+    // Each node off the map goes to the nearest spot on it that overlaps no other node, in table
+    // order; node 3's square still touches the map, so it stays where it is.
     const std::string path =
         dir.Write("WIDE.WEB", "5 1 0 0\n700 20\n-5 400\n100 -1\n630 338\n32767 -32768\n1 2\n");
     t.fe.FileAnswers = {path};
     LoadCommand(t.s, t.fe);
-    EXPECT_EQ(NodePositions(t.s), (Pairs{{630, 20}, {0, 338}, {100, 0}, {630, 338}, {630, 0}}));
+    EXPECT_EQ(NodePositions(t.s), (Pairs{{630, 20}, {0, 338}, {100, -1}, {630, 338}, {630, 0}}));
     EXPECT_EQ(LinkPairs(t.s), (Pairs{{1, 2}}));
     EXPECT_TRUE(t.s.WebChanged) << "so that the mended web can be saved";
     EXPECT_EQ(t.s.WebPath, path);

@@ -1,0 +1,145 @@
+// The name of the player who is to move flashes; the other name always reads in its own colour.
+// The move sound lets events through while it plays, so the flash timer can tick inside a move: a
+// tick that landed there used to leave the mover's name white for the whole of the next turn.
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "game/LinkIndex.h"
+#include "support/AppFixture.h"
+#include "support/ModalAnswerer.h"
+#include "support/TestWebs.h"
+#include "web/qt/Palette.h"
+
+namespace mesk {
+namespace {
+
+using testing::AppFixture;
+using testing::ModalAnswerer;
+
+// A mono 16-bit WAV of silence lasting the given milliseconds.
+void WriteSilence(const QString& path, int ms) {
+    const quint32 rate = 22050, dataBytes = rate * 2 * quint32(ms) / 1000;
+    QByteArray b;
+    auto u32 = [&b](quint32 v) {
+        for (int i = 0; i < 4; ++i) {
+            b.append(char(v >> (8 * i)));
+        }
+    };
+    auto u16 = [&b](quint16 v) {
+        b.append(char(v));
+        b.append(char(v >> 8));
+    };
+    b.append("RIFF");
+    u32(36 + dataBytes);
+    b.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    b.append("data");
+    u32(dataBytes);
+    b.append(QByteArray(int(dataBytes), '\0'));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+class PlayerNamesFlash : public AppFixture {
+  protected:
+    MainWindow& StartGame(int16_t players, int nodes) {
+        App().OpenMainWindow(1);
+        ProgramState& s = App().State();
+        testing::Pairs row;
+        for (int i = 0; i < nodes; ++i) {
+            row.emplace_back(40 + 60 * i, 100);
+        }
+        testing::SetWeb(s, row);
+        s.CurrentSetup = GameSetup{"Ann", players == 1 ? "The Computer" : "Bob", 1, players};
+        s.WebPath = folder_.filePath("T.web").toStdString();
+        s.WebTitle = "T.web";
+        RebuildLinkIndex(s);
+        s.GameInProgress = true;
+        s.CurrentPlayer = 1;
+        ++s.GameNumber;
+        App().Front().RedrawWeb();
+        return *App().Main();
+    }
+    QColor NameColor(const char* name) {
+        return App().Main()->findChild<QLabel*>(name)->palette().color(QPalette::WindowText);
+    }
+};
+
+TEST_F(PlayerNamesFlash, OnlyThePlayerToMoveFlashesThroughAWholeGame) {
+    for (int16_t players : {2, 1}) {
+        SCOPED_TRACE(players == 2 ? "two people" : "against the computer");
+        MainWindow& w = StartGame(players, 8);
+        ProgramState& s = App().State();
+        // Move sounds that last long enough for several ticks of a quick flash timer.
+        const QString sound = folder_.filePath("MOVE.WAV");
+        WriteSilence(sound, 260);
+        s.Player1MoveSound = s.Player2MoveSound = sound.toStdString();
+        // About six and a half ticks a sound: the number a move leaves behind varies.
+        w.findChild<QTimer*>("timPlayer")->setInterval(40);
+
+        ModalAnswerer answerer([](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                QTest::keyClick(box, Qt::Key_Return);
+            } else {
+                QTest::keyClick(modal, Qt::Key_Escape);
+            }
+        });
+        // Watches the panel all the while, inside the moves as well as between them.
+        QStringList faults;
+        int samples = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!App().Main() || !s.GameInProgress) {
+                return;
+            }
+            ++samples;
+            const bool firstWaits = s.CurrentPlayer != 1;
+            const char* waiting = firstWaits ? "lblPlayer1" : "lblPlayer2";
+            const QColor own = PaletteColor(firstWaits ? 12 : 9);
+            if (NameColor(waiting) != own && faults.size() < 5) {
+                faults << QString("%1 is %2 while player %3 is to move")
+                              .arg(waiting, NameColor(waiting).name())
+                              .arg(s.CurrentPlayer);
+            }
+        });
+        watch.start(7);
+
+        MapView* map = w.Map();
+        for (int move = 0; move < 8 && s.GameInProgress; ++move) {
+            // The lowest free node: a two-person game alternates players on the row.
+            int node = 1;
+            while (node <= s.NodeCount && s.Nodes[size_t(node)].OwnerColor != FreeColor) {
+                ++node;
+            }
+            if (node > s.NodeCount) {
+                break;
+            }
+            const auto& n = s.Nodes[size_t(node)];
+            const QPoint at = map->mapTo(&w, map->contentsRect().topLeft() + QPoint(n.X, n.Y));
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+            // The next player thinks for a while: the flash goes on, the other name must stay.
+            QTest::qWait(150);
+        }
+        watch.stop();
+        EXPECT_GT(samples, 20);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join("; ").toStdString();
+        // Once the game is over neither name is left white.
+        EXPECT_FALSE(s.GameInProgress);
+        EXPECT_EQ(NameColor("lblPlayer1"), PaletteColor(12));
+        EXPECT_EQ(NameColor("lblPlayer2"), PaletteColor(9));
+    }
+}
+
+} // namespace
+} // namespace mesk
