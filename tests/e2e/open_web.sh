@@ -24,8 +24,8 @@ find_map
 [ "$(map_pixel 100 100)" = "#FFFFFF" ] || fail "node 1 is not drawn white"
 [ "$(map_pixel 150 150)" = "#FFFFFF" ] || fail "something is drawn where no link runs"
 
-# It is the Spinner: its first menu is New, Load, Save, Exit, and Exit asks nothing.
-first_menu Down Down Down Down Return
+# It is the Spinner: its first menu ends in Exit, and Exit asks nothing.
+first_menu Up Return
 wait_for 10 viewable "$title" || fail "Exit did not lead back to the title window"
 no_window "MESK (Ring.web)" || fail "the Spinner is still shown"
 
@@ -40,7 +40,7 @@ xdotool windowfocus --sync "$main"
 sleep 1
 find_map
 [ "$(map_pixel 200 100)" = "#FFFFFF" ] || fail "the Spinner is not empty"
-first_menu Down Down Down Down Return
+first_menu Up Return # the last entry, Exit
 wait_for 10 viewable "$(windows_titled Mesk | head -n 1)" || fail "no way back to the title window"
 
 echo "PASS"
