@@ -25,7 +25,7 @@ constexpr int FullWidthNodes = 600;
 constexpr size_t RootWidth = 40;
 constexpr size_t InnerWidth = 10;
 // Positions with this many claims or fewer are always searched full width.
-constexpr size_t SolveWidth = 12;
+constexpr size_t SolveWidth = 14;
 // About the same work per reply on every web: a position costs a scan of the web.
 constexpr int64_t BudgetWork = 30'000'000;
 
@@ -208,8 +208,19 @@ struct ExpertSearch::Impl {
             int32_t v = 0;
             bool childSolved = true;
             if (!aborted) {
-                v = Over() ? Final(who)
-                           : -Search(other, depth - 1, -beta, -alpha, ply + 1, childSolved);
+                if (Over()) {
+                    v = Final(who);
+                } else if (best > -Infinity && beta - alpha > 1) {
+                    // After the first claim, a null window proves the others no better; only
+                    // one that is better is searched again in full.
+                    v = -Search(other, depth - 1, -alpha - 1, -alpha, ply + 1, childSolved);
+                    if (!aborted && v > alpha && v < beta) {
+                        childSolved = true;
+                        v = -Search(other, depth - 1, -beta, -alpha, ply + 1, childSolved);
+                    }
+                } else {
+                    v = -Search(other, depth - 1, -beta, -alpha, ply + 1, childSolved);
+                }
             }
             Unplay(mark);
             counts = saved;
