@@ -278,9 +278,18 @@ struct ExpertSearch::Impl {
                 int32_t v = 0;
                 if (!aborted) {
                     // Searched against best - 1, so a claim as good as the best shows its exact
-                    // value and ties can be told.
-                    v = Over() ? Final(player)
-                               : -Search(other, depth - 1, -Infinity, -(best - 1), 1, childSolved);
+                    // value and ties can be told; a null window first proves most claims worse.
+                    if (Over()) {
+                        v = Final(player);
+                    } else if (best > -Infinity) {
+                        v = -Search(other, depth - 1, -best, -(best - 1), 1, childSolved);
+                        if (!aborted && v >= best) {
+                            childSolved = true;
+                            v = -Search(other, depth - 1, -Infinity, -(best - 1), 1, childSolved);
+                        }
+                    } else {
+                        v = -Search(other, depth - 1, -Infinity, Infinity, 1, childSolved);
+                    }
                 }
                 Unplay(mark);
                 counts = saved;
