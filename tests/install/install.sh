@@ -24,14 +24,14 @@ DESTDIR="$E2E_WORK/stage" cmake --install "$build" --prefix /usr >/dev/null 2>&1
 [ -x "$E2E_WORK/stage/usr/bin/mesk" ] || fail "DESTDIR was not honoured"
 
 # --- The tree ---------------------------------------------------------------------------------
-for program in mesk mesk-replay; do
+for program in mesk mesk-replay mesk-duel; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing"
 done
 for file in MESK.INI TITLE.BMP MESK_ICON.BMP SPINNER_ICON.BMP mesk.hlp webhelp.txt TOLVANE.TXT \
     OPENING.WAV webs/TRIAD.WEB; do
     [ -f "$prefix/share/mesk/$file" ] || fail "share/mesk/$file is missing"
 done
-for file in mesk mesk-replay MESK.HOF Player.dat; do
+for file in mesk mesk-replay mesk-duel MESK.HOF Player.dat; do
     [ ! -e "$prefix/share/mesk/$file" ] || fail "share/mesk/$file should not be installed"
 done
 desktop="$prefix/share/applications/mesk.desktop"
@@ -70,6 +70,7 @@ env -u DISPLAY "$prefix/bin/mesk" --bogus >/dev/null 2>"$E2E_WORK/bogus.err" || 
 [ "$status" -eq 2 ] || fail "an unknown option gave exit status $status"
 [ "$(wc -l <"$E2E_WORK/bogus.err")" -eq 1 ] || fail "an unknown option: $(cat "$E2E_WORK/bogus.err")"
 "$prefix/bin/mesk-replay" --help | grep -q '^usage: mesk-replay' || fail "mesk-replay --help"
+"$prefix/bin/mesk-duel" --help | grep -q '^usage: mesk-duel' || fail "mesk-duel --help"
 
 # --- From here on the install is read-only, and the player has a home of their own -------------
 chmod -R a-w "$prefix"
@@ -115,7 +116,7 @@ click_in "$DIALOG" 80 142
 xdotool type --delay 20 Ann
 click_in "$DIALOG" 220 142
 xdotool type --delay 20 Bob
-click_in "$DIALOG" 104 258 # Ok
+click_in "$DIALOG" 104 282 # Ok
 wait_for 10 has_window "MESK (duel.web)" || fail "no game started on duel.web"
 sleep 1
 for node in "100 100" "300 100" "200 200"; do # Ann, Bob, Ann: Ann wins with 2
