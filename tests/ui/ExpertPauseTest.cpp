@@ -29,7 +29,7 @@ class ExpertPause : public AppFixture {
     MainWindow& StartExpertGame() {
         App().OpenMainWindow(1);
         ProgramState& s = App().State();
-        constexpr int Count = 20000;
+        constexpr int Count = 32767;
         SplitMix64 dice;
         s.NodeCount = Count;
         s.LinkCount = Count;
@@ -81,8 +81,8 @@ TEST_F(ExpertPause, ClosingTheWindowDuringTheSearchEndsIt) {
     });
     // The window is alive during the pause: a timer of its own fires, then it is closed.
     bool alive = false;
-    QTimer::singleShot(150, w, [&alive] { alive = true; });
-    QTimer::singleShot(250, w, [w] { w->close(); });
+    QTimer::singleShot(40, w, [&alive] { alive = true; });
+    QTimer::singleShot(80, w, [w] { w->close(); });
     const auto start = std::chrono::steady_clock::now();
     PressNodeOne(*w);
     const auto took = std::chrono::steady_clock::now() - start;
@@ -112,7 +112,7 @@ TEST_F(ExpertPause, NewGameFromTheMenuDuringTheSearchEndsIt) {
         }
     });
     // Game, New by the mouse, as a player would during the pause.
-    QTimer::singleShot(250, w, [w] {
+    QTimer::singleShot(80, w, [w] {
         QMenuBar* bar = w->menuBar();
         QMenu* game = w->findChild<QMenu*>("mnuGame");
         ASSERT_NE(game, nullptr);
