@@ -27,7 +27,7 @@ constexpr size_t InnerWidth = 10;
 // Positions with this many claims or fewer are always searched full width.
 constexpr size_t SolveWidth = 14;
 // About the same work per reply on every web: a position costs a scan of the web.
-constexpr int64_t BudgetWork = 60'000'000;
+constexpr int64_t BudgetWork = 30'000'000;
 
 enum class Bound : uint8_t { Exact, Lower, Upper };
 
@@ -55,7 +55,7 @@ uint64_t Mix(uint64_t x) {
 
 int64_t ExpertBudget(int nodeCount, int linkCount) {
     const int64_t budget = BudgetWork / (int64_t{nodeCount} + linkCount + 50);
-    return std::clamp<int64_t>(budget, 400, 400'000);
+    return std::clamp<int64_t>(budget, 400, 300'000);
 }
 
 struct ExpertSearch::Impl {
