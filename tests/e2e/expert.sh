@@ -33,7 +33,9 @@ wait_for 10 has_window "MESK (duel.web)" || fail "no game started on duel.web"
 sleep 1
 
 map_click 100 100
-[ "$(map_pixel 100 100)" = "#FF0000" ] || fail "node 1 is not red after Ann's claim"
+# The claim is drawn once the move sound has played.
+node1_red() { [ "$(map_pixel 100 100)" = "#FF0000" ]; }
+wait_for 10 node1_red || fail "node 1 is not red after Ann's claim"
 # The computer thinks during its pause of about a second, then claims node 3.
 node3_blue() { [ "$(map_pixel 300 100)" = "#0000FF" ]; }
 wait_for 10 node3_blue || fail "Expert did not reply with node 3"
