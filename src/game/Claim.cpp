@@ -49,12 +49,8 @@ void MarkLinkedNode(const ProgramState& state, WebNode& other, int16_t color) {
 }
 
 void SpreadClaim(ProgramState& state, Frontend& fe, int16_t node) {
-    const int16_t c = state.Nodes[node].OwnerColor;
-    const NodeLinks& index = CurrentLinkIndex(state);
-    for (int16_t o : LinkedNodes(index, node)) {
-        MarkLinkedNode(state, state.Nodes[o], c);
-        fe.DrawNode(o);
-    }
+    SpreadClaimWith(state, node, state.Nodes[node].OwnerColor,
+                    [&fe](int16_t o, const WebNode&) { fe.DrawNode(o); });
 }
 
 void ClaimNode(ProgramState& state, Frontend& fe, int16_t node, int16_t player) {

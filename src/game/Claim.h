@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "game/LinkIndex.h"
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
 
@@ -19,6 +20,19 @@ int16_t NodeState(const ProgramState& state, int16_t node, int16_t color);
 // What a claim in color does to one node linked to the claimed node: a free node learns that it
 // borders color, and one that now borders both players becomes neutral.
 void MarkLinkedNode(const ProgramState& state, WebNode& other, int16_t color);
+
+// The spreading rule on the node table alone, for the turn flow and for the computer's search
+// alike: every node linked to node is marked with color, once per link, with touch(o, before)
+// called after each change (before: the node as it was), so a caller can redraw it or keep its
+// own counts and undo log.
+template <typename Touch>
+void SpreadClaimWith(ProgramState& state, int16_t node, int16_t color, Touch&& touch) {
+    for (int16_t o : LinkedNodes(CurrentLinkIndex(state), node)) {
+        const WebNode before = state.Nodes[o];
+        MarkLinkedNode(state, state.Nodes[o], color);
+        touch(o, before);
+    }
+}
 
 // Every free node linked to the freshly owned node learns that it borders the owner; one that now
 // borders both players becomes neutral. Each linked node is redrawn once per link.

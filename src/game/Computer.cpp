@@ -3,30 +3,49 @@
 #include <algorithm>
 
 #include "game/Claim.h"
+#include "game/Expert.h"
 #include "game/LinkIndex.h"
 #include "game/Scoring.h"
 
 namespace mesk {
 
-bool LegalForComputer(const ProgramState& state, int16_t node) {
-    const WebNode& n = state.Nodes[node];
-    return n.OwnerColor == FreeColor && n.NeighborColor != state.Player1Color;
+namespace {
+
+int16_t OwnColor(const ProgramState& state, int16_t player) {
+    return player == 1 ? state.Player1Color : state.Player2Color;
 }
 
-int32_t ComputerNodeScore(ProgramState& state, int16_t node, int16_t difficulty) {
+int16_t OtherColor(const ProgramState& state, int16_t player) {
+    return player == 1 ? state.Player2Color : state.Player1Color;
+}
+
+} // namespace
+
+bool LegalFor(const ProgramState& state, int16_t node, int16_t player) {
+    const WebNode& n = state.Nodes[node];
+    return n.OwnerColor == FreeColor && n.NeighborColor != OtherColor(state, player);
+}
+
+bool LegalForComputer(const ProgramState& state, int16_t node) {
+    return LegalFor(state, node, 2);
+}
+
+int32_t NodeScoreFor(ProgramState& state, int16_t node, int16_t difficulty, int16_t player) {
+    const int16_t own = OwnColor(state, player);
+    const int16_t other = OtherColor(state, player);
     // 32 bits: on a dense web a node's bonuses add up far past 16 bits.
-    int32_t score = state.Nodes[node].NeighborColor == state.Player2Color ? 4 : 5;
+    int32_t score = state.Nodes[node].NeighborColor == own ? 4 : 5;
     if (difficulty > 2) {
         for (int16_t o : LinkedNodes(CurrentLinkIndex(state), node)) {
-            const WebNode& other = state.Nodes[o];
-            if (other.OwnerColor != FreeColor) {
+            const WebNode& linked = state.Nodes[o];
+            if (linked.OwnerColor != FreeColor) {
                 continue;
             }
-            if (other.NeighborColor == FreeColor) {
+            if (linked.NeighborColor == FreeColor) {
                 score += 2;
-            } else if (other.NeighborColor == state.Player1Color) {
+            } else if (linked.NeighborColor == other) {
                 score += 3;
-            } else if (other.NeighborColor == state.Player2Color) {
+            } else if (linked.NeighborColor == own) {
                 score += 1;
             }
         }
@@ -34,11 +53,22 @@ int32_t ComputerNodeScore(ProgramState& state, int16_t node, int16_t difficulty)
     return score;
 }
 
+int32_t ComputerNodeScore(ProgramState& state, int16_t node, int16_t difficulty) {
+    return NodeScoreFor(state, node, difficulty, 2);
+}
+
 int16_t ChooseComputerNode(ProgramState& state, int16_t difficulty) {
+    return ChooseNodeFor(state, difficulty, 2);
+}
+
+int16_t ChooseNodeFor(ProgramState& state, int16_t difficulty, int16_t player) {
+    if (difficulty == ExpertDifficulty) {
+        return ChooseExpertNode(state, player);
+    }
     bool anyLegal = false;
     // int counters: a 16-bit one would wrap at the largest node number.
     for (int i = 1; i <= state.NodeCount && !anyLegal; ++i) {
-        anyLegal = LegalForComputer(state, static_cast<int16_t>(i));
+        anyLegal = LegalFor(state, static_cast<int16_t>(i), player);
     }
     if (!anyLegal) {
         return 0;
@@ -49,7 +79,7 @@ int16_t ChooseComputerNode(ProgramState& state, int16_t difficulty) {
             const auto n = static_cast<int16_t>(
                 std::min(static_cast<int>(state.Random.Next() * state.NodeCount + 1),
                          static_cast<int>(state.NodeCount)));
-            if (LegalForComputer(state, n)) {
+            if (LegalFor(state, n, player)) {
                 return n;
             }
         }
@@ -58,10 +88,10 @@ int16_t ChooseComputerNode(ProgramState& state, int16_t difficulty) {
     int16_t choice = -1;
     for (int n = 1; n <= state.NodeCount; ++n) {
         const auto i = static_cast<int16_t>(n);
-        if (!LegalForComputer(state, i)) {
+        if (!LegalFor(state, i, player)) {
             continue;
         }
-        const int32_t score = ComputerNodeScore(state, i, difficulty);
+        const int32_t score = NodeScoreFor(state, i, difficulty, player);
         const double r = state.Random.Next();
         // A later node with the same score replaces the choice 3 times in 10.
         if (score > best || (score == best && static_cast<int>(r * 10 + 1) > 7)) {
@@ -79,12 +109,27 @@ int16_t ComputerMove(ProgramState& state, Frontend& fe, int16_t difficulty) {
 
 int16_t ComputerReply(ProgramState& state, Frontend& fe) {
     const int32_t game = state.GameNumber;
-    fe.WaitSeconds(1);
-    // Menus work during the pause: a new game (or the end of this one) cancels the reply.
-    if (!StillPlaying(state, game)) {
-        return GameReplaced;
+    const int16_t difficulty = state.CurrentSetup.Difficulty;
+    int16_t n = 0;
+    if (difficulty == ExpertDifficulty) {
+        // Expert thinks during the pause, on a copy of the board, while the window lives on.
+        ExpertSearch search(state, 2, state.Random.Next(),
+                            ExpertBudget(state.NodeCount, state.LinkCount));
+        fe.WaitSecondsWorking(
+            1, [&](const std::atomic<bool>& stop) { n = search.Run(&stop).Node; },
+            [&] { return StillPlaying(state, game); });
+        if (!StillPlaying(state, game)) {
+            return GameReplaced;
+        }
+        fe.PlaySound(state.Player2MoveSound);
+    } else {
+        fe.WaitSeconds(1);
+        // Menus work during the pause: a new game (or the end of this one) cancels the reply.
+        if (!StillPlaying(state, game)) {
+            return GameReplaced;
+        }
+        n = ComputerMove(state, fe, difficulty);
     }
-    const int16_t n = ComputerMove(state, fe, state.CurrentSetup.Difficulty);
     // Menus work during the move sound as well.
     if (!StillPlaying(state, game)) {
         return GameReplaced;

@@ -7,27 +7,31 @@
 
 namespace mesk {
 
+void CountNode(const ProgramState& state, const WebNode& node, BoardCounts& c, int sign) {
+    const auto d = static_cast<int16_t>(sign);
+    if (node.OwnerColor == state.Player1Color) {
+        c.P1Captured += d;
+    } else if (node.OwnerColor == state.Player2Color) {
+        c.P2Captured += d;
+    } else if (node.OwnerColor == FreeColor) {
+        if (node.NeighborColor == state.Player1Color) {
+            c.P1Potential += d;
+        } else if (node.NeighborColor == state.Player2Color) {
+            c.P2Potential += d;
+        } else if (node.NeighborColor == FreeColor) {
+            c.P1Potential += d;
+            c.P2Potential += d;
+            c.Free += d;
+        }
+    } else {
+        c.Neutral += d;
+    }
+}
+
 BoardCounts CountBoard(const ProgramState& state) {
     BoardCounts c;
     for (int i = 1; i <= state.NodeCount; ++i) {
-        const WebNode& node = state.Nodes[i];
-        if (node.OwnerColor == state.Player1Color) {
-            ++c.P1Captured;
-        } else if (node.OwnerColor == state.Player2Color) {
-            ++c.P2Captured;
-        } else if (node.OwnerColor == FreeColor) {
-            if (node.NeighborColor == state.Player1Color) {
-                ++c.P1Potential;
-            } else if (node.NeighborColor == state.Player2Color) {
-                ++c.P2Potential;
-            } else if (node.NeighborColor == FreeColor) {
-                ++c.P1Potential;
-                ++c.P2Potential;
-                ++c.Free;
-            }
-        } else {
-            ++c.Neutral;
-        }
+        CountNode(state, state.Nodes[i], c, 1);
     }
     return c;
 }

@@ -19,6 +19,10 @@ struct BoardCounts {
     bool operator==(const BoardCounts&) const = default;
 };
 
+// One node's share of the counts, added (sign 1) or taken away again (sign -1): the search keeps
+// its counts up to date claim by claim with the same rule.
+void CountNode(const ProgramState& state, const WebNode& node, BoardCounts& counts, int sign);
+
 BoardCounts CountBoard(const ProgramState& state);
 
 // Writes the counts, both totals and the grand total (NodeCount) into the panel.

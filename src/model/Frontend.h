@@ -7,6 +7,7 @@
 // Controls and menu entries are addressed by their names (the Qt objectName), so a new rule that
 // touches one more label needs no new member here.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -78,6 +79,19 @@ class Frontend {
     // Waiting while window events keep flowing.
     virtual void WaitSeconds(int16_t seconds) = 0;
     virtual void ProcessEvents() = 0;
+    // A pause during which work runs: returns once the pause is over and work has returned. Work
+    // gets a flag to watch; it is raised, and the pause cut short, as soon as stillWanted answers
+    // false (another game started, the window closed). A window runs work on another thread so
+    // that it stays alive; this plain version pauses first and then works.
+    virtual void WaitSecondsWorking(int16_t seconds,
+                                    const std::function<void(const std::atomic<bool>&)>& work,
+                                    const std::function<bool()>& stillWanted) {
+        WaitSeconds(seconds);
+        const std::atomic<bool> stop{false};
+        if (stillWanted()) {
+            work(stop);
+        }
+    }
     virtual void SetBusyCursor(bool busy) = 0;
 
     // Plays a sound file to its end (the sound service decides whether sounds are on).

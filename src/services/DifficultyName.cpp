@@ -3,7 +3,7 @@
 namespace mesk {
 
 bool IsDifficultyNameable(int16_t difficulty) {
-    return difficulty >= 0 && difficulty <= 3;
+    return difficulty >= 0 && difficulty <= 4;
 }
 
 std::string GetDifficultyName(ProgramState& state, Frontend& fe) {
@@ -16,6 +16,8 @@ std::string GetDifficultyName(ProgramState& state, Frontend& fe) {
         return "Medium";
     case 3:
         return "Hard";
+    case 4:
+        return "Expert";
     default:
         fe.Message("Unexpected condition in GetDifficultyName.  Program Terminating.", ProgramName);
         fe.EndProgram();

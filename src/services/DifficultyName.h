@@ -9,11 +9,11 @@
 
 namespace mesk {
 
-// 0..3 have a name (0, before any choice, the empty one).
+// 0..4 have a name (0, before any choice, the empty one).
 bool IsDifficultyNameable(int16_t difficulty);
 
-// "", "Easy", "Medium" or "Hard". Any other value means the program's state is broken: it says so
-// and ends the program at once, returning "".
+// "", "Easy", "Medium", "Hard" or "Expert". Any other value means the program's state is broken: it
+// says so and ends the program at once, returning "".
 std::string GetDifficultyName(ProgramState& state, Frontend& fe);
 
 } // namespace mesk

@@ -12,6 +12,8 @@ std::string ScoreDifficultyLabel(int16_t difficulty) {
         return "Med.";
     case 3:
         return "Hard";
+    case 4:
+        return "Expert";
     default:
         return {};
     }

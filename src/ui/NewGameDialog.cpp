@@ -83,7 +83,7 @@ NewGameDialog::NewGameDialog(ProgramState& state, Frontend& fe, QWidget* parent)
         pal.setColor(QPalette::Disabled, role, DisabledText);
     }
     setPalette(pal);
-    resize(Twips(4755), Twips(4350));
+    resize(Twips(4755), Twips(4710));
     setProperty(HelpTopicProperty, 230);
     session_.PlayerFile = PlayerFilePath(state.WriteFolder);
     BuildControls();
@@ -119,7 +119,7 @@ void NewGameDialog::BuildControls() {
 
     fraDifficulty_ = new QGroupBox("Difficulty Level", this);
     fraDifficulty_->setObjectName("fraDifficulty");
-    fraDifficulty_->setGeometry(TwipsRect(120, 2520, 4515, 795));
+    fraDifficulty_->setGeometry(TwipsRect(120, 2520, 4515, 1155));
     fraDifficulty_->setFont(RegularFont());
     optDifficulty_[0] =
         MakeOption(fraDifficulty_, "OptEasy", "Easy", TwipsRect(360, 360, 675, 255));
@@ -127,13 +127,15 @@ void NewGameDialog::BuildControls() {
         MakeOption(fraDifficulty_, "OptMedium", "Medium", TwipsRect(1740, 360, 915, 255));
     optDifficulty_[2] =
         MakeOption(fraDifficulty_, "OptHard", "Hard", TwipsRect(3360, 360, 675, 255));
+    optDifficulty_[3] =
+        MakeOption(fraDifficulty_, "OptExpert", "Expert", TwipsRect(3360, 720, 855, 255));
 
     cmdOk_ = new QPushButton("Ok", this);
     cmdOk_->setObjectName("cmdOk");
-    cmdOk_->setGeometry(TwipsRect(1020, 3660, 1095, 435));
+    cmdOk_->setGeometry(TwipsRect(1020, 4020, 1095, 435));
     cmdCancel_ = new QPushButton("Cancel", this);
     cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setGeometry(TwipsRect(2640, 3660, 1095, 435));
+    cmdCancel_->setGeometry(TwipsRect(2640, 4020, 1095, 435));
     // Enter anywhere means Ok, Escape means Cancel. A focused auto-default button would take the
     // default over, and Enter typed after a name would then cancel the dialog.
     cmdOk_->setAutoDefault(false);
@@ -147,8 +149,15 @@ void NewGameDialog::BuildControls() {
     optPlayers_[0]->setChecked(true);
     optDifficulty_[0]->setChecked(true);
 
-    QWidget* order[] = {cmdOk_,      optPlayers_[0],    optPlayers_[1],    cmbPlayer1_,
-                        cmbPlayer2_, optDifficulty_[0], optDifficulty_[1], optDifficulty_[2],
+    QWidget* order[] = {cmdOk_,
+                        optPlayers_[0],
+                        optPlayers_[1],
+                        cmbPlayer1_,
+                        cmbPlayer2_,
+                        optDifficulty_[0],
+                        optDifficulty_[1],
+                        optDifficulty_[2],
+                        optDifficulty_[3],
                         cmdCancel_};
     for (size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
@@ -204,7 +213,7 @@ void NewGameDialog::ShowSetup() {
             option->setChecked(true);
         }
     }
-    if (setup.Difficulty >= 1 && setup.Difficulty <= 3) {
+    if (setup.Difficulty >= 1 && setup.Difficulty <= 4) {
         optDifficulty_[setup.Difficulty - 1]->setChecked(true);
     }
     cmbPlayer1_->setEditText(Q(setup.Player1Name));

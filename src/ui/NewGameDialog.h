@@ -51,7 +51,7 @@ class NewGameDialog : public QDialog {
     QComboBox* cmbPlayer1_ = nullptr;
     QComboBox* cmbPlayer2_ = nullptr;
     QGroupBox* fraDifficulty_ = nullptr;
-    QRadioButton* optDifficulty_[3] = {}; // Easy, Medium, Hard
+    QRadioButton* optDifficulty_[4] = {}; // Easy, Medium, Hard, Expert
     QPushButton* cmdOk_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
 };

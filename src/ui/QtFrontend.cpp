@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QThread>
+#include <thread>
 
 #include "services/qt/SafeFile.h"
 #include "services/qt/SoundService.h"
@@ -360,6 +361,30 @@ void QtFrontend::WaitSeconds(int16_t seconds) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(10);
     }
+}
+
+void QtFrontend::WaitSecondsWorking(int16_t seconds,
+                                    const std::function<void(const std::atomic<bool>&)>& work,
+                                    const std::function<bool()>& stillWanted) {
+    // The work runs beside the event loop and touches nothing of the windows; the loop runs
+    // until both the pause and the work are done, or until the work is no longer wanted, when
+    // the work is told to stop and awaited (it looks at the flag often).
+    std::atomic<bool> stop{false};
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        work(stop);
+        done = true;
+    });
+    const auto end = clock_() + std::chrono::seconds(seconds);
+    while (!done.load() || clock_() <= end) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!stillWanted()) {
+            stop = true;
+            break;
+        }
+        QThread::msleep(10);
+    }
+    worker.join();
 }
 
 void QtFrontend::ProcessEvents() {

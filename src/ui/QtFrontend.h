@@ -55,6 +55,9 @@ class QtFrontend : public Frontend {
     std::string SaveFileDialog(const FileDialogSettings& settings) override;
 
     void WaitSeconds(int16_t seconds) override;
+    void WaitSecondsWorking(int16_t seconds,
+                            const std::function<void(const std::atomic<bool>&)>& work,
+                            const std::function<bool()>& stillWanted) override;
     void ProcessEvents() override;
     void SetBusyCursor(bool busy) override;
 

@@ -26,14 +26,14 @@ map_click() { # x y, in map pixels
 # --- Game > New: the web first, then two people with their names ---------------------------------
 new_game_dialog "$E2E_WORK/duel.web"
 # In twips: optPlayers (300, 1260) 1575 x 255, cmbPlayer1 (540, 1980) and cmbPlayer2 (2640, 1980)
-# 1635 x 315, cmdOk (1020, 3660) 1095 x 435.
+# 1635 x 315, cmdOk (1020, 4020) 1095 x 435.
 click_in "$DIALOG" 30 92
 sleep 0.3
 click_in "$DIALOG" 80 142
 xdotool type --delay 20 Ann
 click_in "$DIALOG" 220 142
 xdotool type --delay 20 Bob
-click_in "$DIALOG" 104 258
+click_in "$DIALOG" 104 282
 wait_for 10 has_window "MESK (duel.web)" || fail "no game started on duel.web"
 sleep 1
 [ "$(map_pixel 100 100)" = "#FFFFFF" ] || fail "node 1 is not a free node"

@@ -92,6 +92,7 @@ env -u DISPLAY "$prefix/games/mesk" --bogus >/dev/null 2>"$E2E_WORK/bogus.err" |
 [ "$status" -eq 2 ] || fail "an unknown option gave exit status $status"
 [ "$(wc -l <"$E2E_WORK/bogus.err")" -eq 1 ] || fail "an unknown option: $(cat "$E2E_WORK/bogus.err")"
 "$prefix/games/mesk-replay" --help | grep -q '^usage: mesk-replay' || fail "mesk-replay --help"
+"$prefix/games/mesk-duel" --help | grep -q '^usage: mesk-duel' || fail "mesk-duel --help"
 
 # --- From here on the install is read-only, and the player has a home of their own -------------
 chmod -R a-w "$prefix"
@@ -137,7 +138,7 @@ click_in "$DIALOG" 80 142
 xdotool type --delay 20 Ann
 click_in "$DIALOG" 220 142
 xdotool type --delay 20 Bob
-click_in "$DIALOG" 104 258 # Ok
+click_in "$DIALOG" 104 282 # Ok
 wait_for 10 has_window "MESK (duel.web)" || fail "no game started on duel.web"
 sleep 1
 for node in "100 100" "300 100" "200 200"; do # Ann, Bob, Ann: Ann wins with 2

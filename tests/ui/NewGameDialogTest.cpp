@@ -73,7 +73,7 @@ TEST(NewGameDialog, ControlsSitWhereTheLayoutPutsThem) {
     ProgramState state;
     NewGameDialog d(state, fe);
     EXPECT_EQ(d.windowTitle(), "New Game");
-    EXPECT_EQ(d.size(), QSize(317, 290));
+    EXPECT_EQ(d.size(), QSize(317, 314)); // grown by a row for Expert
     EXPECT_FALSE(d.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(d.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(d.windowFlags() & Qt::WindowSystemMenuHint);
@@ -92,7 +92,9 @@ TEST(NewGameDialog, ControlsSitWhereTheLayoutPutsThem) {
         {"Label4", 1, "Frame3D1", QRect(2520, 1140, 1635, 195)},
         {"cmbPlayer2", -1, "Frame3D1", QRect(2520, 1380, 1635, 315)},
         {"OptHard", -1, "fraDifficulty", QRect(3360, 360, 675, 255)},
-        {"cmdCancel", -1, "frmNewGame", QRect(2640, 3660, 1095, 435)},
+        {"OptExpert", -1, "fraDifficulty", QRect(3360, 720, 855, 255)},
+        {"fraDifficulty", -1, "frmNewGame", QRect(120, 2520, 4515, 1155)},
+        {"cmdCancel", -1, "frmNewGame", QRect(2640, 4020, 1095, 435)},
     };
     for (const Placement& s : placements) {
         QWidget* w = Find<QWidget>(d, s.name, s.index);
@@ -118,9 +120,9 @@ TEST(NewGameDialog, TabOrderStartsAtOkWhichHoldsTheFocus) {
     RecordingFrontend fe;
     ProgramState state;
     NewGameDialog d(state, fe);
-    const QStringList expected = {"cmdOk",      "optPlayers0", "optPlayers1",
-                                  "cmbPlayer1", "cmbPlayer2",  "OptEasy",
-                                  "OptMedium",  "OptHard",     "cmdCancel"};
+    const QStringList expected = {"cmdOk",      "optPlayers0", "optPlayers1", "cmbPlayer1",
+                                  "cmbPlayer2", "OptEasy",     "OptMedium",   "OptHard",
+                                  "OptExpert",  "cmdCancel"};
     QStringList chain;
     QWidget* w = Find<QWidget>(d, "cmdOk");
     do {
@@ -229,6 +231,42 @@ TEST(NewGameDialog, PlayerOptionsSetTheSecondBoxAndTheDifficultyFrame) {
     EXPECT_EQ(d->Session().DialogSetup.Player2Name, "The Computer");
     EXPECT_TRUE(Find<QGroupBox>(*d, "fraDifficulty")->isEnabled());
     EXPECT_TRUE(hard->isEnabled());
+}
+
+// Expert sits under Hard with its whole caption showing, and the keys reach it like the others:
+// Down from Hard chooses it, Enter starts the game at difficulty 4.
+TEST(NewGameDialog, ExpertSitsUnderHardAndIsChosenByKeyboard) {
+    DialogRun run;
+    auto d = run.Open();
+    ASSERT_NE(d, nullptr);
+    d->show();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    auto* hard = Find<QRadioButton>(*d, "OptHard");
+    auto* expert = Find<QRadioButton>(*d, "OptExpert");
+    ASSERT_NE(expert, nullptr);
+    EXPECT_EQ(expert->text(), "Expert");
+    EXPECT_EQ(expert->font(), hard->font());
+    EXPECT_EQ(expert->x(), hard->x());
+    EXPECT_GT(expert->y(), hard->y() + hard->height() - 1);
+    EXPECT_GE(expert->width(), expert->sizeHint().width()) << "caption cut";
+    QGroupBox* frame = Find<QGroupBox>(*d, "fraDifficulty");
+    EXPECT_TRUE(frame->contentsRect().contains(expert->geometry()));
+    EXPECT_TRUE(d->rect().contains(frame->geometry()));
+    EXPECT_GE(Find<QWidget>(*d, "cmdOk")->y(), frame->geometry().bottom());
+
+    Box(*d, 1)->setEditText("Ann");
+    QTest::mouseClick(hard, Qt::LeftButton);
+    QTest::keyClick(hard, Qt::Key_Down);
+    EXPECT_TRUE(expert->isChecked());
+    EXPECT_EQ(d->Session().DialogSetup.Difficulty, 4);
+    QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(run.state.CurrentSetup.Difficulty, 4);
+
+    // The next opening offers Expert again.
+    auto again = run.Open();
+    EXPECT_TRUE(Find<QRadioButton>(*again, "OptExpert")->isChecked());
 }
 
 TEST(NewGameDialog, NextOpeningShowsAcceptedNamesWithTheModeChosenBeforeCancel) {

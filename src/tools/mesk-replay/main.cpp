@@ -1,4 +1,4 @@
-// mesk-replay WEBFILE [--players 1|2] [--difficulty 1|2|3] [--moves N,N,...]
+// mesk-replay WEBFILE [--players 1|2] [--difficulty 1|2|3|4] [--moves N,N,...]
 // mesk-replay --help | --version
 //
 // Plays one game on a web file without a window, through the same turn flow as the program:
@@ -18,7 +18,7 @@
 namespace {
 
 constexpr const char* UsageLine =
-    "usage: mesk-replay WEBFILE [--players 1|2] [--difficulty 1|2|3] [--moves N,N,...]\n";
+    "usage: mesk-replay WEBFILE [--players 1|2] [--difficulty 1|2|3|4] [--moves N,N,...]\n";
 
 int Usage(const std::string& problem) {
     std::cerr << "mesk-replay: " << problem << "\n" << UsageLine;
@@ -31,7 +31,7 @@ int Help() {
                  "claim, count, refused click and result. Player 1 moves first; player 2 is the\n"
                  "computer unless --players 2 is given.\n\n"
                  "  --players 1|2         one player against the computer (1) or two people (2)\n"
-                 "  --difficulty 1|2|3    the computer's level: Easy, Medium or Hard\n"
+                 "  --difficulty 1|2|3|4  the computer's level: Easy, Medium, Hard or Expert\n"
                  "  --moves N,N,...       the clicks in turn; a number naming no node misses\n"
                  "  -h, --help            show this help and exit\n"
                  "  --version             show the version and exit\n";
@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
                 return Usage("--players takes 1 or 2");
             }
         } else if (arg == "--difficulty" && hasValue) {
-            if (!ParseNumber(argv[++i], difficulty) || difficulty < 1 || difficulty > 3) {
-                return Usage("--difficulty takes 1, 2 or 3");
+            if (!ParseNumber(argv[++i], difficulty) || difficulty < 1 || difficulty > 4) {
+                return Usage("--difficulty takes 1, 2, 3 or 4");
             }
         } else if (arg == "--moves" && hasValue) {
             if (!ParseMoves(argv[++i], moves)) {

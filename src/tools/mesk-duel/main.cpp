@@ -1,0 +1,204 @@
+// mesk-duel [--p1 LEVEL] [--p2 LEVEL] [--seeds N] WEBFILE...
+// mesk-duel --help | --version
+//
+// Pits two levels of the computer against each other on web files, without a window. Each game is
+// played through the program's own turn flow as a two-person game whose clicks are the levels'
+// choices, so `mesk-replay WEBFILE --players 2 --moves ...` replays it claim for claim. Player 1
+// plays the same rules as player 2, for red. The random stream starts at the game's seed.
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "game/Computer.h"
+#include "game/GameListener.h"
+#include "game/TurnFlow.h"
+#include "model/NullFrontend.h"
+#include "model/ProgramState.h"
+#include "web/WebFile.h"
+
+namespace {
+
+constexpr const char* UsageLine =
+    "usage: mesk-duel [--p1 LEVEL] [--p2 LEVEL] [--seeds N] WEBFILE...\n";
+
+int Usage(const std::string& problem) {
+    std::cerr << "mesk-duel: " << problem << "\n" << UsageLine;
+    return 1;
+}
+
+int Help() {
+    std::cout
+        << UsageLine
+        << "Plays the computer against itself on web files, one game per web and seed, and\n"
+           "prints one line per game and a last line with the tally:\n"
+           "  WEBNAME SEED TOTAL1 TOTAL2 RESULT moves=N,N,...\n"
+           "  p1 W1 p2 W2 draw D games G\n"
+           "RESULT is p1, p2 or draw; `mesk-replay WEBFILE --players 2 --moves N,N,...` replays\n"
+           "a game. The slowest choice of the run is told on standard error.\n\n"
+           "  --p1 LEVEL    player 1 (red, moves first): easy, medium, hard or expert (hard)\n"
+           "  --p2 LEVEL    player 2 (blue): easy, medium, hard or expert (expert)\n"
+           "  --seeds N     games per web, with the random stream started at 1..N (1)\n"
+           "  -h, --help    show this help and exit\n"
+           "  --version     show the version and exit\n";
+    return 0;
+}
+
+int16_t ParseLevel(const std::string& text) {
+    const char* names[] = {"easy", "medium", "hard", "expert"};
+    for (int i = 0; i < 4; ++i) {
+        if (text == names[i]) {
+            return static_cast<int16_t>(i + 1);
+        }
+    }
+    return 0;
+}
+
+// Loads the web when the turn flow opens its new-game dialog; keeps the last message, so that a
+// web that does not load can be told on standard error.
+class DuelFrontend : public mesk::NullFrontend {
+  public:
+    DuelFrontend(mesk::ProgramState& state, std::string webPath)
+        : state_(state), webPath_(std::move(webPath)) {}
+
+    std::string LastMessage;
+
+    void Message(const std::string& text, const std::string&, mesk::MsgIcon) override {
+        LastMessage = text;
+    }
+    void RunNewGameDialog() override {
+        state_.CurrentSetup.Player1Name = "Player 1";
+        state_.CurrentSetup.Player2Name = "Player 2";
+        state_.CurrentSetup.Difficulty = 1;
+        state_.CurrentSetup.PlayerCount = 2;
+        if (!mesk::LoadWeb(state_, *this, webPath_)) {
+            state_.WebPath.clear();
+            state_.WebTitle.clear();
+            return;
+        }
+        state_.WebPath = webPath_;
+        state_.WebTitle = std::filesystem::path(webPath_).filename().string();
+    }
+
+  private:
+    mesk::ProgramState& state_;
+    std::string webPath_;
+};
+
+class FinalCounts : public mesk::GameListener {
+  public:
+    mesk::BoardCounts Last;
+    void Claimed(int16_t, int16_t) override {}
+    void Counted(const mesk::BoardCounts& counts) override { Last = counts; }
+    void Refused(int16_t, const std::string&) override {}
+    void Over() override {}
+    void Result(int16_t, int16_t) override {}
+};
+
+struct Slowest {
+    double Seconds = 0;
+    std::string Where;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int16_t levels[3] = {0, 3, 4};
+    int seeds = 1;
+    std::vector<std::string> webs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            return Help();
+        }
+        if (arg == "--version") {
+            std::cout << "mesk-duel " << mesk::ProgramVersion << "\n";
+            return 0;
+        }
+        if ((arg == "--p1" || arg == "--p2") && hasValue) {
+            const int16_t level = ParseLevel(argv[++i]);
+            if (level == 0) {
+                return Usage(arg + " takes easy, medium, hard or expert");
+            }
+            levels[arg == "--p1" ? 1 : 2] = level;
+        } else if (arg == "--seeds" && hasValue) {
+            const std::string text = argv[++i];
+            auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), seeds);
+            if (ec != std::errc() || ptr != text.data() + text.size() || seeds < 1) {
+                return Usage("--seeds takes a whole number from 1 up");
+            }
+        } else if (arg.rfind("--", 0) == 0) {
+            return Usage("unexpected argument " + arg);
+        } else {
+            webs.push_back(arg);
+        }
+    }
+    if (webs.empty()) {
+        return Usage("no web file");
+    }
+
+    int wins1 = 0;
+    int wins2 = 0;
+    int draws = 0;
+    int status = 0;
+    Slowest slowest;
+    for (const std::string& web : webs) {
+        for (int seed = 1; seed <= seeds; ++seed) {
+            mesk::ProgramState state;
+            state.Random.Reset(static_cast<uint64_t>(seed));
+            DuelFrontend fe(state, web);
+            mesk::StartNewGame(state, fe);
+            if (state.WebPath.empty()) {
+                std::string message = fe.LastMessage.empty()
+                                          ? "The web file could not be loaded: " + web
+                                          : fe.LastMessage;
+                for (size_t at = message.find('\r'); at != std::string::npos;
+                     at = message.find('\r')) {
+                    message.erase(at, 1);
+                }
+                std::cerr << message << "\n";
+                status = 2;
+                break;
+            }
+            FinalCounts counts;
+            state.Listener = &counts;
+            std::string moves;
+            while (state.GameInProgress) {
+                const int16_t player = state.CurrentPlayer;
+                const auto start = std::chrono::steady_clock::now();
+                const int16_t n = mesk::ChooseNodeFor(state, levels[player], player);
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                if (n < 1) {
+                    break; // a web without nodes never ends by itself
+                }
+                if (seconds > slowest.Seconds) {
+                    slowest = {seconds, state.WebTitle + " seed " + std::to_string(seed) +
+                                            " claim " + std::to_string(n)};
+                }
+                if (!moves.empty()) {
+                    moves += ',';
+                }
+                moves += std::to_string(n);
+                mesk::GameMapPress(state, fe, n);
+            }
+            const int total1 = counts.Last.P1Captured + counts.Last.P1Potential;
+            const int total2 = counts.Last.P2Captured + counts.Last.P2Potential;
+            const char* result = total1 > total2 ? "p1" : total1 < total2 ? "p2" : "draw";
+            (total1 > total2 ? wins1 : total1 < total2 ? wins2 : draws) += 1;
+            std::cout << state.WebTitle << ' ' << seed << ' ' << total1 << ' ' << total2 << ' '
+                      << result << " moves=" << moves << std::endl;
+        }
+    }
+    std::cout << "p1 " << wins1 << " p2 " << wins2 << " draw " << draws << " games "
+              << wins1 + wins2 + draws << std::endl;
+    char line[64];
+    std::snprintf(line, sizeof line, "%.3f", slowest.Seconds);
+    std::cerr << "slowest choice " << line << " s (" << slowest.Where << ")\n";
+    return status;
+}

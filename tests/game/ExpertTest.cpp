@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+#include "game/Claim.h"
+#include "game/Computer.h"
+#include "game/EndOfGame.h"
+#include "game/Expert.h"
+#include "game/GameFixture.h"
+#include "game/GameListener.h"
+#include "game/LinkIndex.h"
+#include "game/Scoring.h"
+#include "model/NullFrontend.h"
+
+namespace mesk::testing {
+namespace {
+
+// Random links over nodes, self-links and repeated links included.
+LinkList RandomLinks(SplitMix64& dice, int nodes, double perNode, bool exactly = false) {
+    LinkList links;
+    const int count = static_cast<int>((exactly ? 1.0 : dice.Next()) * nodes * perNode);
+    for (int l = 0; l < count; ++l) {
+        const int a = 1 + static_cast<int>(dice.Next() * nodes);
+        const int b = dice.Next() < 0.05 ? a : 1 + static_cast<int>(dice.Next() * nodes);
+        links.push_back({a, b});
+    }
+    return links;
+}
+
+// The claims the turn flow accepts from who: free nodes that NodeState lets who claim.
+std::vector<int16_t> TurnFlowClaims(ProgramState& s, int16_t who) {
+    const int16_t saved = s.CurrentPlayer;
+    s.CurrentPlayer = who;
+    std::vector<int16_t> claims;
+    for (int n = 1; n <= s.NodeCount; ++n) {
+        const auto node = static_cast<int16_t>(n);
+        if (s.Nodes[n].OwnerColor == FreeColor && NodeState(s, node, CurrentColor(s)) == NodeOpen) {
+            claims.push_back(node);
+        }
+    }
+    s.CurrentPlayer = saved;
+    return claims;
+}
+
+bool SameBoard(const std::vector<WebNode>& a, const std::vector<WebNode>& b, int count) {
+    for (int n = 1; n <= count; ++n) {
+        if (a[n].OwnerColor != b[n].OwnerColor || a[n].NeighborColor != b[n].NeighborColor) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Random two-person games through the real clicks, with the search's board following every claim:
+// the same claims allowed, the same node table, the same counts, the same end, and every claim
+// taken back leaves the board as it was.
+TEST(ExpertRules, SearchBoardFollowsTheTurnFlow) {
+    SplitMix64 dice;
+    for (int game = 0; game < 200; ++game) {
+        const int nodes = 1 + static_cast<int>(dice.Next() * 30);
+        GameFixture g;
+        g.Start(nodes, RandomLinks(dice, nodes, 2.5));
+        const ProgramState start = g.s;
+        ExpertSearch search(g.s, 1, 0.0, 1000);
+        ProgramState view = start; // counted with the game's own CountBoard
+        int plies = 0;
+        while (g.s.GameInProgress) {
+            SCOPED_TRACE("game " + std::to_string(game) + " ply " + std::to_string(plies));
+            const int16_t who = g.s.CurrentPlayer;
+            const std::vector<int16_t> legal = TurnFlowClaims(g.s, who);
+            const std::vector<int16_t> tried = search.Claims(who);
+            for (int16_t c : tried) {
+                EXPECT_TRUE(std::count(legal.begin(), legal.end(), c)) << "claim " << c;
+            }
+            // A legal claim the search leaves out changes nothing but its own node, exactly like
+            // a claim it keeps for them all.
+            for (int16_t c : legal) {
+                if (std::count(tried.begin(), tried.end(), c)) {
+                    continue;
+                }
+                const std::vector<WebNode> before = search.Nodes();
+                const BoardCounts counts = search.Counts();
+                search.Play(c, who);
+                std::vector<WebNode> after = search.Nodes();
+                after[c] = before[c];
+                EXPECT_TRUE(SameBoard(before, after, nodes)) << "left out " << c;
+                EXPECT_EQ(search.Counts().P1Captured + search.Counts().P1Potential,
+                          counts.P1Captured + counts.P1Potential);
+                EXPECT_EQ(search.Counts().P2Captured + search.Counts().P2Potential,
+                          counts.P2Captured + counts.P2Potential);
+                search.Unplay();
+            }
+            if (legal.empty()) {
+                break; // a web without nodes never ends
+            }
+            const int16_t pick = legal[static_cast<size_t>(dice.Next() * legal.size())];
+            g.Click(pick);
+            search.Play(pick, who);
+            ++plies;
+            view.Nodes = g.s.Nodes;
+            ASSERT_TRUE(SameBoard(search.Nodes(), g.s.Nodes, nodes));
+            EXPECT_EQ(search.Counts(), CountBoard(view));
+            EXPECT_EQ(search.Over(), !g.s.GameInProgress);
+        }
+        for (; plies > 0; --plies) {
+            search.Unplay();
+        }
+        EXPECT_TRUE(SameBoard(search.Nodes(), start.Nodes, nodes)) << "game " << game;
+        EXPECT_EQ(search.Counts(), CountBoard(start));
+    }
+}
+
+// The game's exact value by plain exhaustive search over the turn flow's own claim, count and
+// end test, each position remembered by its owners.
+class PlainSolver {
+  public:
+    explicit PlainSolver(const ProgramState& s) : s_(s) {}
+
+    void Follow(const std::vector<WebNode>& nodes) { s_.Nodes = nodes; }
+
+    // Total 1 minus total 2 with best play from here, who to move.
+    int Value(int16_t who) {
+        uint64_t key = static_cast<uint64_t>(who);
+        for (int n = 1; n <= s_.NodeCount; ++n) {
+            const int16_t owner = s_.Nodes[n].OwnerColor;
+            key = key * 4 + (owner == s_.Player1Color   ? 1
+                             : owner == s_.Player2Color ? 2
+                             : owner == FreeColor       ? 0
+                                                        : 3);
+        }
+        if (auto it = memo_.find(key); it != memo_.end()) {
+            return it->second;
+        }
+        int best = who == 1 ? -1000 : 1000;
+        for (int16_t n : TurnFlowClaims(s_, who)) {
+            const int v = After(n, who);
+            best = who == 1 ? std::max(best, v) : std::min(best, v);
+        }
+        memo_[key] = best;
+        return best;
+    }
+
+    // The lowest-numbered best claim for who.
+    int16_t BestClaim(int16_t who) {
+        const int value = Value(who);
+        for (int16_t n : TurnFlowClaims(s_, who)) {
+            if (After(n, who) == value) {
+                return n;
+            }
+        }
+        return 0;
+    }
+
+  private:
+    int After(int16_t n, int16_t who) {
+        const std::vector<WebNode> saved = s_.Nodes;
+        ClaimNode(s_, fe_, n, who);
+        const BoardCounts c = CountBoard(s_);
+        const int v = NoFurtherMovesMatter(s_, c)
+                          ? (c.P1Captured + c.P1Potential) - (c.P2Captured + c.P2Potential)
+                          : Value(static_cast<int16_t>(3 - who));
+        s_.Nodes = saved;
+        return v;
+    }
+
+    ProgramState s_;
+    NullFrontend fe_;
+    std::unordered_map<uint64_t, int> memo_;
+};
+
+class LastCounts : public GameListener {
+  public:
+    BoardCounts Last;
+    void Claimed(int16_t, int16_t) override {}
+    void Counted(const BoardCounts& c) override { Last = c; }
+    void Refused(int16_t, const std::string&) override {}
+    void Over() override {}
+    void Result(int16_t, int16_t) override {}
+};
+
+// On webs of up to 14 nodes Expert solves the game: against a perfect player 1, through the real
+// clicks and replies at difficulty 4, it ends with exactly the game's value.
+TEST(ExpertStrength, ReachesTheExactValueAgainstPerfectPlayOnSmallWebs) {
+    SplitMix64 dice;
+    int decided = 0;
+    for (int web = 0; web < 300; ++web) {
+        SCOPED_TRACE("web " + std::to_string(web));
+        const int nodes = 2 + static_cast<int>(dice.Next() * 13);
+        // As many links as nodes or more, like the sample webs: a web of loose nodes only has
+        // positions past counting for the plain solver.
+        const LinkList links = RandomLinks(dice, nodes, 1.0 + dice.Next() * 1.5, true);
+        GameFixture g;
+        g.Start(nodes, links, 1, ExpertDifficulty);
+        PlainSolver solver(g.s);
+        const int exact = solver.Value(1);
+        LastCounts last;
+        g.s.Listener = &last;
+        while (g.s.GameInProgress) {
+            solver.Follow(g.s.Nodes);
+            g.Click(solver.BestClaim(1));
+        }
+        g.s.Listener = nullptr;
+        const int result = (last.Last.P1Captured + last.Last.P1Potential) -
+                           (last.Last.P2Captured + last.Last.P2Potential);
+        ASSERT_EQ(result, exact);
+        decided += exact != 0 ? 1 : 0;
+    }
+    EXPECT_GT(decided, 100) << "the webs should not all be draws";
+}
+
+// The choice depends on the position and the random stream only, also when the budget cuts the
+// search short; it takes exactly one draw.
+TEST(ExpertStrength, SameBoardAndDrawGiveTheSameClaim) {
+    SplitMix64 dice;
+    for (int game = 0; game < 8; ++game) {
+        const int nodes = 60 + static_cast<int>(dice.Next() * 60);
+        GameFixture g;
+        g.Start(nodes, RandomLinks(dice, nodes, 2), 2);
+        g.Click(1 + static_cast<int>(dice.Next() * nodes));
+        for (int64_t budget : {50, 2000}) {
+            ExpertSearch a(g.s, 2, 0.37, budget);
+            ExpertSearch b(g.s, 2, 0.37, budget);
+            const ExpertResult ra = a.Run();
+            EXPECT_EQ(ra.Node, b.Run().Node);
+            EXPECT_TRUE(LegalFor(g.s, ra.Node, 2));
+        }
+        ProgramState copy = g.s;
+        const uint64_t before = g.s.Random.State();
+        EXPECT_EQ(ChooseExpertNode(g.s, 2), ChooseExpertNode(copy, 2));
+        SplitMix64 oneDraw;
+        oneDraw.Reset(before);
+        oneDraw.Next();
+        EXPECT_EQ(g.s.Random.State(), oneDraw.State());
+    }
+}
+
+// A raised stop flag ends the search at once with a legal claim.
+TEST(ExpertStrength, StopsWhenAsked) {
+    SplitMix64 dice;
+    GameFixture g;
+    g.Start(300, RandomLinks(dice, 300, 2), 2);
+    g.Click(5);
+    ExpertSearch search(g.s, 2, 0.5, 10'000'000);
+    const std::atomic<bool> stop{true};
+    const ExpertResult r = search.Run(&stop);
+    EXPECT_TRUE(r.Stopped);
+    EXPECT_LT(r.Positions, 1000);
+    EXPECT_TRUE(LegalFor(g.s, r.Node, 2));
+}
+
+} // namespace
+} // namespace mesk::testing
