@@ -74,7 +74,7 @@ click_in "$DIALOG" 80 142
 xdotool type --delay 20 Ann
 click_in "$DIALOG" 220 142
 xdotool type --delay 20 Bob
-click_in "$DIALOG" 104 258
+click_in "$DIALOG" 104 282
 wait_for 10 has_window "MESK (duel.web)" || fail "no game started on duel.web in copy A"
 sleep 1
 for node in "100 100" "300 100" "200 200"; do

@@ -404,8 +404,13 @@ TEST(NewGameDialogKeys, ArrowsPickEveryDifficultyAndEnterPlaysIt) {
         {"no arrow keeps Easy", {}, 1},
         {"down once", {Qt::Key_Down}, 2},
         {"right twice", {Qt::Key_Right, Qt::Key_Right}, 3},
-        {"up from the first wraps to the last", {Qt::Key_Up}, 3},
-        {"down past the last wraps to the first", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, 1},
+        {"down three times reaches Expert, below Hard",
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down},
+         4},
+        {"up from the first wraps to the last", {Qt::Key_Up}, 4},
+        {"down past the last wraps to the first",
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down},
+         1},
         {"left back from Hard", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}, 2},
     };
     for (const Case& c : cases) {
@@ -417,7 +422,7 @@ TEST(NewGameDialogKeys, ArrowsPickEveryDifficultyAndEnterPlaysIt) {
         for (Qt::Key key : c.Arrows) {
             QTest::keyClick(d->focusWidget(), key);
         }
-        const char* names[] = {"OptEasy", "OptMedium", "OptHard"};
+        const char* names[] = {"OptEasy", "OptMedium", "OptHard", "OptExpert"};
         EXPECT_EQ(FocusName(*d), names[c.Difficulty - 1]) << "the focus moves with the choice";
         EXPECT_TRUE(Find<QRadioButton>(*d, names[c.Difficulty - 1])->isChecked());
         QTest::keyClick(d->focusWidget(), Qt::Key_Return);
@@ -496,11 +501,12 @@ TEST(NewGameDialogKeys, AnOptionAddedToTheFrameJoinsItsGroup) {
     ASSERT_NE(d, nullptr);
     auto* frame = Find<QGroupBox>(*d, "fraDifficulty");
     auto* extra = new QRadioButton("Extra", frame);
-    extra->setGeometry(Find<QRadioButton>(*d, "OptHard")->geometry().translated(0, 20));
-    QWidget::setTabOrder(Find<QRadioButton>(*d, "OptHard"), extra);
+    auto* last = Find<QRadioButton>(*d, "OptExpert");
+    extra->setGeometry(last->geometry().translated(0, 20));
+    QWidget::setTabOrder(last, extra);
     extra->show();
     ASSERT_TRUE(TabTo(*d, "OptEasy"));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         QTest::keyClick(d->focusWidget(), Qt::Key_Down);
     }
     EXPECT_EQ(d->focusWidget(), extra);
