@@ -113,8 +113,7 @@ int16_t ComputerReply(ProgramState& state, Frontend& fe) {
     int16_t n = 0;
     if (difficulty == ExpertDifficulty) {
         // Expert thinks during the pause, on a copy of the board, while the window lives on.
-        ExpertSearch search(state, 2, state.Random.Next(),
-                            ExpertBudget(state.NodeCount, state.LinkCount));
+        ExpertSearch search(state, 2, state.Random.Next(), ExpertBudgetFor(state));
         fe.WaitSecondsWorking(
             1, [&](const std::atomic<bool>& stop) { n = search.Run(&stop).Node; },
             [&] { return StillPlaying(state, game); });

@@ -28,6 +28,13 @@ constexpr size_t InnerWidth = 10;
 constexpr size_t SolveWidth = 14;
 // About the same work per reply on every web: a position costs a scan of the web.
 constexpr int64_t BudgetWork = 30'000'000;
+// Webs up to this many nodes are near enough to an exact solve after the opening that more
+// positions there decide games; they get SmallWebBudgetFactor times the budget once a quarter of
+// their nodes is taken, and a leaf value that counts the mover's next claim.
+constexpr int SmallWebNodes = 100;
+constexpr int64_t SmallWebBudgetFactor = 3;
+// Quarter points per node the mover's best claim takes at once, in a leaf's value.
+constexpr int32_t GainWeight = 1;
 
 enum class Bound : uint8_t { Exact, Lower, Upper };
 
@@ -58,6 +65,18 @@ int64_t ExpertBudget(int nodeCount, int linkCount) {
     return std::clamp<int64_t>(budget, 400, 300'000);
 }
 
+int64_t ExpertBudgetFor(const ProgramState& state) {
+    const int64_t budget = ExpertBudget(state.NodeCount, state.LinkCount);
+    if (state.NodeCount > SmallWebNodes) {
+        return budget;
+    }
+    int taken = 0;
+    for (int n = 1; n <= state.NodeCount; ++n) {
+        taken += state.Nodes[static_cast<size_t>(n)].OwnerColor == FreeColor ? 0 : 1;
+    }
+    return 4 * taken >= state.NodeCount ? budget * SmallWebBudgetFactor : budget;
+}
+
 struct ExpertSearch::Impl {
     ProgramState board;
     int16_t player = 2;
@@ -74,6 +93,7 @@ struct ExpertSearch::Impl {
     int64_t positions = 0;
     bool aborted = false;
     bool fullWidth = true;
+    bool countGain = false;
     std::vector<std::vector<Move>> moveStack;
     std::vector<std::tuple<size_t, BoardCounts, uint64_t>> marks; // Play and Unplay from outside
 
@@ -86,8 +106,34 @@ struct ExpertSearch::Impl {
         return Scale * (who == 1 ? t1 - t2 : t2 - t1);
     }
 
-    // A position the search goes no deeper into is valued by the totals as they stand.
-    int32_t Eval(int16_t who) const { return Final(who); }
+    // What who's best claim would take from the other's total at once: the node itself when it
+    // borders nobody, and each free neighbour that does not border who alone yet.
+    int32_t BestGain(int16_t who) {
+        const int16_t own = Color(who);
+        const NodeLinks& index = CurrentLinkIndex(board);
+        int32_t best = 0;
+        for (int n = 1; n <= board.NodeCount; ++n) {
+            const auto node = static_cast<int16_t>(n);
+            if (!LegalFor(board, node, who)) {
+                continue;
+            }
+            const WebNode& claimed = board.Nodes[static_cast<size_t>(n)];
+            int32_t gain = claimed.NeighborColor == FreeColor ? 1 : 0;
+            for (int16_t o : LinkedNodes(index, n)) {
+                const WebNode& linked = board.Nodes[static_cast<size_t>(o)];
+                if (o != n && linked.OwnerColor == FreeColor && linked.NeighborColor != own) {
+                    ++gain;
+                }
+            }
+            best = std::max(best, gain);
+        }
+        return best;
+    }
+
+    // A position the search goes no deeper into is valued by the totals as they stand, and the
+    // mover's claim still to come: a quarter of what the best one takes at once, since the other
+    // answers in kind and a cut-off search overrates whoever moves next.
+    int32_t Eval(int16_t who) { return Final(who) + (countGain ? GainWeight * BestGain(who) : 0); }
 
     bool Over() { return NoFurtherMovesMatter(board, counts); }
 
@@ -359,6 +405,7 @@ ExpertSearch::ExpertSearch(const ProgramState& state, int16_t player, double tie
     s.tieDraw = tieDraw;
     s.budget = budget;
     s.fullWidth = state.NodeCount <= FullWidthNodes;
+    s.countGain = state.NodeCount <= SmallWebNodes;
     s.counts = CountBoard(s.board);
     s.keys.resize((static_cast<size_t>(state.NodeCount) + 1) * 2);
     for (size_t i = 0; i < s.keys.size(); ++i) {
@@ -421,7 +468,7 @@ ExpertResult ExpertSearch::Run(const std::atomic<bool>* stop) {
 
 int16_t ChooseExpertNode(ProgramState& state, int16_t player) {
     const double draw = state.Random.Next();
-    ExpertSearch search(state, player, draw, ExpertBudget(state.NodeCount, state.LinkCount));
+    ExpertSearch search(state, player, draw, ExpertBudgetFor(state));
     return search.Run().Node;
 }
 

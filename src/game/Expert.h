@@ -24,6 +24,9 @@ constexpr int16_t ExpertDifficulty = 4;
 // outright, fewer on large webs, where each position costs more.
 int64_t ExpertBudget(int nodeCount, int linkCount);
 
+// The budget for the position in state: on a small web, more once its opening is over.
+int64_t ExpertBudgetFor(const ProgramState& state);
+
 struct ExpertResult {
     int16_t Node = 0;      // the chosen claim; 0 when the player has no legal node
     int32_t Value = 0;     // the player's total minus the other's, as far as the search saw
