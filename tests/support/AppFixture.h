@@ -10,9 +10,40 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "game/LinkIndex.h"
 #include "ui/Application.h"
+#include "ui/MainWindow.h"
 
 namespace mesk::testing {
+
+// A mono 16-bit 22050 Hz WAV file of silence with the given number of sample bytes.
+inline QByteArray SilentWav(quint32 dataBytes) {
+    const quint32 rate = 22050;
+    QByteArray b;
+    auto u32 = [&b](quint32 v) {
+        for (int i = 0; i < 4; ++i) {
+            b.append(char(v >> (8 * i)));
+        }
+    };
+    auto u16 = [&b](quint16 v) {
+        b.append(char(v));
+        b.append(char(v >> 8));
+    };
+    b.append("RIFF");
+    u32(36 + dataBytes);
+    b.append("WAVEfmt ");
+    u32(16);
+    u16(1); // PCM
+    u16(1); // mono
+    u32(rate);
+    u32(rate * 2); // bytes per second
+    u16(2);        // block align
+    u16(16);       // bits per sample
+    b.append("data");
+    u32(dataBytes);
+    b.append(QByteArray(int(dataBytes), '\0'));
+    return b;
+}
 
 class AppFixture : public ::testing::Test {
   protected:
@@ -40,6 +71,21 @@ class AppFixture : public ::testing::Test {
         }
     }
 
+    // Puts the web already in the state into play in the open main window, as the New Game
+    // dialog leaves it: player 1 to move.
+    MainWindow& PlayWebInMain(const GameSetup& setup, const char* webName = "T.web") {
+        ProgramState& s = App().State();
+        s.CurrentSetup = setup;
+        s.WebPath = folder_.filePath(webName).toStdString();
+        s.WebTitle = webName;
+        RebuildLinkIndex(s);
+        s.GameInProgress = true;
+        s.CurrentPlayer = 1;
+        ++s.GameNumber;
+        App().Front().RedrawWeb();
+        return *App().Main();
+    }
+
     QTemporaryDir folder_;
     // The front end the application is made with; empty for the real one.
     Application::FrontendMaker MakeFrontend;
@@ -60,31 +106,7 @@ class AppFixture : public ::testing::Test {
         if (!wav.open(QIODevice::WriteOnly)) {
             return;
         }
-        const quint32 rate = 22050, dataBytes = 440;
-        QByteArray b;
-        auto u32 = [&b](quint32 v) {
-            for (int i = 0; i < 4; ++i) {
-                b.append(char(v >> (8 * i)));
-            }
-        };
-        auto u16 = [&b](quint16 v) {
-            b.append(char(v));
-            b.append(char(v >> 8));
-        };
-        b.append("RIFF");
-        u32(36 + dataBytes);
-        b.append("WAVEfmt ");
-        u32(16);
-        u16(1); // PCM
-        u16(1); // mono
-        u32(rate);
-        u32(rate * 2); // bytes per second
-        u16(2);        // block align
-        u16(16);       // bits per sample
-        b.append("data");
-        u32(dataBytes);
-        b.append(QByteArray(int(dataBytes), '\0'));
-        wav.write(b);
+        wav.write(SilentWav(440));
     }
 
     std::unique_ptr<Application> app_;

@@ -27,15 +27,7 @@ class CloseDuringMove : public AppFixture {
         App().OpenMainWindow(1);
         ProgramState& s = App().State();
         testing::SetWeb(s, nodes, links);
-        s.CurrentSetup = GameSetup{"Ann", players == 1 ? "The Computer" : "Bob", 1, players};
-        s.WebPath = folder_.filePath("T.web").toStdString();
-        s.WebTitle = "T.web";
-        RebuildLinkIndex(s);
-        s.GameInProgress = true;
-        s.CurrentPlayer = 1;
-        ++s.GameNumber;
-        App().Front().RedrawWeb();
-        return *App().Main();
+        return PlayWebInMain(GameSetup{"Ann", players == 1 ? "The Computer" : "Bob", 1, players});
     }
 };
 

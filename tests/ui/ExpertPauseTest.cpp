@@ -43,15 +43,7 @@ class ExpertPause : public AppFixture {
             s.Links[i] = WebLink{static_cast<int16_t>(1 + dice.Next() * Count),
                                  static_cast<int16_t>(1 + dice.Next() * Count)};
         }
-        s.CurrentSetup = GameSetup{"Ann", "The Computer", ExpertDifficulty, 1};
-        s.WebPath = folder_.filePath("Big.web").toStdString();
-        s.WebTitle = "Big.web";
-        RebuildLinkIndex(s);
-        s.GameInProgress = true;
-        s.CurrentPlayer = 1;
-        ++s.GameNumber;
-        App().Front().RedrawWeb();
-        return *App().Main();
+        return PlayWebInMain(GameSetup{"Ann", "The Computer", ExpertDifficulty, 1}, "Big.web");
     }
 
     int BlueNodes() {

@@ -22,33 +22,9 @@ using testing::ModalAnswerer;
 
 // A mono 16-bit WAV of silence lasting the given milliseconds.
 void WriteSilence(const QString& path, int ms) {
-    const quint32 rate = 22050, dataBytes = rate * 2 * quint32(ms) / 1000;
-    QByteArray b;
-    auto u32 = [&b](quint32 v) {
-        for (int i = 0; i < 4; ++i) {
-            b.append(char(v >> (8 * i)));
-        }
-    };
-    auto u16 = [&b](quint16 v) {
-        b.append(char(v));
-        b.append(char(v >> 8));
-    };
-    b.append("RIFF");
-    u32(36 + dataBytes);
-    b.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    b.append("data");
-    u32(dataBytes);
-    b.append(QByteArray(int(dataBytes), '\0'));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(b);
+    f.write(testing::SilentWav(22050 * 2 * quint32(ms) / 1000));
 }
 
 class PlayerNamesFlash : public AppFixture {
@@ -61,15 +37,7 @@ class PlayerNamesFlash : public AppFixture {
             row.emplace_back(40 + 60 * i, 100);
         }
         testing::SetWeb(s, row);
-        s.CurrentSetup = GameSetup{"Ann", players == 1 ? "The Computer" : "Bob", 1, players};
-        s.WebPath = folder_.filePath("T.web").toStdString();
-        s.WebTitle = "T.web";
-        RebuildLinkIndex(s);
-        s.GameInProgress = true;
-        s.CurrentPlayer = 1;
-        ++s.GameNumber;
-        App().Front().RedrawWeb();
-        return *App().Main();
+        return PlayWebInMain(GameSetup{"Ann", players == 1 ? "The Computer" : "Bob", 1, players});
     }
     QColor NameColor(const char* name) {
         return App().Main()->findChild<QLabel*>(name)->palette().color(QPalette::WindowText);

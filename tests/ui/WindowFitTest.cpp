@@ -57,17 +57,10 @@ class WindowFit : public AppFixture {
         App().OpenMainWindow(1);
         ProgramState& s = App().State();
         testing::SetWeb(s, nodes);
-        s.CurrentSetup = GameSetup{p1, p2, 1, 2};
-        s.WebPath = folder_.filePath("T.web").toStdString();
-        s.WebTitle = "T.web";
-        RebuildLinkIndex(s);
-        s.GameInProgress = true;
-        s.CurrentPlayer = 1;
-        ++s.GameNumber;
+        MainWindow& window = PlayWebInMain(GameSetup{p1, p2, 1, 2});
         App().Front().SetLabelText("lblPlayer1", p1);
         App().Front().SetLabelText("lblPlayer2", p2);
-        App().Front().RedrawWeb();
-        return *App().Main();
+        return window;
     }
     void ClickNode(MainWindow& w, int x, int y) {
         MapView* map = w.Map();
