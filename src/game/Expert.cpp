@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,7 @@ constexpr size_t SolveWidth = 14;
 constexpr int64_t BudgetWork = 30'000'000;
 // Webs up to this many nodes are near enough to an exact solve after the opening that more
 // positions there decide games; they get SmallWebBudgetFactor times the budget once a quarter of
-// their nodes is taken, and a leaf value that counts the mover's next claim.
+// their nodes is taken.
 constexpr int SmallWebNodes = 100;
 constexpr int64_t SmallWebBudgetFactor = 3;
 // Quarter points per node the mover's best claim takes at once, in a leaf's value.
@@ -93,7 +94,6 @@ struct ExpertSearch::Impl {
     int64_t positions = 0;
     bool aborted = false;
     bool fullWidth = true;
-    bool countGain = false;
     std::vector<std::vector<Move>> moveStack;
     std::vector<std::tuple<size_t, BoardCounts, uint64_t>> marks; // Play and Unplay from outside
 
@@ -133,7 +133,7 @@ struct ExpertSearch::Impl {
     // A position the search goes no deeper into is valued by the totals as they stand, and the
     // mover's claim still to come: a quarter of what the best one takes at once, since the other
     // answers in kind and a cut-off search overrates whoever moves next.
-    int32_t Eval(int16_t who) { return Final(who) + (countGain ? GainWeight * BestGain(who) : 0); }
+    int32_t Eval(int16_t who) { return Final(who) + GainWeight * BestGain(who); }
 
     bool Over() { return NoFurtherMovesMatter(board, counts); }
 
@@ -298,6 +298,120 @@ struct ExpertSearch::Impl {
         return best;
     }
 
+    // Where best play cannot win, the search also asks what a claim is worth against a plain
+    // player: one who always takes a claim a greedy eye picks first (the highest by Hard's score),
+    // each of those with equal chances. A claim's chances are 1 for a win and a half for a draw,
+    // the other's claims averaged, player's own the best of them; kept per position.
+    std::unordered_map<uint64_t, double> chances;
+
+    double Outcome() const {
+        const int32_t v = Final(player);
+        return v > 0 ? 1.0 : v == 0 ? 0.5 : 0.0;
+    }
+
+    std::vector<int16_t> GreedyClaims(int16_t who) {
+        std::vector<int16_t> top;
+        int32_t best = -1;
+        for (int n = 1; n <= board.NodeCount; ++n) {
+            const auto node = static_cast<int16_t>(n);
+            if (!LegalFor(board, node, who)) {
+                continue;
+            }
+            const int32_t score = NodeScoreFor(board, node, 3, who);
+            if (score > best) {
+                best = score;
+                top.clear();
+            }
+            if (score == best) {
+                top.push_back(node);
+            }
+        }
+        return top;
+    }
+
+    // player's chances from here against the plain player, who to move; 0 once out of budget.
+    double Chances(int16_t who) {
+        const uint64_t key = hash ^ (who == player ? 0x5851F42D4C957F2DULL : 0);
+        if (const auto it = chances.find(key); it != chances.end()) {
+            return it->second;
+        }
+        std::vector<int16_t> claims;
+        if (who == player) {
+            std::vector<Move> moves;
+            Generate(who, 0, 0, moves);
+            for (const Move& m : moves) {
+                claims.push_back(m.Node);
+            }
+        } else {
+            claims = GreedyClaims(who);
+        }
+        const auto other = static_cast<int16_t>(3 - who);
+        double best = 0;
+        double sum = 0;
+        for (int16_t n : claims) {
+            const BoardCounts saved = counts;
+            const uint64_t savedHash = hash;
+            const size_t mark = undo.size();
+            Play(n, who);
+            const double v = aborted ? 0.0 : Over() ? Outcome() : Chances(other);
+            Unplay(mark);
+            counts = saved;
+            hash = savedHash;
+            if (aborted) {
+                return 0;
+            }
+            best = std::max(best, v);
+            sum += v;
+        }
+        const double value = who == player ? best : sum / static_cast<double>(claims.size());
+        chances.emplace(key, value);
+        return value;
+    }
+
+    // The game is solved and cannot be won against best play. A lost game is lost by every
+    // claim, so any of them may be played; a drawn one only by those that keep the draw (value at
+    // least floor). Among those, the claim with the best chances against the plain player is
+    // played, so a player who slips is made to pay, while best play still gets no more than the
+    // game's value allows; equal chances go to the better value, then to the draw. When this
+    // search does not finish within a budget of its own, or no claim does better than the game's
+    // own result, the choice stays as it was.
+    void PlayForMistakes(const std::vector<Move>& moves, const std::vector<int32_t>& values,
+                         int32_t floor, ExpertResult& result) {
+        budget = positions + budget;
+        const auto other = static_cast<int16_t>(3 - player);
+        std::vector<std::pair<double, int32_t>> worth(moves.size(), {-1.0, -Infinity});
+        for (size_t i = 0; i < moves.size(); ++i) {
+            if (values[i] < floor) {
+                continue;
+            }
+            const BoardCounts saved = counts;
+            const size_t mark = undo.size();
+            Play(moves[i].Node, player);
+            const double v = aborted ? 0.0 : Over() ? Outcome() : Chances(other);
+            Unplay(mark);
+            counts = saved;
+            hash = 0;
+            if (aborted) {
+                aborted = stop != nullptr && stop->load();
+                return;
+            }
+            worth[i] = {v, values[i]};
+        }
+        const auto best = *std::max_element(worth.begin(), worth.end());
+        if (best.first <= (floor < 0 ? 0.0 : 0.5)) {
+            return;
+        }
+        std::vector<size_t> ties;
+        for (size_t i = 0; i < moves.size(); ++i) {
+            if (worth[i] == best) {
+                ties.push_back(i);
+            }
+        }
+        const auto pick = std::min(static_cast<size_t>(tieDraw * static_cast<double>(ties.size())),
+                                   ties.size() - 1);
+        result.Node = moves[ties[pick]].Node;
+    }
+
     ExpertResult Run() {
         ExpertResult result;
         std::vector<Move> moves;
@@ -367,6 +481,9 @@ struct ExpertSearch::Impl {
             result.Value = best / Scale;
             result.Depth = depth;
             result.Solved = allSolved && !aborted;
+            if (result.Solved && best <= 0) {
+                PlayForMistakes(moves, values, best < 0 ? -Infinity : best, result);
+            }
             if (aborted || result.Solved) {
                 break;
             }
@@ -405,7 +522,6 @@ ExpertSearch::ExpertSearch(const ProgramState& state, int16_t player, double tie
     s.tieDraw = tieDraw;
     s.budget = budget;
     s.fullWidth = state.NodeCount <= FullWidthNodes;
-    s.countGain = state.NodeCount <= SmallWebNodes;
     s.counts = CountBoard(s.board);
     s.keys.resize((static_cast<size_t>(state.NodeCount) + 1) * 2);
     for (size_t i = 0; i < s.keys.size(); ++i) {

@@ -181,7 +181,8 @@ class LastCounts : public GameListener {
 };
 
 // On webs of up to 14 nodes Expert solves the game: against a perfect player 1, through the real
-// clicks and replies at difficulty 4, it ends with exactly the game's value.
+// clicks and replies at difficulty 4, it ends with exactly the game's value when it can draw or
+// win. A lost game it still loses, though perhaps by more, since it plays for a slip there.
 TEST(ExpertStrength, ReachesTheExactValueAgainstPerfectPlayOnSmallWebs) {
     SplitMix64 dice;
     int decided = 0;
@@ -204,10 +205,47 @@ TEST(ExpertStrength, ReachesTheExactValueAgainstPerfectPlayOnSmallWebs) {
         g.s.Listener = nullptr;
         const int result = (last.Last.P1Captured + last.Last.P1Potential) -
                            (last.Last.P2Captured + last.Last.P2Potential);
-        ASSERT_EQ(result, exact);
+        if (exact > 0) {
+            ASSERT_GE(result, exact);
+        } else {
+            ASSERT_EQ(result, exact);
+        }
         decided += exact != 0 ? 1 : 0;
     }
     EXPECT_GT(decided, 100) << "the webs should not all be draws";
+}
+
+// Where best play cannot win, Expert plays for the other's slip: after these openings red wins
+// against best play, but a red that always takes a claim of Hard's top score loses to Expert.
+TEST(ExpertStrength, PlaysForAPlainPlayersSlipInALostGame) {
+    struct Case {
+        int nodes;
+        LinkList links;
+        int opening;
+    };
+    const Case cases[] = {
+        {7, {{3, 2}, {5, 6}, {5, 3}, {4, 6}, {2, 1}, {4, 7}, {5, 3}, {1, 7}, {6, 3}, {2, 3}}, 5},
+        {7, {{4, 2}, {1, 5}, {5, 3}, {6, 1}, {4, 2}, {2, 7}}, 3},
+        {9, {{4, 1}, {4, 9}, {7, 9}, {8, 5}, {6, 5}, {2, 7}, {6, 3}, {6, 8}, {4, 1}}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("opening " + std::to_string(c.opening));
+        GameFixture g;
+        g.Start(c.nodes, c.links, 1, ExpertDifficulty);
+        ProgramState after = g.s;
+        NullFrontend fe;
+        ClaimNode(after, fe, static_cast<int16_t>(c.opening), 1);
+        ASSERT_GT(PlainSolver(after).Value(2), 0) << "red should win against best play";
+        LastCounts last;
+        g.s.Listener = &last;
+        g.Click(c.opening);
+        while (g.s.GameInProgress) {
+            g.Click(ChooseNodeFor(g.s, 3, 1));
+        }
+        g.s.Listener = nullptr;
+        EXPECT_LT(last.Last.P1Captured + last.Last.P1Potential,
+                  last.Last.P2Captured + last.Last.P2Potential);
+    }
 }
 
 // The choice depends on the position and the random stream only, also when the budget cuts the
