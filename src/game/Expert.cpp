@@ -107,14 +107,19 @@ struct ExpertSearch::Impl {
     }
 
     // What who's best claim would take from the other's total at once: the node itself when it
-    // borders nobody, and each free neighbour that does not border who alone yet.
+    // borders nobody, and each free neighbour that does not border who alone yet. A leaf costs a
+    // scan of the web for this, so a node that could not take more than the best so far is passed
+    // over, and the scan ends once a claim takes all the most any node could.
+    std::vector<int32_t> gainBound; // per node: itself and its links to other nodes
+    int32_t mostGain = 0;
+
     int32_t BestGain(int16_t who) {
         const int16_t own = Color(who);
         const NodeLinks& index = CurrentLinkIndex(board);
         int32_t best = 0;
-        for (int n = 1; n <= board.NodeCount; ++n) {
+        for (int n = 1; n <= board.NodeCount && best < mostGain; ++n) {
             const auto node = static_cast<int16_t>(n);
-            if (!LegalFor(board, node, who)) {
+            if (gainBound[static_cast<size_t>(n)] <= best || !LegalFor(board, node, who)) {
                 continue;
             }
             const WebNode& claimed = board.Nodes[static_cast<size_t>(n)];
@@ -518,6 +523,15 @@ ExpertSearch::ExpertSearch(const ProgramState& state, int16_t player, double tie
     s.board.Player2Color = state.Player2Color;
     s.board.BothColor = state.BothColor;
     RebuildLinkIndex(s.board);
+    s.gainBound.assign(static_cast<size_t>(state.NodeCount) + 1, 0);
+    for (int n = 1; n <= state.NodeCount; ++n) {
+        int32_t bound = 1;
+        for (int16_t o : LinkedNodes(CurrentLinkIndex(s.board), n)) {
+            bound += o != n ? 1 : 0;
+        }
+        s.gainBound[static_cast<size_t>(n)] = bound;
+        s.mostGain = std::max(s.mostGain, bound);
+    }
     s.player = player;
     s.tieDraw = tieDraw;
     s.budget = budget;
