@@ -2,6 +2,8 @@
 // Expert: the computer that looks ahead. An alpha-beta search over claims, both sides' replies
 // considered, with iterative deepening, a transposition table keyed on the claimed nodes, moves
 // tried in the order of Hard's score, and a solve to the end of the game once it is within reach.
+// Where the solve finds that best play would beat it or hold it to a draw, it keeps what best play
+// allows and among those claims plays the one that gives a greedy player the most chances to slip.
 //
 // The search plays on a private copy of the board with the game's own rules (the claim and its
 // spreading, the counts, the end test), so it can run on another thread while the window lives.
