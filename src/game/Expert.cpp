@@ -334,34 +334,48 @@ struct ExpertSearch::Impl {
         return top;
     }
 
+    // Which of count equally good claims the draw chooses.
+    size_t TiePick(size_t count) const {
+        return std::min(static_cast<size_t>(tieDraw * static_cast<double>(count)), count - 1);
+    }
+
+    // who's legal claims as Generate gives them, full width.
+    std::vector<int16_t> Claims(int16_t who) {
+        std::vector<Move> moves;
+        Generate(who, 0, 0, moves);
+        std::vector<int16_t> nodes;
+        for (const Move& m : moves) {
+            nodes.push_back(m.Node);
+        }
+        return nodes;
+    }
+
+    // player's chances once who has claimed node, the board left as it was.
+    double ChancesAfter(int16_t node, int16_t who) {
+        const BoardCounts saved = counts;
+        const uint64_t savedHash = hash;
+        const size_t mark = undo.size();
+        Play(node, who);
+        const double v = aborted  ? 0.0
+                         : Over() ? Outcome()
+                                  : Chances(static_cast<int16_t>(3 - who));
+        Unplay(mark);
+        counts = saved;
+        hash = savedHash;
+        return v;
+    }
+
     // player's chances from here against the plain player, who to move; 0 once out of budget.
     double Chances(int16_t who) {
         const uint64_t key = hash ^ (who == player ? 0x5851F42D4C957F2DULL : 0);
         if (const auto it = chances.find(key); it != chances.end()) {
             return it->second;
         }
-        std::vector<int16_t> claims;
-        if (who == player) {
-            std::vector<Move> moves;
-            Generate(who, 0, 0, moves);
-            for (const Move& m : moves) {
-                claims.push_back(m.Node);
-            }
-        } else {
-            claims = GreedyClaims(who);
-        }
-        const auto other = static_cast<int16_t>(3 - who);
+        const std::vector<int16_t> claims = who == player ? Claims(who) : GreedyClaims(who);
         double best = 0;
         double sum = 0;
         for (int16_t n : claims) {
-            const BoardCounts saved = counts;
-            const uint64_t savedHash = hash;
-            const size_t mark = undo.size();
-            Play(n, who);
-            const double v = aborted ? 0.0 : Over() ? Outcome() : Chances(other);
-            Unplay(mark);
-            counts = saved;
-            hash = savedHash;
+            const double v = ChancesAfter(n, who);
             if (aborted) {
                 return 0;
             }
@@ -383,19 +397,12 @@ struct ExpertSearch::Impl {
     void PlayForMistakes(const std::vector<Move>& moves, const std::vector<int32_t>& values,
                          int32_t floor, ExpertResult& result) {
         budget = positions + budget;
-        const auto other = static_cast<int16_t>(3 - player);
         std::vector<std::pair<double, int32_t>> worth(moves.size(), {-1.0, -Infinity});
         for (size_t i = 0; i < moves.size(); ++i) {
             if (values[i] < floor) {
                 continue;
             }
-            const BoardCounts saved = counts;
-            const size_t mark = undo.size();
-            Play(moves[i].Node, player);
-            const double v = aborted ? 0.0 : Over() ? Outcome() : Chances(other);
-            Unplay(mark);
-            counts = saved;
-            hash = 0;
+            const double v = ChancesAfter(moves[i].Node, player);
             if (aborted) {
                 aborted = stop != nullptr && stop->load();
                 return;
@@ -412,9 +419,7 @@ struct ExpertSearch::Impl {
                 ties.push_back(i);
             }
         }
-        const auto pick = std::min(static_cast<size_t>(tieDraw * static_cast<double>(ties.size())),
-                                   ties.size() - 1);
-        result.Node = moves[ties[pick]].Node;
+        result.Node = moves[ties[TiePick(ties.size())]].Node;
     }
 
     ExpertResult Run() {
@@ -480,9 +485,7 @@ struct ExpertSearch::Impl {
             if (ties.empty()) {
                 break;
             }
-            const auto pick = std::min(
-                static_cast<size_t>(tieDraw * static_cast<double>(ties.size())), ties.size() - 1);
-            result.Node = moves[ties[pick]].Node;
+            result.Node = moves[ties[TiePick(ties.size())]].Node;
             result.Value = best / Scale;
             result.Depth = depth;
             result.Solved = allSolved && !aborted;
@@ -582,13 +585,7 @@ bool ExpertSearch::Over() {
 }
 
 std::vector<int16_t> ExpertSearch::Claims(int16_t who) {
-    std::vector<Move> moves;
-    impl_->Generate(who, 0, 0, moves);
-    std::vector<int16_t> nodes;
-    for (const Move& m : moves) {
-        nodes.push_back(m.Node);
-    }
-    return nodes;
+    return impl_->Claims(who);
 }
 
 ExpertResult ExpertSearch::Run(const std::atomic<bool>* stop) {
