@@ -588,6 +588,10 @@ std::vector<int16_t> ExpertSearch::Claims(int16_t who) {
     return impl_->Claims(who);
 }
 
+int32_t ExpertSearch::BestGain(int16_t who) {
+    return impl_->BestGain(who);
+}
+
 ExpertResult ExpertSearch::Run(const std::atomic<bool>* stop) {
     impl_->stop = stop;
     return impl_->Run();

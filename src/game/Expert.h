@@ -60,6 +60,9 @@ class ExpertSearch {
     const std::vector<WebNode>& Nodes() const;
     bool Over();
     std::vector<int16_t> Claims(int16_t who);
+    // What who's best claim would take at once, as a position the search goes no deeper into
+    // counts it.
+    int32_t BestGain(int16_t who);
 
   private:
     struct Impl;

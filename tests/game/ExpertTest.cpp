@@ -44,6 +44,27 @@ std::vector<int16_t> TurnFlowClaims(ProgramState& s, int16_t who) {
     return claims;
 }
 
+// What who's best claim takes at once, by a plain scan of every legal node and every link: the
+// node itself when it borders nobody, and each free node at the other end of one of its links that
+// does not border who yet.
+int32_t PlainBestGain(ProgramState& s, int16_t who) {
+    const int16_t own = who == 1 ? s.Player1Color : s.Player2Color;
+    int32_t best = 0;
+    for (int16_t c : TurnFlowClaims(s, who)) {
+        int32_t gain = s.Nodes[c].NeighborColor == FreeColor ? 1 : 0;
+        for (int l = 1; l <= s.LinkCount; ++l) {
+            const WebLink& link = s.Links[l];
+            const int16_t o = link.Node1 == c ? link.Node2 : link.Node2 == c ? link.Node1 : 0;
+            if (o != 0 && o != c && s.Nodes[o].OwnerColor == FreeColor &&
+                s.Nodes[o].NeighborColor != own) {
+                ++gain;
+            }
+        }
+        best = std::max(best, gain);
+    }
+    return best;
+}
+
 bool SameBoard(const std::vector<WebNode>& a, const std::vector<WebNode>& b, int count) {
     for (int n = 1; n <= count; ++n) {
         if (a[n].OwnerColor != b[n].OwnerColor || a[n].NeighborColor != b[n].NeighborColor) {
@@ -54,8 +75,8 @@ bool SameBoard(const std::vector<WebNode>& a, const std::vector<WebNode>& b, int
 }
 
 // Random two-person games through the real clicks, with the search's board following every claim:
-// the same claims allowed, the same node table, the same counts, the same end, and every claim
-// taken back leaves the board as it was.
+// the same claims allowed, the same node table, the same counts, the same end, the same best
+// gain of a claim as a plain scan finds, and every claim taken back leaves the board as it was.
 TEST(ExpertRules, SearchBoardFollowsTheTurnFlow) {
     SplitMix64 dice;
     for (int game = 0; game < 200; ++game) {
@@ -71,6 +92,7 @@ TEST(ExpertRules, SearchBoardFollowsTheTurnFlow) {
             const int16_t who = g.s.CurrentPlayer;
             const std::vector<int16_t> legal = TurnFlowClaims(g.s, who);
             const std::vector<int16_t> tried = search.Claims(who);
+            EXPECT_EQ(search.BestGain(who), PlainBestGain(g.s, who));
             for (int16_t c : tried) {
                 EXPECT_TRUE(std::count(legal.begin(), legal.end(), c)) << "claim " << c;
             }
