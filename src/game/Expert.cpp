@@ -27,6 +27,7 @@ constexpr size_t RootWidth = 40;
 constexpr size_t InnerWidth = 10;
 // Positions with this many claims or fewer are always searched full width.
 constexpr size_t SolveWidth = 14;
+constexpr size_t ProveWidth = 24;
 // About the same work per reply on every web: a position costs a scan of the web.
 constexpr int64_t BudgetWork = 30'000'000;
 // Webs up to this many nodes are near enough to an exact solve after the opening that more
@@ -83,6 +84,7 @@ struct ExpertSearch::Impl {
     int16_t player = 2;
     double tieDraw = 0;
     int64_t budget = 0;
+    int64_t share = 0; // the budget as given: each stage of a choice gets this many more
     const std::atomic<bool>* stop = nullptr;
 
     BoardCounts counts;
@@ -387,19 +389,20 @@ struct ExpertSearch::Impl {
         return value;
     }
 
-    // The game is solved and cannot be won against best play. A lost game is lost by every
-    // claim, so any of them may be played; a drawn one only by those that keep the draw (value at
-    // least floor). Among those, the claim with the best chances against the plain player is
-    // played, so a player who slips is made to pay, while best play still gets no more than the
-    // game's value allows; equal chances go to the better value, then to the draw. When this
-    // search does not finish within a budget of its own, or no claim does better than the game's
-    // own result, the choice stays as it was.
+    // The game is solved or proved, and cannot be won against best play. A lost game is lost by
+    // every claim, so any of them may be played; a drawn one only by those that keep the draw
+    // (outcome at least floor). Among those, the claim with the best chances against the plain
+    // player is played, so a player who slips is made to pay, while best play still gets no more
+    // than the game's result allows; equal chances go to the better value, then to the draw. When
+    // this search does not finish within a budget of its own, or no claim does better than the
+    // game's own result, the choice stays as it was.
     void PlayForMistakes(const std::vector<Move>& moves, const std::vector<int32_t>& values,
-                         int32_t floor, ExpertResult& result) {
-        budget = positions + budget;
+                         const std::vector<int32_t>& outcomes, int32_t floor,
+                         ExpertResult& result) {
+        budget = positions + share;
         std::vector<std::pair<double, int32_t>> worth(moves.size(), {-1.0, -Infinity});
         for (size_t i = 0; i < moves.size(); ++i) {
-            if (values[i] < floor) {
+            if (outcomes[i] < floor) {
                 continue;
             }
             const double v = ChancesAfter(moves[i].Node, player);
@@ -436,6 +439,7 @@ struct ExpertSearch::Impl {
             claimable += board.Nodes[static_cast<size_t>(n)].OwnerColor == FreeColor ? 1 : 0;
         }
         std::vector<int32_t> values(moves.size());
+        std::vector<int32_t> ranked; // the last complete iteration's values, in moves' order
         for (int depth = 1; depth <= claimable; ++depth) {
             int32_t best = -Infinity;
             bool allSolved = !cut;
@@ -489,8 +493,14 @@ struct ExpertSearch::Impl {
             result.Value = best / Scale;
             result.Depth = depth;
             result.Solved = allSolved && !aborted;
+            result.Proved = result.Solved;
+            result.Outcome = best > 0 ? 1 : best < 0 ? -1 : 0;
             if (result.Solved && best <= 0) {
-                PlayForMistakes(moves, values, best < 0 ? -Infinity : best, result);
+                std::vector<int32_t> outcomes(values.size());
+                for (size_t i = 0; i < values.size(); ++i) {
+                    outcomes[i] = values[i] > 0 ? 1 : values[i] < 0 ? -1 : 0;
+                }
+                PlayForMistakes(moves, values, outcomes, result.Outcome, result);
             }
             if (aborted || result.Solved) {
                 break;
@@ -503,14 +513,80 @@ struct ExpertSearch::Impl {
             std::stable_sort(order.begin(), order.end(),
                              [&](size_t a, size_t b) { return values[a] > values[b]; });
             std::vector<Move> sorted;
+            ranked.clear();
             for (size_t i : order) {
                 sorted.push_back(moves[i]);
+                ranked.push_back(values[i]);
             }
             moves = std::move(sorted);
+        }
+        if (!result.Solved && !ranked.empty() && !(aborted && stop && stop->load()) &&
+            moves.size() <= ProveWidth) {
+            ProveOutcomes(moves, ranked, claimable, result);
         }
         result.Positions = positions;
         result.Stopped = aborted && stop && stop->load();
         return result;
+    }
+
+    // The search ran out of budget before it saw every game to its end. Whether a claim wins,
+    // draws or loses is a far narrower question than by how much, so it is asked of each claim,
+    // to the end of the game, with a budget of its own: a claim proved to win is played, a game
+    // proved drawn keeps the draw, and a game proved lost is played for a slip. When the proof
+    // does not finish, the search's choice stands.
+    void ProveOutcomes(const std::vector<Move>& moves, const std::vector<int32_t>& values,
+                       int claimable, ExpertResult& result) {
+        aborted = false;
+        budget = positions + share;
+        const auto other = static_cast<int16_t>(3 - player);
+        // The search's own choice is asked first, so that it stands when it wins.
+        std::vector<size_t> order;
+        for (size_t i = 0; i < moves.size(); ++i) {
+            if (moves[i].Node == result.Node) {
+                order.insert(order.begin(), i);
+            } else {
+                order.push_back(i);
+            }
+        }
+        std::vector<int32_t> outcomes(moves.size());
+        for (size_t i : order) {
+            const BoardCounts saved = counts;
+            const size_t mark = undo.size();
+            Play(moves[i].Node, player);
+            bool childSolved = true;
+            int32_t v = 0;
+            if (!aborted) {
+                // A window of one quarter point either side of a draw: the value's sign is exact.
+                v = Over() ? Final(player) : -Search(other, claimable - 1, -1, 1, 1, childSolved);
+            }
+            Unplay(mark);
+            counts = saved;
+            hash = 0;
+            if (aborted || !childSolved) {
+                aborted = stop != nullptr && stop->load();
+                return;
+            }
+            outcomes[i] = v > 0 ? 1 : v < 0 ? -1 : 0;
+            if (outcomes[i] > 0) {
+                result.Node = moves[i].Node;
+                result.Proved = true;
+                result.Outcome = 1;
+                return;
+            }
+        }
+        const int32_t best = *std::max_element(outcomes.begin(), outcomes.end());
+        result.Proved = true;
+        result.Outcome = best;
+        if (outcomes[order.front()] < best) {
+            // The search's choice gives away the draw: the best-valued claim that keeps it.
+            for (size_t i = 0; i < moves.size(); ++i) {
+                if (outcomes[i] == best) {
+                    result.Node = moves[i].Node;
+                    break;
+                }
+            }
+        }
+        PlayForMistakes(moves, values, outcomes, best, result);
     }
 };
 
@@ -538,6 +614,7 @@ ExpertSearch::ExpertSearch(const ProgramState& state, int16_t player, double tie
     s.player = player;
     s.tieDraw = tieDraw;
     s.budget = budget;
+    s.share = budget;
     s.fullWidth = state.NodeCount <= FullWidthNodes;
     s.counts = CountBoard(s.board);
     s.keys.resize((static_cast<size_t>(state.NodeCount) + 1) * 2);

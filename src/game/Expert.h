@@ -2,8 +2,9 @@
 // Expert: the computer that looks ahead. An alpha-beta search over claims, both sides' replies
 // considered, with iterative deepening, a transposition table keyed on the claimed nodes, moves
 // tried in the order of Hard's score, and a solve to the end of the game once it is within reach.
-// Where the solve finds that best play would beat it or hold it to a draw, it keeps what best play
-// allows and among those claims plays the one that gives a greedy player the most chances to slip.
+// Where the budget runs out before the solve, it still proves, when it can, which claims win, draw
+// or lose. Where best play would beat it or hold it to a draw, it keeps what best play allows and
+// among those claims plays the one that gives a greedy player the most chances to slip.
 //
 // The search plays on a private copy of the board with the game's own rules (the claim and its
 // spreading, the counts, the end test), so it can run on another thread while the window lives.
@@ -34,6 +35,8 @@ struct ExpertResult {
     int32_t Value = 0;     // the player's total minus the other's, as far as the search saw
     int Depth = 0;         // claims ahead in the last complete iteration
     bool Solved = false;   // the value is the game's exact value
+    bool Proved = false;   // Outcome is the game's result against best play
+    int Outcome = 0;       // when proved: 1 a win for the player, 0 a draw, -1 a loss
     int64_t Positions = 0; // positions visited
     bool Stopped = false;  // stopped from outside before the search was done
 };

@@ -237,6 +237,46 @@ TEST(ExpertStrength, ReachesTheExactValueAgainstPerfectPlayOnSmallWebs) {
     EXPECT_GT(decided, 100) << "the webs should not all be draws";
 }
 
+// Where the budget ends the search before the game is solved, what it proves is the game's own
+// result against best play, and the claim it plays keeps a proved win or draw.
+TEST(ExpertStrength, ProvesTheGamesResultWhenTheBudgetCannotSolveIt) {
+    SplitMix64 dice;
+    NullFrontend fe;
+    int proved = 0;
+    for (int web = 0; web < 120; ++web) {
+        SCOPED_TRACE("web " + std::to_string(web));
+        const int nodes = 8 + static_cast<int>(dice.Next() * 7);
+        GameFixture g;
+        g.Start(nodes, RandomLinks(dice, nodes, 1.0 + dice.Next() * 1.5, true), 2);
+        g.Click(1 + static_cast<int>(dice.Next() * nodes));
+        if (!g.s.GameInProgress) {
+            continue;
+        }
+        // Player 2's total minus player 1's, with best play from here.
+        const int value = -PlainSolver(g.s).Value(2);
+        for (int64_t budget : {40, 150, 600}) {
+            ExpertSearch search(g.s, 2, 0.5, budget);
+            const ExpertResult r = search.Run();
+            if (!r.Proved || r.Solved) {
+                continue;
+            }
+            ++proved;
+            ASSERT_EQ(r.Outcome, value > 0 ? 1 : value < 0 ? -1 : 0) << "budget " << budget;
+            ProgramState after = g.s;
+            ClaimNode(after, fe, r.Node, 2);
+            const BoardCounts c = CountBoard(after);
+            const int claimed = NoFurtherMovesMatter(after, c) ? (c.P2Captured + c.P2Potential) -
+                                                                     (c.P1Captured + c.P1Potential)
+                                                               : -PlainSolver(after).Value(1);
+            if (value >= 0) {
+                EXPECT_EQ(claimed > 0, value > 0) << "budget " << budget << " claim " << r.Node;
+                EXPECT_GE(claimed, 0) << "budget " << budget << " claim " << r.Node;
+            }
+        }
+    }
+    EXPECT_GT(proved, 30) << "the budgets should leave games to prove";
+}
+
 // Where best play cannot win, Expert plays for the other's slip: after these openings red wins
 // against best play, but a red that always takes a claim of Hard's top score loses to Expert.
 TEST(ExpertStrength, PlaysForAPlainPlayersSlipInALostGame) {
