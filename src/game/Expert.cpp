@@ -27,7 +27,13 @@ constexpr size_t RootWidth = 40;
 constexpr size_t InnerWidth = 10;
 // Positions with this many claims or fewer are always searched full width.
 constexpr size_t SolveWidth = 14;
+// A search cut off by its budget goes on to prove each claim's result only where this many claims
+// or fewer are open: with more, the proof hardly ever finished within its own budget.
 constexpr size_t ProveWidth = 24;
+// When the chances against a plain player cannot all be counted within the budget, they are
+// counted again with only player's best few claims at each later turn: a lower bound, but one
+// that finishes far more often and still finds most slips worth playing for.
+constexpr size_t SlipWidth = 3;
 // About the same work per reply on every web: a position costs a scan of the web.
 constexpr int64_t BudgetWork = 30'000'000;
 // Webs up to this many nodes are near enough to an exact solve after the opening that more
@@ -310,6 +316,7 @@ struct ExpertSearch::Impl {
     // each of those with equal chances. A claim's chances are 1 for a win and a half for a draw,
     // the other's claims averaged, player's own the best of them; kept per position.
     std::unordered_map<uint64_t, double> chances;
+    size_t slipWidth = 0; // player's claims tried after the first, best first; 0: all of them
 
     double Outcome() const {
         const int32_t v = Final(player);
@@ -373,7 +380,10 @@ struct ExpertSearch::Impl {
         if (const auto it = chances.find(key); it != chances.end()) {
             return it->second;
         }
-        const std::vector<int16_t> claims = who == player ? Claims(who) : GreedyClaims(who);
+        std::vector<int16_t> claims = who == player ? Claims(who) : GreedyClaims(who);
+        if (who == player && slipWidth > 0 && claims.size() > slipWidth) {
+            claims.resize(slipWidth);
+        }
         double best = 0;
         double sum = 0;
         for (int16_t n : claims) {
@@ -383,6 +393,9 @@ struct ExpertSearch::Impl {
             }
             best = std::max(best, v);
             sum += v;
+            if (who == player && best >= 1.0) {
+                break; // a sure win: no claim does better
+            }
         }
         const double value = who == player ? best : sum / static_cast<double>(claims.size());
         chances.emplace(key, value);
@@ -394,23 +407,29 @@ struct ExpertSearch::Impl {
     // (outcome at least floor). Among those, the claim with the best chances against the plain
     // player is played, so a player who slips is made to pay, while best play still gets no more
     // than the game's result allows; equal chances go to the better value, then to the draw. When
-    // this search does not finish within a budget of its own, or no claim does better than the
-    // game's own result, the choice stays as it was.
+    // this search does not finish within a budget of its own, even counting only player's best
+    // few claims, or no claim does better than the game's own result, the choice stays as it was.
     void PlayForMistakes(const std::vector<Move>& moves, const std::vector<int32_t>& values,
                          const std::vector<int32_t>& outcomes, int32_t floor,
                          ExpertResult& result) {
-        budget = positions + share;
         std::vector<std::pair<double, int32_t>> worth(moves.size(), {-1.0, -Infinity});
-        for (size_t i = 0; i < moves.size(); ++i) {
-            if (outcomes[i] < floor) {
-                continue;
+        for (const size_t width : {size_t{0}, SlipWidth}) {
+            budget = positions + share;
+            slipWidth = width;
+            chances.clear();
+            for (size_t i = 0; i < moves.size() && !aborted; ++i) {
+                if (outcomes[i] >= floor) {
+                    worth[i] = {ChancesAfter(moves[i].Node, player), values[i]};
+                }
             }
-            const double v = ChancesAfter(moves[i].Node, player);
-            if (aborted) {
-                aborted = stop != nullptr && stop->load();
-                return;
+            if (!aborted || (stop != nullptr && stop->load())) {
+                break;
             }
-            worth[i] = {v, values[i]};
+            aborted = false;
+        }
+        if (aborted) {
+            aborted = stop != nullptr && stop->load();
+            return;
         }
         const auto best = *std::max_element(worth.begin(), worth.end());
         if (best.first <= (floor < 0 ? 0.0 : 0.5)) {
