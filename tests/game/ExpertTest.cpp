@@ -310,6 +310,110 @@ TEST(ExpertStrength, PlaysForAPlainPlayersSlipInALostGame) {
     }
 }
 
+// Player 2's chances against a plain red, counted the plain way: red takes each of the claims
+// with Hard's top score as likely as the others, player 2 its best claim; a win counts 1 and a
+// draw a half.
+double PlainChances(ProgramState& s, int16_t who);
+
+double PlainChancesAfter(ProgramState& s, int16_t node, int16_t who) {
+    NullFrontend fe;
+    const std::vector<WebNode> saved = s.Nodes;
+    ClaimNode(s, fe, node, who);
+    const BoardCounts c = CountBoard(s);
+    const int margin = (c.P2Captured + c.P2Potential) - (c.P1Captured + c.P1Potential);
+    const double v = !NoFurtherMovesMatter(s, c) ? PlainChances(s, static_cast<int16_t>(3 - who))
+                     : margin > 0                ? 1.0
+                     : margin == 0               ? 0.5
+                                                 : 0.0;
+    s.Nodes = saved;
+    return v;
+}
+
+double PlainChances(ProgramState& s, int16_t who) {
+    std::vector<int16_t> claims = TurnFlowClaims(s, who);
+    if (who == 1) {
+        int32_t top = -1;
+        for (int16_t n : claims) {
+            top = std::max(top, NodeScoreFor(s, n, 3, 1));
+        }
+        std::erase_if(claims, [&](int16_t n) { return NodeScoreFor(s, n, 3, 1) < top; });
+    }
+    double best = 0;
+    double sum = 0;
+    for (int16_t n : claims) {
+        const double v = PlainChancesAfter(s, n, who);
+        best = std::max(best, v);
+        sum += v;
+    }
+    return who == 2 ? best : sum / static_cast<double>(claims.size());
+}
+
+// In a game proved lost, where the budget cannot count every line of a slip's chances, Expert
+// still finds a claim that gives the plain red a chance to slip: here its claim has at least
+// these chances, where the search's own choice had fewer.
+TEST(ExpertStrength, PlaysForASlipWhenTheChancesCannotAllBeCounted) {
+    struct Case {
+        int nodes;
+        LinkList links;
+        int opening;
+        double chances;
+    };
+    const Case cases[] = {
+        {11,
+         {{4, 5},
+          {4, 8},
+          {6, 5},
+          {11, 10},
+          {4, 7},
+          {7, 9},
+          {8, 7},
+          {2, 9},
+          {3, 11},
+          {6, 5},
+          {3, 6},
+          {1, 8},
+          {3, 11},
+          {2, 5},
+          {9, 4}},
+         2,
+         1.0},
+        {12,
+         {{6, 9},
+          {5, 8},
+          {8, 7},
+          {9, 10},
+          {5, 4},
+          {1, 2},
+          {11, 9},
+          {9, 1},
+          {4, 11},
+          {6, 7},
+          {6, 2},
+          {2, 12},
+          {6, 3},
+          {10, 7},
+          {9, 7},
+          {5, 6},
+          {8, 3},
+          {1, 6},
+          {10, 1}},
+         1,
+         0.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("opening " + std::to_string(c.opening));
+        GameFixture g;
+        g.Start(c.nodes, c.links, 2);
+        g.Click(c.opening);
+        ASSERT_GT(PlainSolver(g.s).Value(2), 0) << "red should win against best play";
+        ExpertSearch search(g.s, 2, 0.5, 100);
+        const ExpertResult r = search.Run();
+        EXPECT_TRUE(r.Proved && !r.Solved);
+        EXPECT_EQ(r.Outcome, -1);
+        EXPECT_GE(PlainChancesAfter(g.s, r.Node, 2), c.chances) << "claim " << r.Node;
+    }
+}
+
 // The choice depends on the position and the random stream only, also when the budget cuts the
 // search short; it takes exactly one draw.
 TEST(ExpertStrength, SameBoardAndDrawGiveTheSameClaim) {
