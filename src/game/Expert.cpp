@@ -359,19 +359,24 @@ struct ExpertSearch::Impl {
         return nodes;
     }
 
-    // player's chances once who has claimed node, the board left as it was.
-    double ChancesAfter(int16_t node, int16_t who) {
+    // What value() makes of the board once who has claimed node, the board then left as it was;
+    // zero, and value() not asked, once the budget is spent.
+    template <class Value> auto AfterClaim(int16_t node, int16_t who, Value value) {
         const BoardCounts saved = counts;
         const uint64_t savedHash = hash;
         const size_t mark = undo.size();
         Play(node, who);
-        const double v = aborted  ? 0.0
-                         : Over() ? Outcome()
-                                  : Chances(static_cast<int16_t>(3 - who));
+        const auto v = aborted ? decltype(value()){} : value();
         Unplay(mark);
         counts = saved;
         hash = savedHash;
         return v;
+    }
+
+    // player's chances once who has claimed node, the board left as it was.
+    double ChancesAfter(int16_t node, int16_t who) {
+        return AfterClaim(
+            node, who, [&] { return Over() ? Outcome() : Chances(static_cast<int16_t>(3 - who)); });
     }
 
     // player's chances from here against the plain player, who to move; 0 once out of budget.
@@ -464,29 +469,24 @@ struct ExpertSearch::Impl {
             bool allSolved = !cut;
             size_t done = 0;
             for (size_t i = 0; i < moves.size(); ++i) {
-                const BoardCounts saved = counts;
-                const size_t mark = undo.size();
-                Play(moves[i].Node, player);
                 bool childSolved = true;
-                int32_t v = 0;
-                if (!aborted) {
+                const int32_t v = AfterClaim(moves[i].Node, player, [&] {
                     // Searched against best - 1, so a claim as good as the best shows its exact
                     // value and ties can be told; a null window first proves most claims worse.
                     if (Over()) {
-                        v = Final(player);
-                    } else if (best > -Infinity) {
-                        v = -Search(other, depth - 1, -best, -(best - 1), 1, childSolved);
-                        if (!aborted && v >= best) {
-                            childSolved = true;
-                            v = -Search(other, depth - 1, -Infinity, -(best - 1), 1, childSolved);
-                        }
-                    } else {
-                        v = -Search(other, depth - 1, -Infinity, Infinity, 1, childSolved);
+                        return Final(player);
                     }
-                }
-                Unplay(mark);
-                counts = saved;
-                hash = 0;
+                    if (best == -Infinity) {
+                        return -Search(other, depth - 1, -Infinity, Infinity, 1, childSolved);
+                    }
+                    const int32_t bound =
+                        -Search(other, depth - 1, -best, -(best - 1), 1, childSolved);
+                    if (aborted || bound < best) {
+                        return bound;
+                    }
+                    childSolved = true;
+                    return -Search(other, depth - 1, -Infinity, -(best - 1), 1, childSolved);
+                });
                 if (aborted) {
                     break;
                 }
@@ -569,18 +569,12 @@ struct ExpertSearch::Impl {
         }
         std::vector<int32_t> outcomes(moves.size());
         for (size_t i : order) {
-            const BoardCounts saved = counts;
-            const size_t mark = undo.size();
-            Play(moves[i].Node, player);
             bool childSolved = true;
-            int32_t v = 0;
-            if (!aborted) {
+            const int32_t v = AfterClaim(moves[i].Node, player, [&] {
                 // A window of one quarter point either side of a draw: the value's sign is exact.
-                v = Over() ? Final(player) : -Search(other, claimable - 1, -1, 1, 1, childSolved);
-            }
-            Unplay(mark);
-            counts = saved;
-            hash = 0;
+                return Over() ? Final(player)
+                              : -Search(other, claimable - 1, -1, 1, 1, childSolved);
+            });
             if (aborted || !childSolved) {
                 aborted = stop != nullptr && stop->load();
                 return;
