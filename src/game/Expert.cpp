@@ -316,7 +316,7 @@ struct ExpertSearch::Impl {
     // each of those with equal chances. A claim's chances are 1 for a win and a half for a draw,
     // the other's claims averaged, player's own the best of them; kept per position.
     std::unordered_map<uint64_t, double> chances;
-    size_t slipWidth = 0; // player's claims tried after the first, best first; 0: all of them
+    size_t slipWidth = 0; // how many of player's claims, best first, a later turn tries; 0: all
 
     double Outcome() const {
         const int32_t v = Final(player);
