@@ -59,6 +59,11 @@ struct Move {
     int32_t Order = 0;
 };
 
+// A value's result for the side it is counted for: 1 a win, 0 a draw, -1 a loss.
+int32_t ResultOf(int32_t value) {
+    return value > 0 ? 1 : value < 0 ? -1 : 0;
+}
+
 uint64_t Mix(uint64_t x) {
     x += 0x9E3779B97F4A7C15ULL;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -122,25 +127,27 @@ struct ExpertSearch::Impl {
     int32_t mostGain = 0;
 
     int32_t BestGain(int16_t who) {
-        const int16_t own = Color(who);
-        const NodeLinks& index = CurrentLinkIndex(board);
         int32_t best = 0;
         for (int n = 1; n <= board.NodeCount && best < mostGain; ++n) {
             const auto node = static_cast<int16_t>(n);
-            if (gainBound[static_cast<size_t>(n)] <= best || !LegalFor(board, node, who)) {
-                continue;
+            if (gainBound[static_cast<size_t>(n)] > best && LegalFor(board, node, who)) {
+                best = std::max(best, Gain(node, who));
             }
-            const WebNode& claimed = board.Nodes[static_cast<size_t>(n)];
-            int32_t gain = claimed.NeighborColor == FreeColor ? 1 : 0;
-            for (int16_t o : LinkedNodes(index, n)) {
-                const WebNode& linked = board.Nodes[static_cast<size_t>(o)];
-                if (o != n && linked.OwnerColor == FreeColor && linked.NeighborColor != own) {
-                    ++gain;
-                }
-            }
-            best = std::max(best, gain);
         }
         return best;
+    }
+
+    // What who's claim of node takes at once, as BestGain counts it.
+    int32_t Gain(int16_t node, int16_t who) {
+        const int16_t own = Color(who);
+        int32_t gain = board.Nodes[static_cast<size_t>(node)].NeighborColor == FreeColor ? 1 : 0;
+        for (int16_t o : LinkedNodes(CurrentLinkIndex(board), node)) {
+            const WebNode& linked = board.Nodes[static_cast<size_t>(o)];
+            if (o != node && linked.OwnerColor == FreeColor && linked.NeighborColor != own) {
+                ++gain;
+            }
+        }
+        return gain;
     }
 
     // A position the search goes no deeper into is valued by the totals as they stand, and the
@@ -180,17 +187,8 @@ struct ExpertSearch::Impl {
     // it already borders who, and so does every free node linked to it. Such claims stay
     // available to who alone for the rest of the game and are all alike, so one stands for all.
     bool IsPass(int16_t node, int16_t who) {
-        const int16_t own = Color(who);
-        if (board.Nodes[static_cast<size_t>(node)].NeighborColor != own) {
-            return false;
-        }
-        for (int16_t o : LinkedNodes(CurrentLinkIndex(board), node)) {
-            const WebNode& linked = board.Nodes[static_cast<size_t>(o)];
-            if (linked.OwnerColor == FreeColor && linked.NeighborColor != own) {
-                return false;
-            }
-        }
-        return true;
+        return board.Nodes[static_cast<size_t>(node)].NeighborColor == Color(who) &&
+               Gain(node, who) == 0;
     }
 
     // who's legal claims, best first by Hard's score, the table's move before all; true when
@@ -318,10 +316,7 @@ struct ExpertSearch::Impl {
     std::unordered_map<uint64_t, double> chances;
     size_t slipWidth = 0; // how many of player's claims, best first, a later turn tries; 0: all
 
-    double Outcome() const {
-        const int32_t v = Final(player);
-        return v > 0 ? 1.0 : v == 0 ? 0.5 : 0.0;
-    }
+    double Outcome() const { return (ResultOf(Final(player)) + 1) / 2.0; }
 
     std::vector<int16_t> GreedyClaims(int16_t who) {
         std::vector<int16_t> top;
@@ -513,12 +508,10 @@ struct ExpertSearch::Impl {
             result.Depth = depth;
             result.Solved = allSolved && !aborted;
             result.Proved = result.Solved;
-            result.Outcome = best > 0 ? 1 : best < 0 ? -1 : 0;
+            result.Outcome = ResultOf(best);
             if (result.Solved && best <= 0) {
                 std::vector<int32_t> outcomes(values.size());
-                for (size_t i = 0; i < values.size(); ++i) {
-                    outcomes[i] = values[i] > 0 ? 1 : values[i] < 0 ? -1 : 0;
-                }
+                std::transform(values.begin(), values.end(), outcomes.begin(), ResultOf);
                 PlayForMistakes(moves, values, outcomes, result.Outcome, result);
             }
             if (aborted || result.Solved) {
@@ -579,7 +572,7 @@ struct ExpertSearch::Impl {
                 aborted = stop != nullptr && stop->load();
                 return;
             }
-            outcomes[i] = v > 0 ? 1 : v < 0 ? -1 : 0;
+            outcomes[i] = ResultOf(v);
             if (outcomes[i] > 0) {
                 result.Node = moves[i].Node;
                 result.Proved = true;
