@@ -19,6 +19,10 @@ int16_t OtherColor(const ProgramState& state, int16_t player) {
     return player == 1 ? state.Player2Color : state.Player1Color;
 }
 
+// Of the ten values a draw's first decimal takes, those above this one make a later claim with the
+// same score replace the choice.
+constexpr int KeepTenths = 7;
+
 } // namespace
 
 bool LegalFor(const ProgramState& state, int16_t node, int16_t player) {
@@ -55,6 +59,17 @@ int32_t NodeScoreFor(ProgramState& state, int16_t node, int16_t difficulty, int1
 
 int32_t ComputerNodeScore(ProgramState& state, int16_t node, int16_t difficulty) {
     return NodeScoreFor(state, node, difficulty, 2);
+}
+
+std::vector<double> EqualScoreChances(size_t count) {
+    const double replace = (10 - KeepTenths) / 10.0;
+    std::vector<double> chances(count, 0.0);
+    double kept = 1.0; // the chance that no claim after the one at i replaces it
+    for (size_t i = count; i-- > 0;) {
+        chances[i] = i == 0 ? kept : kept * replace;
+        kept *= 1.0 - replace;
+    }
+    return chances;
 }
 
 int16_t ChooseComputerNode(ProgramState& state, int16_t difficulty) {
@@ -94,7 +109,7 @@ int16_t ChooseNodeFor(ProgramState& state, int16_t difficulty, int16_t player) {
         const int32_t score = NodeScoreFor(state, i, difficulty, player);
         const double r = state.Random.Next();
         // A later node with the same score replaces the choice 3 times in 10.
-        if (score > best || (score == best && static_cast<int>(r * 10 + 1) > 7)) {
+        if (score > best || (score == best && static_cast<int>(r * 10 + 1) > KeepTenths)) {
             choice = i;
             best = score;
         }

@@ -310,9 +310,11 @@ struct ExpertSearch::Impl {
     }
 
     // Where best play cannot win, the search also asks what a claim is worth against a plain
-    // player: one who always takes a claim a greedy eye picks first (the highest by Hard's score),
-    // each of those with equal chances. A claim's chances are 1 for a win and a half for a draw,
-    // the other's claims averaged, player's own the best of them; kept per position.
+    // player: one who plays as the game's own Hard does, a claim of the highest Hard score, and of
+    // several equal ones each as likely as Hard's choice is to fall on it. The game ships no other
+    // plain player, so its rule is taken whole rather than guessed at. A claim's chances are 1 for
+    // a win and a half for a draw, the other's claims weighed so, player's own the best of them;
+    // kept per position.
     std::unordered_map<uint64_t, double> chances;
     size_t slipWidth = 0; // how many of player's claims, best first, a later turn tries; 0: all
 
@@ -384,20 +386,22 @@ struct ExpertSearch::Impl {
         if (who == player && slipWidth > 0 && claims.size() > slipWidth) {
             claims.resize(slipWidth);
         }
+        const std::vector<double> likely =
+            who == player ? std::vector<double>{} : EqualScoreChances(claims.size());
         double best = 0;
         double sum = 0;
-        for (int16_t n : claims) {
-            const double v = ChancesAfter(n, who);
+        for (size_t i = 0; i < claims.size(); ++i) {
+            const double v = ChancesAfter(claims[i], who);
             if (aborted) {
                 return 0;
             }
             best = std::max(best, v);
-            sum += v;
+            sum += who == player ? 0.0 : likely[i] * v;
             if (who == player && best >= 1.0) {
                 break; // a sure win: no claim does better
             }
         }
-        const double value = who == player ? best : sum / static_cast<double>(claims.size());
+        const double value = who == player ? best : sum;
         chances.emplace(key, value);
         return value;
     }

@@ -4,7 +4,7 @@
 // tried in the order of Hard's score, and a solve to the end of the game once it is within reach.
 // Where the budget runs out before the solve, it still proves, when it can, which claims win, draw
 // or lose. Where best play would beat it or hold it to a draw, it keeps what best play allows and
-// among those claims plays the one that gives a greedy player the most chances to slip.
+// among those claims plays the one that gives a player of Hard's rule the most chances to slip.
 //
 // The search plays on a private copy of the board with the game's own rules (the claim and its
 // spreading, the counts, the end test), so it can run on another thread while the window lives.

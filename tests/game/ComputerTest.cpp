@@ -124,7 +124,8 @@ TEST(Computer, HardCountsEveryLinkIncludingSelfLinksAndRepeats) {
 }
 
 // Among k nodes sharing the best score, the j-th wins with 0.3 * 0.7^(k-j), the first with
-// 0.7^(k-1): a later tie replaces the choice 3 times in 10.
+// 0.7^(k-1): a later tie replaces the choice 3 times in 10. The chances the Expert's count of a
+// plain player's slips gives those claims are the same.
 TEST(Computer, TiesGoToLaterNodesThreeTimesInTen) {
     ProgramState s;
     PutWeb(s, 4, {});
@@ -134,9 +135,13 @@ TEST(Computer, TiesGoToLaterNodesThreeTimesInTen) {
         ++wins[static_cast<size_t>(ChooseComputerNode(s, 2))];
     }
     const double expected[5] = {0, 0.343, 0.147, 0.21, 0.3};
+    const std::vector<double> chances = EqualScoreChances(4);
+    ASSERT_EQ(chances.size(), 4u);
     for (int j = 1; j <= 4; ++j) {
         EXPECT_NEAR(static_cast<double>(wins[j]) / draws, expected[j], 0.012) << "node " << j;
+        EXPECT_NEAR(chances[static_cast<size_t>(j - 1)], expected[j], 1e-12) << "node " << j;
     }
+    EXPECT_EQ(EqualScoreChances(1), std::vector<double>{1.0});
 }
 
 TEST(Computer, EasyPicksEveryLegalNodeEvenly) {

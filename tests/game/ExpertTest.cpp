@@ -310,9 +310,9 @@ TEST(ExpertStrength, PlaysForAPlainPlayersSlipInALostGame) {
     }
 }
 
-// Player 2's chances against a plain red, counted the plain way: red takes each of the claims
-// with Hard's top score as likely as the others, player 2 its best claim; a win counts 1 and a
-// draw a half.
+// Player 2's chances against a plain red, counted the plain way: red takes one of the claims with
+// Hard's top score, each as likely as Hard's choice is to fall on it, player 2 its best claim; a
+// win counts 1 and a draw a half.
 double PlainChances(ProgramState& s, int16_t who);
 
 double PlainChancesAfter(ProgramState& s, int16_t node, int16_t who) {
@@ -338,14 +338,15 @@ double PlainChances(ProgramState& s, int16_t who) {
         }
         std::erase_if(claims, [&](int16_t n) { return NodeScoreFor(s, n, 3, 1) < top; });
     }
+    const std::vector<double> likely = EqualScoreChances(claims.size());
     double best = 0;
     double sum = 0;
-    for (int16_t n : claims) {
-        const double v = PlainChancesAfter(s, n, who);
+    for (size_t i = 0; i < claims.size(); ++i) {
+        const double v = PlainChancesAfter(s, claims[i], who);
         best = std::max(best, v);
-        sum += v;
+        sum += likely[i] * v;
     }
-    return who == 2 ? best : sum / static_cast<double>(claims.size());
+    return who == 2 ? best : sum;
 }
 
 // In a game proved lost, where the budget cannot count every line of a slip's chances, Expert
@@ -398,7 +399,7 @@ TEST(ExpertStrength, PlaysForASlipWhenTheChancesCannotAllBeCounted) {
           {1, 6},
           {10, 1}},
          1,
-         0.25},
+         0.15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("opening " + std::to_string(c.opening));
