@@ -349,6 +349,37 @@ double PlainChances(ProgramState& s, int16_t who) {
     return who == 2 ? best : sum;
 }
 
+// In a solved game that best play would win for red, Expert's claim has the best chances of all
+// its claims against a red who plays Hard's rule, counted the plain way. Few webs tell Hard's
+// weighing of equal claims from an even one: three of these 600 do.
+TEST(ExpertStrength, PlaysTheClaimWithTheBestChancesInALostGame) {
+    SplitMix64 dice;
+    int lost = 0;
+    int slips = 0;
+    for (int web = 0; web < 600; ++web) {
+        SCOPED_TRACE("web " + std::to_string(web));
+        const int nodes = 6 + static_cast<int>(dice.Next() * 7);
+        GameFixture g;
+        g.Start(nodes, RandomLinks(dice, nodes, 1.0 + dice.Next() * 1.5, true), 2);
+        g.Click(1 + static_cast<int>(dice.Next() * nodes));
+        if (!g.s.GameInProgress || PlainSolver(g.s).Value(2) <= 0) {
+            continue;
+        }
+        ++lost;
+        ExpertSearch search(g.s, 2, dice.Next(), 1'000'000);
+        const ExpertResult r = search.Run();
+        ASSERT_TRUE(r.Solved);
+        double best = 0;
+        for (int16_t n : TurnFlowClaims(g.s, 2)) {
+            best = std::max(best, PlainChancesAfter(g.s, n, 2));
+        }
+        EXPECT_NEAR(PlainChancesAfter(g.s, r.Node, 2), best, 1e-9) << "claim " << r.Node;
+        slips += best > 0 ? 1 : 0;
+    }
+    EXPECT_GT(slips, 20) << "the webs should leave lost games with slips to play for";
+    EXPECT_GT(lost, slips);
+}
+
 // In a game proved lost, where the budget cannot count every line of a slip's chances, Expert
 // still finds a claim that gives the plain red a chance to slip: here its claim has at least
 // these chances, where the search's own choice had fewer.
