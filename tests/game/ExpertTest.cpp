@@ -192,6 +192,14 @@ class PlainSolver {
     std::unordered_map<uint64_t, int> memo_;
 };
 
+// A two-player game on a generated web of fewest to fewest + spread - 1 nodes, after red's
+// opening claim on a random node.
+void StartAfterRandomOpening(GameFixture& g, SplitMix64& dice, int fewest, int spread) {
+    const int nodes = fewest + static_cast<int>(dice.Next() * spread);
+    g.Start(nodes, RandomLinks(dice, nodes, 1.0 + dice.Next() * 1.5, true), 2);
+    g.Click(1 + static_cast<int>(dice.Next() * nodes));
+}
+
 class LastCounts : public GameListener {
   public:
     BoardCounts Last;
@@ -245,10 +253,8 @@ TEST(ExpertStrength, ProvesTheGamesResultWhenTheBudgetCannotSolveIt) {
     int proved = 0;
     for (int web = 0; web < 120; ++web) {
         SCOPED_TRACE("web " + std::to_string(web));
-        const int nodes = 8 + static_cast<int>(dice.Next() * 7);
         GameFixture g;
-        g.Start(nodes, RandomLinks(dice, nodes, 1.0 + dice.Next() * 1.5, true), 2);
-        g.Click(1 + static_cast<int>(dice.Next() * nodes));
+        StartAfterRandomOpening(g, dice, 8, 7);
         if (!g.s.GameInProgress) {
             continue;
         }
@@ -358,10 +364,8 @@ TEST(ExpertStrength, PlaysTheClaimWithTheBestChancesInALostGame) {
     int slips = 0;
     for (int web = 0; web < 600; ++web) {
         SCOPED_TRACE("web " + std::to_string(web));
-        const int nodes = 6 + static_cast<int>(dice.Next() * 7);
         GameFixture g;
-        g.Start(nodes, RandomLinks(dice, nodes, 1.0 + dice.Next() * 1.5, true), 2);
-        g.Click(1 + static_cast<int>(dice.Next() * nodes));
+        StartAfterRandomOpening(g, dice, 6, 7);
         if (!g.s.GameInProgress || PlainSolver(g.s).Value(2) <= 0) {
             continue;
         }
