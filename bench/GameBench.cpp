@@ -8,7 +8,7 @@
 #include "game/EndOfGame.h"
 #include "game/LinkIndex.h"
 #include "game/ReferenceScans.h"
-#include "game/TurnFlow.h"
+#include "game/Turn.h"
 #include "model/NullFrontend.h"
 #include "model/ProgramState.h"
 
@@ -82,13 +82,14 @@ void BM_WholeMoveAgainstHard(benchmark::State& st) {
     start.CurrentSetup = GameSetup{"Ann", "The Computer", 3, 1};
     start.GameInProgress = true;
     start.CurrentPlayer = 1;
-    NullFrontend fe; // only the rules are timed
+    TurnListener quiet; // only the rules are timed
     for (auto _ : st) {
         st.PauseTiming();
         ProgramState s = start;
         RebuildLinkIndex(s);
+        Turn turn(s, quiet);
         st.ResumeTiming();
-        PlayNodeClick(s, fe, 1);
+        RunAtOnce(turn, turn.Press(1));
         benchmark::DoNotOptimize(s.Nodes.data());
     }
 }

@@ -1,6 +1,5 @@
 #include "app/MapInput.h"
 
-#include "game/TurnFlow.h"
 #include "web/Editor.h"
 #include "web/MapBounds.h"
 
@@ -8,13 +7,16 @@ namespace mesk {
 
 constexpr int DeleteKey = 46;
 
-void MapMouseDown(ProgramState& state, Frontend& fe, int button, int, float x, float y) {
+void MapMouseDown(ProgramState& state, Frontend& fe, int button, int, float x, float y,
+                  GameSession* game) {
     if (state.Busy) {
         return;
     }
     const int16_t hit = FindNodeAt(state, x, y, NodeRadius);
     if (state.GameMode == 1) {
-        GameMapPress(state, fe, hit);
+        if (game) {
+            game->Press(hit);
+        }
         return;
     }
     if (hit != 0) {

@@ -4,12 +4,15 @@
 
 #include <cstdint>
 
+#include "app/GameSession.h"
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
 
 namespace mesk {
 
-void MapMouseDown(ProgramState& state, Frontend& fe, int button, int shift, float x, float y);
+// In game mode the press goes to game (when there is one); in the Spinner to the editor.
+void MapMouseDown(ProgramState& state, Frontend& fe, int button, int shift, float x, float y,
+                  GameSession* game = nullptr);
 void MapMouseMove(ProgramState& state, Frontend& fe, int button, int shift, float x, float y);
 void MapMouseUp(ProgramState& state, Frontend& fe, int button, int shift, float x, float y);
 void MapKeyDown(ProgramState& state, Frontend& fe, int keyCode, int shift);

@@ -1,6 +1,5 @@
 #include "game/Claim.h"
 
-#include "game/GameListener.h"
 #include "game/LinkIndex.h"
 
 namespace mesk {
@@ -55,9 +54,6 @@ void SpreadClaim(ProgramState& state, Frontend& fe, int16_t node) {
 
 void ClaimNode(ProgramState& state, Frontend& fe, int16_t node, int16_t player) {
     state.Nodes[node].OwnerColor = player == 1 ? state.Player1Color : state.Player2Color;
-    if (state.Listener) {
-        state.Listener->Claimed(player, node);
-    }
     fe.DrawNode(node);
     SpreadClaim(state, fe, node);
 }

@@ -117,42 +117,4 @@ int16_t ChooseNodeFor(ProgramState& state, int16_t difficulty, int16_t player) {
     return choice;
 }
 
-int16_t ComputerMove(ProgramState& state, Frontend& fe, int16_t difficulty) {
-    fe.PlaySound(state.Player2MoveSound);
-    return ChooseComputerNode(state, difficulty);
-}
-
-int16_t ComputerReply(ProgramState& state, Frontend& fe) {
-    const int32_t game = state.GameNumber;
-    const int16_t difficulty = state.CurrentSetup.Difficulty;
-    int16_t n = 0;
-    if (difficulty == ExpertDifficulty) {
-        // Expert thinks during the pause, on a copy of the board, while the window lives on.
-        ExpertSearch search(state, 2, state.Random.Next(), ExpertBudgetFor(state));
-        fe.WaitSecondsWorking(
-            1, [&](const std::atomic<bool>& stop) { n = search.Run(&stop).Node; },
-            [&] { return StillPlaying(state, game); });
-        if (!StillPlaying(state, game)) {
-            return GameReplaced;
-        }
-        fe.PlaySound(state.Player2MoveSound);
-    } else {
-        fe.WaitSeconds(1);
-        // Menus work during the pause: a new game (or the end of this one) cancels the reply.
-        if (!StillPlaying(state, game)) {
-            return GameReplaced;
-        }
-        n = ComputerMove(state, fe, difficulty);
-    }
-    // Menus work during the move sound as well.
-    if (!StillPlaying(state, game)) {
-        return GameReplaced;
-    }
-    if (n < 1) {
-        return GameGoesOn;
-    }
-    ClaimNode(state, fe, n, 2);
-    return ScoreAndCheckEnd(state, fe);
-}
-
 } // namespace mesk

@@ -1,10 +1,6 @@
 #include "game/EndOfGame.h"
 
-#include <string>
-
-#include "game/GameListener.h"
 #include "game/LinkIndex.h"
-#include "services/HallOfFame.h"
 
 namespace mesk {
 
@@ -38,26 +34,6 @@ bool NoFurtherMovesMatter(ProgramState& state, const BoardCounts& counts) {
     return counts.Free == 0 && CountContestedPairs(state) == 0;
 }
 
-int16_t EndTest(ProgramState& state, Frontend& fe, const BoardCounts& counts) {
-    if (!NoFurtherMovesMatter(state, counts)) {
-        return GameGoesOn;
-    }
-    // The last claim and the final counts stay on screen for a moment. Menus work meanwhile; a
-    // game started (or ended) from them must not be wiped by the rest of this one.
-    const int32_t game = state.GameNumber;
-    fe.WaitSeconds(2);
-    if (!StillPlaying(state, game)) {
-        return GameReplaced;
-    }
-    fe.Message("No further moves will matter", ProgramName);
-    if (state.Listener) {
-        state.Listener->Over();
-    }
-    DecideWinner(state, counts.P1Captured, counts.P1Potential, counts.P2Captured,
-                 counts.P2Potential);
-    return GameOver;
-}
-
 void DecideWinner(ProgramState& state, int p1Captured, int p1Potential, int p2Captured,
                   int p2Potential) {
     const int total1 = p1Captured + p1Potential;
@@ -71,31 +47,6 @@ void DecideWinner(ProgramState& state, int p1Captured, int p1Potential, int p2Ca
     } else {
         state.Winner = 0;
     }
-}
-
-void AnnounceResult(ProgramState& state, Frontend& fe) {
-    if (state.Listener) {
-        state.Listener->Result(state.Winner, state.WinningScore);
-    }
-    const int32_t game = state.GameNumber;
-    fe.PlaySound(state.WinningSound);
-    // A game ended or replaced from the menus during the fanfare has no result to give: its win
-    // must not be entered under the next game's web and difficulty.
-    if (!StillPlaying(state, game)) {
-        return;
-    }
-    if (state.Winner == 1 || state.Winner == 2) {
-        const std::string& name =
-            state.Winner == 1 ? state.CurrentSetup.Player1Name : state.CurrentSetup.Player2Name;
-        fe.Message(name + " is the Winner" + state.NewLine + "with " +
-                       std::to_string(state.WinningScore) + " points!",
-                   "Game Over");
-        RecordWinner(state, name);
-        SortScores(state);
-        fe.ShowHallOfFame();
-        return;
-    }
-    fe.Message("The game was a draw!", "Game Over");
 }
 
 } // namespace mesk

@@ -1,10 +1,9 @@
 #pragma once
-// The end of a game: the test after every claim, the winner, the announcement.
+// The end of a game: the test after every claim and the winner.
 
 #include <cstdint>
 
 #include "game/Scoring.h"
-#include "model/Frontend.h"
 #include "model/ProgramState.h"
 
 namespace mesk {
@@ -16,14 +15,7 @@ int32_t CountContestedPairs(ProgramState& state);
 // True when no remaining claim can change the outcome.
 bool NoFurtherMovesMatter(ProgramState& state, const BoardCounts& counts);
 
-// After the counts are shown: GameGoesOn, or GameOver with Winner and WinningScore set, or
-// GameReplaced when the pause before the message saw another game start or this one end.
-int16_t EndTest(ProgramState& state, Frontend& fe, const BoardCounts& counts);
-
 void DecideWinner(ProgramState& state, int p1Captured, int p1Potential, int p2Captured,
                   int p2Potential);
-
-// The sound, the winner or draw message, and for a win the Hall of Fame entry and window.
-void AnnounceResult(ProgramState& state, Frontend& fe);
 
 } // namespace mesk

@@ -1,19 +1,19 @@
 #pragma once
-// The seam between the rules and whatever shows them. Every time a rule must talk to the player
-// (a message, a question, a redraw, a label, a pause, a sound, a dialog) it calls this interface.
+// The seam between the program and whatever shows it. Every time the program must talk to the
+// player (a message, a question, a redraw, the panel, a dialog) it calls this interface.
 // The Qt windows implement it for real; tests implement it with a recording fake that answers
 // questions from a script, so every text and every order of events is testable without a display.
 //
-// Controls and menu entries are addressed by their names (the Qt objectName), so a new rule that
-// touches one more label needs no new member here.
+// Menu entries and the Spinner's controls are addressed by their names (the Qt objectName); the
+// panel that a game fills has members of its own.
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "model/BoardCounts.h"
 #include "model/BoundedFile.h"
 
 namespace mesk {
@@ -57,11 +57,17 @@ class Frontend {
     virtual void RedrawWeb() = 0;
     virtual void DrawNode(int16_t node) = 0;
 
+    // The information panel during a game: the counts with the number of nodes, the players'
+    // names with the difficulty, and a player's name in that player's colour (lit) or in white,
+    // as it flashes while that player is to move.
+    virtual void ShowCounts(const BoardCounts& counts, int16_t nodeCount) = 0;
+    virtual void ShowPlayers(const std::string& difficulty, const std::string& player1,
+                             const std::string& player2) = 0;
+    virtual void ShowPlayerName(int16_t player, bool lit) = 0;
+
     // Controls of the main window, by name.
     virtual void SetCaption(const std::string& text) = 0;
     virtual void SetLabelText(const std::string& control, const std::string& text) = 0;
-    virtual void SetLabelColor(const std::string& control, int16_t paletteCode) = 0;
-    virtual int16_t LabelColor(const std::string& control) = 0;
     virtual void SetControlVisible(const std::string& control, bool visible) = 0;
     virtual void SetMenuVisible(const std::string& menu, bool visible) = 0;
     virtual void SetMenuChecked(const std::string& menu, bool checked) = 0;
@@ -76,26 +82,7 @@ class Frontend {
     virtual std::string OpenFileDialog(const FileDialogSettings& settings) = 0;
     virtual std::string SaveFileDialog(const FileDialogSettings& settings) = 0;
 
-    // Waiting while window events keep flowing.
-    virtual void WaitSeconds(int16_t seconds) = 0;
-    virtual void ProcessEvents() = 0;
-    // A pause during which work runs: returns once the pause is over and work has returned. Work
-    // gets a flag to watch; it is raised, and the pause cut short, as soon as stillWanted answers
-    // false (another game started, the window closed). A window runs work on another thread so
-    // that it stays alive; this plain version pauses first and then works.
-    virtual void WaitSecondsWorking(int16_t seconds,
-                                    const std::function<void(const std::atomic<bool>&)>& work,
-                                    const std::function<bool()>& stillWanted) {
-        WaitSeconds(seconds);
-        const std::atomic<bool> stop{false};
-        if (stillWanted()) {
-            work(stop);
-        }
-    }
     virtual void SetBusyCursor(bool busy) = 0;
-
-    // Plays a sound file to its end (the sound service decides whether sounds are on).
-    virtual void PlaySound(const std::string& file) = 0;
 
     // Other windows, shown modally.
     virtual void RunNewGameDialog() = 0;

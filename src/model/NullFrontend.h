@@ -1,5 +1,5 @@
 #pragma once
-// A front end that shows nothing and never waits: every question answers No, every input box,
+// A front end that shows nothing: every question answers No, every input box,
 // popup and file dialog comes back empty, and nothing is written. Tools and benchmarks that run
 // the rules without a window start from it and override only what they need.
 
@@ -22,8 +22,9 @@ class NullFrontend : public Frontend {
     void DrawNode(int16_t) override {}
     void SetCaption(const std::string&) override {}
     void SetLabelText(const std::string&, const std::string&) override {}
-    void SetLabelColor(const std::string&, int16_t) override {}
-    int16_t LabelColor(const std::string&) override { return 0; }
+    void ShowCounts(const BoardCounts&, int16_t) override {}
+    void ShowPlayers(const std::string&, const std::string&, const std::string&) override {}
+    void ShowPlayerName(int16_t, bool) override {}
     void SetControlVisible(const std::string&, bool) override {}
     void SetMenuVisible(const std::string&, bool) override {}
     void SetMenuChecked(const std::string&, bool) override {}
@@ -32,10 +33,7 @@ class NullFrontend : public Frontend {
     void PopupPrompt(const std::string&) override {}
     std::string OpenFileDialog(const FileDialogSettings&) override { return ""; }
     std::string SaveFileDialog(const FileDialogSettings&) override { return ""; }
-    void WaitSeconds(int16_t) override {}
-    void ProcessEvents() override {}
     void SetBusyCursor(bool) override {}
-    void PlaySound(const std::string&) override {}
     void RunNewGameDialog() override {}
     void ShowHallOfFame() override {}
     // Reports the write as failed: nothing reached a file.

@@ -17,7 +17,6 @@
 
 namespace mesk {
 
-class GameListener;
 class EditHistory;
 
 // Codes of the classic 16-colour palette, used as model values.
@@ -156,14 +155,8 @@ struct ProgramState {
     // The one random stream of the program.
     SplitMix64 Random;
 
-    // Game bookkeeping.
-    // Counts the games started, so that a move waiting inside a pause can tell that the player
-    // started another game (or ended this one) meanwhile.
-    int32_t GameNumber = 0;
     // Which links touch each node, built for the web a game was started on.
     NodeLinks LinkIndex;
-    // Optional: told about claims, counts, refusals and results (replay tools); not owned.
-    GameListener* Listener = nullptr;
 };
 
 // Empties the model for a fresh web in the Spinner.

@@ -40,10 +40,10 @@ std::string SendMciCommand(SoundCommands& commands, const std::string& command) 
     return "Unknown error";
 }
 
-std::string PlaySoundFile(ProgramState& state, Frontend& fe, SoundCommands& commands,
-                          const std::string& file) {
+bool StartSoundFile(ProgramState& state, Frontend& fe, SoundCommands& commands,
+                    const std::string& file, std::string* error) {
     if (!state.SoundEnabled) {
-        return {};
+        return false;
     }
     // The name goes into the commands as it stands: it is also the name the later commands use
     // to refer to the opened sound.
@@ -57,12 +57,25 @@ std::string PlaySoundFile(ProgramState& state, Frontend& fe, SoundCommands& comm
                            "  Missing from: " + CurrentFolder(),
                        "Sound Problem", MsgIcon::Information);
         }
-        return opened;
+        if (error) {
+            *error = opened;
+        }
+        return false;
     }
-    const std::string played = SendMciCommand(commands, "Play " + file + " wait");
+    const std::string played = SendMciCommand(commands, "Play " + file);
+    if (played.empty()) {
+        return true;
+    }
     // Closed even after a failed play, so the name is free for the next time.
-    const std::string closed = SendMciCommand(commands, "Close " + file);
-    return played + closed;
+    const std::string closed = EndSoundFile(commands, file);
+    if (error) {
+        *error = played + closed;
+    }
+    return false;
+}
+
+std::string EndSoundFile(SoundCommands& commands, const std::string& file) {
+    return SendMciCommand(commands, "Close " + file);
 }
 
 } // namespace mesk

@@ -1,6 +1,6 @@
 #pragma once
 // Sound effects: which file belongs to which moment, and the rule for playing one. Sounds are
-// driven through a small command-string interface ("open NAME", "play NAME wait", "close NAME")
+// driven through a small command-string interface ("open NAME", "play NAME", "close NAME")
 // so that the rule can be tested with a fake and the audio back end stays behind one class.
 
 #include <string>
@@ -17,6 +17,8 @@ class SoundCommands {
     virtual ~SoundCommands() = default;
     virtual int Send(const std::string& command) = 0;
     virtual bool ErrorText(int code, std::string& text) = 0;
+    // Whether the sound opened under name is still playing; a sound that cannot tell has ended.
+    virtual bool Playing(const std::string& /*name*/) { return false; }
 };
 
 // Reads the five sound file names from section "SOUND" of MESK.INI in the program folder.
@@ -27,10 +29,13 @@ void LoadSoundSettings(ProgramState& state, const std::string& iniFile);
 // Sends one command; empty on success, else the error's text or "Unknown error".
 std::string SendMciCommand(SoundCommands& commands, const std::string& command);
 
-// Plays a file to its end when sounds are on. Empty when all went well or sounds are off, else
-// the text of the first failing command. A file that will not open is reported to the player
-// once per run.
-std::string PlaySoundFile(ProgramState& state, Frontend& fe, SoundCommands& commands,
-                          const std::string& file);
+// Starts a file playing when sounds are on; true when it plays, and EndSoundFile must follow
+// once commands.Playing(file) has turned false. A file that will not open is reported to the
+// player once per run; one that opens but will not play is closed again. error, when given,
+// gets the text of the first failing command.
+bool StartSoundFile(ProgramState& state, Frontend& fe, SoundCommands& commands,
+                    const std::string& file, std::string* error = nullptr);
+// Closes a sound that StartSoundFile started; empty, or the text of the failure.
+std::string EndSoundFile(SoundCommands& commands, const std::string& file);
 
 } // namespace mesk

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <utility>
 
 #include "services/Folders.h"
 #include "services/HallOfFame.h"
@@ -97,21 +98,36 @@ bool Application::StartUp() {
     // Every window but the main one opens whole on the screen, its title uncut.
     qApp->installEventFilter(new WindowFitFilter(this));
 
-    fe_->PlaySound(state_.OpeningSound);
-
     title_ = new TitleWindow(state_, *fe_);
+    title_->SetSecondLength(second_);
     connect(title_, &TitleWindow::PlayPressed, this, [this] { OpenMainWindow(1); });
     connect(title_, &TitleWindow::SpinnerPressed, this, [this] { OpenMainWindow(0); });
     connect(title_, &TitleWindow::ExitFinished, this, [this] { End(); });
+
+    // The title comes once the opening sound is over.
+    opening_ = std::make_unique<SoundPlayer>(state_, *fe_);
+    if (!opening_->Play(state_.OpeningSound, [this] { ShowTitle(); })) {
+        ShowTitle();
+    }
+    return true;
+}
+
+void Application::ShowTitle() {
+    if (main_ || !title_) {
+        return;
+    }
     title_->show();
     title_->activateWindow();
-    return true;
+    if (!webToOpen_.isEmpty()) {
+        OpenWebInSpinner(std::exchange(webToOpen_, QString()));
+    }
 }
 
 void Application::OpenMainWindow(int16_t gameMode) {
     state_.GameMode = gameMode;
     if (!main_) {
         main_ = new MainWindow(state_, *fe_);
+        main_->Waiter().SetSecondLength(second_);
         fe_->SetMainWindow(main_);
         connect(main_, &MainWindow::Closed, this, [this] {
             // A closed window is gone even before Qt deletes it: a Play or Spinner press that
@@ -132,6 +148,11 @@ void Application::OpenMainWindow(int16_t gameMode) {
 }
 
 void Application::OpenWebInSpinner(const QString& path) {
+    // As a player would choose Spinner and Load: once home is there, after the opening sound.
+    if (!title_ || !title_->isVisible()) {
+        webToOpen_ = path;
+        return;
+    }
     OpenMainWindow(0);
     OpenWebFile(state_, *fe_, path.toStdString());
 }

@@ -4,10 +4,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <chrono>
 #include <functional>
 #include <memory>
 
 #include "model/ProgramState.h"
+#include "services/qt/SoundService.h"
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
 #include "ui/TitleWindow.h"
@@ -43,12 +45,22 @@ class Application : public QObject {
     // Ends the program at once: no window runs its closing steps.
     void End();
 
+    // How long one second of every pause lasts (the game's, the farewell's); tests that storm
+    // the windows make it short. Before StartUp.
+    void SetSecondLength(std::chrono::milliseconds length) { second_ = length; }
+
   private:
+    void ShowTitle();
+
     QString folder_;
     ProgramState state_;
     std::unique_ptr<QtFrontend> fe_;
     TitleWindow* title_ = nullptr;
     QPointer<MainWindow> main_;
+    std::unique_ptr<SoundPlayer> opening_;
+    // A web named on the command line, opened once the title has come.
+    QString webToOpen_;
+    std::chrono::milliseconds second_{1000};
 };
 
 } // namespace mesk

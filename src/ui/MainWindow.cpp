@@ -10,7 +10,6 @@
 
 #include "app/MapInput.h"
 #include "app/ModeSwitch.h"
-#include "game/TurnFlow.h"
 #include "services/Commands.h"
 #include "ui/GenerateWebDialog.h"
 #include "ui/Help.h"
@@ -77,6 +76,9 @@ MainWindow::MainWindow(ProgramState& state, Frontend& fe, QWidget* parent)
     client->setPalette(clientPal);
     setCentralWidget(client);
 
+    waiter_ = new QtWaiter(state_, fe_, this);
+    game_ = std::make_unique<GameSession>(state_, fe_, *waiter_);
+
     BuildMap();
     BuildPanel();
     BuildMenus();
@@ -91,7 +93,7 @@ void MainWindow::BuildMap() {
     state_.MapWidth = map_->contentsRect().width();
     state_.MapHeight = map_->contentsRect().height();
     connect(map_, &MapView::MousePressed, this, [this](int b, int s, float x, float y) {
-        Run([&] { MapMouseDown(state_, fe_, b, s, x, y); });
+        Run([&] { MapMouseDown(state_, fe_, b, s, x, y, game_.get()); });
     });
     connect(map_, &MapView::MouseReleased, this, [this](int b, int s, float x, float y) {
         Run([&] { MapMouseUp(state_, fe_, b, s, x, y); });
@@ -152,8 +154,7 @@ void MainWindow::BuildPanel() {
     timPlayer_ = new QTimer(panel);
     timPlayer_->setObjectName("timPlayer");
     timPlayer_->setInterval(1000);
-    connect(timPlayer_, &QTimer::timeout, this,
-            [this] { Run([this] { PlayerTimerTick(state_, fe_); }); });
+    connect(timPlayer_, &QTimer::timeout, this, [this] { Run([this] { game_->Tick(); }); });
     timPlayer_->start();
 }
 
@@ -186,7 +187,7 @@ void MainWindow::BuildMenus() {
     QMenu* game = topMenu("mnuGame", "&Game", 210, true);
     item(game, "mnuNew", "New", [this] {
         if (state_.GameMode == 1) {
-            StartNewGame(state_, fe_);
+            game_->NewGame();
         } else {
             NewWeb(state_, fe_);
         }
@@ -312,12 +313,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // The game ends with the window: a reply or a result still to come is dropped.
+    game_->Leave();
     timPlayer_->stop();
     HidePrompt();
     event->accept();
     if (handlerDepth_ > 0 && testAttribute(Qt::WA_DeleteOnClose)) {
-        // Closed inside a wait of one of its own handlers (a move's pause or sound): that handler
-        // is still on the stack and must find its window there when the wait returns.
+        // Closed while one of its own handlers still runs (a box it opened is up): that handler
+        // is still on the stack and must find its window there when the box returns.
         setAttribute(Qt::WA_DeleteOnClose, false);
         deleteWhenIdle_ = true;
     }

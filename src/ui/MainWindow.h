@@ -4,9 +4,12 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
+#include "app/GameSession.h"
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
+#include "ui/QtWaiter.h"
 #include "web/qt/MapView.h"
 
 class QAction;
@@ -30,8 +33,12 @@ class MainWindow : public QMainWindow {
     // Closes without the closing questions (the program is ending).
     void CloseSilently();
 
-    // True while one of the window's handlers runs (a move can wait for seconds inside one).
+    // True while one of the window's handlers runs (a modal box of one may be open).
     bool InHandler() const { return handlerDepth_ > 0; }
+
+    // The game played in this window, and what carries out its waits.
+    GameSession& Game() { return *game_; }
+    QtWaiter& Waiter() { return *waiter_; }
 
   signals:
     void Closed();
@@ -62,6 +69,8 @@ class MainWindow : public QMainWindow {
     QAction* mnuUndo_ = nullptr;
     QAction* mnuRedo_ = nullptr;
     QTimer* timPlayer_ = nullptr;
+    QtWaiter* waiter_ = nullptr;
+    std::unique_ptr<GameSession> game_;
     bool closingSilently_ = false;
     int handlerDepth_ = 0;
     // Closed while a handler still ran: deleted once the last one has returned.

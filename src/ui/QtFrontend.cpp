@@ -12,11 +12,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QThread>
-#include <thread>
 
 #include "services/qt/SafeFile.h"
-#include "services/qt/SoundService.h"
 #include "ui/HighScoresWindow.h"
 #include "ui/ListingIconProvider.h"
 #include "ui/MainWindow.h"
@@ -235,23 +232,42 @@ void QtFrontend::SetLabelText(const std::string& control, const std::string& tex
     }
 }
 
-void QtFrontend::SetLabelColor(const std::string& control, int16_t paletteCode) {
-    if (main_) {
-        if (auto* label = main_->findChild<QLabel*>(Q(control))) {
-            QPalette pal = label->palette();
-            pal.setColor(QPalette::WindowText, PaletteColor(paletteCode));
-            label->setPalette(pal);
-        }
-    }
+void QtFrontend::ShowCounts(const BoardCounts& c, int16_t nodeCount) {
+    auto show = [this](const char* label, int value) {
+        SetLabelText(label, std::to_string(value));
+    };
+    show("LblP1Captured", c.P1Captured);
+    show("LblP1Potential", c.P1Potential);
+    show("LblP1Total", c.P1Captured + c.P1Potential);
+    show("LblP2Captured", c.P2Captured);
+    show("LblP2Potential", c.P2Potential);
+    show("LblP2Total", c.P2Captured + c.P2Potential);
+    show("LblFree", c.Free);
+    show("LblNeutral", c.Neutral);
+    show("LblGrandTotal", nodeCount);
 }
 
-int16_t QtFrontend::LabelColor(const std::string& control) {
-    if (main_) {
-        if (auto* label = main_->findChild<QLabel*>(Q(control))) {
-            return PaletteCode(label->palette().color(QPalette::WindowText));
-        }
+void QtFrontend::ShowPlayers(const std::string& difficulty, const std::string& player1,
+                             const std::string& player2) {
+    SetLabelText("LblDifficulty", difficulty);
+    SetLabelText("lblPlayer1", player1);
+    SetLabelText("lblPlayer2", player2);
+}
+
+void QtFrontend::ShowPlayerName(int16_t player, bool lit) {
+    if (!main_) {
+        return;
     }
-    return -1;
+    if (auto* label = main_->findChild<QLabel*>(player == 1 ? "lblPlayer1" : "lblPlayer2")) {
+        constexpr int16_t White = 15;
+        constexpr int16_t LightRed = 12;
+        constexpr int16_t LightBlue = 9;
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, PaletteColor(!lit          ? White
+                                                        : player == 1 ? LightRed
+                                                                      : LightBlue));
+        label->setPalette(pal);
+    }
 }
 
 void QtFrontend::SetControlVisible(const std::string& control, bool visible) {
@@ -354,53 +370,12 @@ std::string QtFrontend::SaveFileDialog(const FileDialogSettings& s) {
     return RunFileDialog(s, true);
 }
 
-void QtFrontend::WaitSeconds(int16_t seconds) {
-    // A little more than the given number of seconds, with the windows live all the while.
-    const auto end = clock_() + std::chrono::seconds(seconds);
-    while (clock_() <= end) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-}
-
-void QtFrontend::WaitSecondsWorking(int16_t seconds,
-                                    const std::function<void(const std::atomic<bool>&)>& work,
-                                    const std::function<bool()>& stillWanted) {
-    // The work runs beside the event loop and touches nothing of the windows; the loop runs
-    // until both the pause and the work are done, or until the work is no longer wanted, when
-    // the work is told to stop and awaited (it looks at the flag often).
-    std::atomic<bool> stop{false};
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-        work(stop);
-        done = true;
-    });
-    const auto end = clock_() + std::chrono::seconds(seconds);
-    while (!done.load() || clock_() <= end) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!stillWanted()) {
-            stop = true;
-            break;
-        }
-        QThread::msleep(10);
-    }
-    worker.join();
-}
-
-void QtFrontend::ProcessEvents() {
-    QApplication::processEvents();
-}
-
 void QtFrontend::SetBusyCursor(bool busy) {
     if (busy) {
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     } else {
         QApplication::restoreOverrideCursor();
     }
-}
-
-void QtFrontend::PlaySound(const std::string& file) {
-    PlaySoundFile(state_, *this, file);
 }
 
 void QtFrontend::RunNewGameDialog() {
@@ -410,17 +385,12 @@ void QtFrontend::RunNewGameDialog() {
     if (dialog.Load()) {
         dialog.exec();
     }
-    ProcessEvents();
 }
 
 void QtFrontend::ShowHallOfFame() {
-    {
-        ReturnActivation back(DialogParent());
-        HighScoresWindow window(state_, DialogParent());
-        window.exec();
-    }
-    // Lets the window below repaint before the caller goes on.
-    ProcessEvents();
+    ReturnActivation back(DialogParent());
+    HighScoresWindow window(state_, DialogParent());
+    window.exec();
 }
 
 bool QtFrontend::WriteFileAtomically(const std::string& path, const std::string& bytes) {

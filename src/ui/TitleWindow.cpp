@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QTimer>
 #include <QToolButton>
 
 #include "ui/HighDensityPicture.h"
@@ -49,7 +50,8 @@ QToolButton* TitleButton(QWidget* parent, const char* name, const char* caption,
 } // namespace
 
 TitleWindow::TitleWindow(ProgramState& state, Frontend& fe, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(state), fe_(fe) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(state), fe_(fe),
+      farewellSound_(state, fe) {
     setObjectName("frmMeskTitle");
     setWindowTitle("Mesk");
     setFixedSize(Twips(8865), Twips(6150));
@@ -133,23 +135,19 @@ void TitleWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TitleWindow::Exit() {
+    // The buttons stay live during the farewell: Exit pressed again leaves the one farewell under
+    // way to end the program, rather than start a second one.
+    if (leaving_) {
+        return;
+    }
     leaving_ = true;
     thankYou_->show();
-    thankYou_->repaint();
-    fe_.ProcessEvents();
-    fe_.WaitSeconds(2);
-    // The buttons stay live during the farewell, so Exit may be pressed again inside the wait or
-    // the sound; the farewell that finishes first ends the program and the others stop short,
-    // rather than play the exit sound once more on a program that has already ended.
-    if (farewellDone_) {
-        return;
-    }
-    fe_.PlaySound(state_.ExitSound);
-    if (farewellDone_) {
-        return;
-    }
-    farewellDone_ = true;
-    emit ExitFinished();
+    QTimer::singleShot(
+        std::chrono::milliseconds(FarewellSeconds * second_), Qt::PreciseTimer, this, [this] {
+            if (!farewellSound_.Play(state_.ExitSound, [this] { emit ExitFinished(); })) {
+                emit ExitFinished();
+            }
+        });
 }
 
 } // namespace mesk

@@ -2,9 +2,11 @@
 // frmMeskTitle: the borderless blue home window with Play, Spinner and Exit.
 
 #include <QWidget>
+#include <chrono>
 
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
+#include "services/qt/SoundService.h"
 
 class QCloseEvent;
 class QKeyEvent;
@@ -16,6 +18,9 @@ class TitleWindow : public QWidget {
     Q_OBJECT
   public:
     TitleWindow(ProgramState& state, Frontend& fe, QWidget* parent = nullptr);
+
+    // How long one second of the farewell's pause lasts; tests make it short.
+    void SetSecondLength(std::chrono::milliseconds length) { second_ = length; }
 
   signals:
     void PlayPressed();
@@ -33,9 +38,13 @@ class TitleWindow : public QWidget {
     ProgramState& state_;
     Frontend& fe_;
     QLabel* thankYou_ = nullptr;
+    // The pause between the thanks and the exit sound.
+    static constexpr int FarewellSeconds = 2;
+
     // Set at the first Exit press: from then on the program is leaving and opens nothing.
     bool leaving_ = false;
-    bool farewellDone_ = false;
+    std::chrono::milliseconds second_{1000};
+    SoundPlayer farewellSound_;
 };
 
 } // namespace mesk

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "FuzzTargets.h"
-#include "game/GameListener.h"
+#include "app/GameSession.h"
 #include "game/Scoring.h"
-#include "game/TurnFlow.h"
+#include "game/Turn.h"
 #include "model/NullFrontend.h"
 #include "model/ProgramState.h"
 #include "web/WebFormat.h"
@@ -41,7 +41,7 @@ class GameFrontend : public NullFrontend {
 
 // Remembers who owned every node when the board was last seen, so that a claim of a node that
 // was not free is caught at the claim itself.
-class ClaimWatch : public GameListener {
+class ClaimWatch : public TurnListener {
   public:
     explicit ClaimWatch(const ProgramState& state) : state_(state) { Look(); }
 
@@ -60,8 +60,6 @@ class ClaimWatch : public GameListener {
         Look();
     }
     void Counted(const BoardCounts&) override { Look(); }
-    void Refused(int16_t, const std::string&) override {}
-    void Over() override {}
     void Result(int16_t winner, int16_t) override {
         FuzzCheck(winner >= 0 && winner <= 2, "the winner is 0, 1 or 2");
     }
@@ -126,19 +124,19 @@ int FuzzGame(const uint8_t* data, size_t size) {
 
     ProgramState state;
     GameFrontend fe(state, parsed.Web, setup);
-    StartNewGame(state, fe);
+    ImmediateWaiter waiter;
+    GameSession(state, fe, waiter).NewGame();
     FuzzCheck(state.GameInProgress, "a game starts on any accepted web");
     ClaimWatch watch(state);
-    state.Listener = &watch;
+    Turn turn(state, watch);
     CheckModel(state);
     for (size_t i = 0; i < moves.size() && i < MaxMoves && state.GameInProgress; ++i) {
         const int n = static_cast<unsigned char>(moves[i]);
         const bool isNode = n >= 1 && n <= state.NodeCount;
-        GameMapPress(state, fe, static_cast<int16_t>(isNode ? n : 0));
+        PressAtOnce(state, turn, static_cast<int16_t>(isNode ? n : 0));
         CheckModel(state);
         watch.Look();
     }
-    state.Listener = nullptr;
     return 0;
 }
 

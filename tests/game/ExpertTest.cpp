@@ -9,7 +9,6 @@
 #include "game/EndOfGame.h"
 #include "game/Expert.h"
 #include "game/GameFixture.h"
-#include "game/GameListener.h"
 #include "game/LinkIndex.h"
 #include "game/Scoring.h"
 #include "model/NullFrontend.h"
@@ -200,16 +199,6 @@ void StartAfterRandomOpening(GameFixture& g, SplitMix64& dice, int fewest, int s
     g.Click(1 + static_cast<int>(dice.Next() * nodes));
 }
 
-class LastCounts : public GameListener {
-  public:
-    BoardCounts Last;
-    void Claimed(int16_t, int16_t) override {}
-    void Counted(const BoardCounts& c) override { Last = c; }
-    void Refused(int16_t, const std::string&) override {}
-    void Over() override {}
-    void Result(int16_t, int16_t) override {}
-};
-
 // On webs of up to 14 nodes Expert solves the game: against a perfect player 1, through the real
 // clicks and replies at difficulty 4, it ends with exactly the game's value when it can draw or
 // win. A lost game it still loses, though perhaps by more, since it plays for a slip there.
@@ -226,15 +215,13 @@ TEST(ExpertStrength, ReachesTheExactValueAgainstPerfectPlayOnSmallWebs) {
         g.Start(nodes, links, 1, ExpertDifficulty);
         PlainSolver solver(g.s);
         const int exact = solver.Value(1);
-        LastCounts last;
-        g.s.Listener = &last;
         while (g.s.GameInProgress) {
             solver.Follow(g.s.Nodes);
             g.Click(solver.BestClaim(1));
         }
-        g.s.Listener = nullptr;
-        const int result = (last.Last.P1Captured + last.Last.P1Potential) -
-                           (last.Last.P2Captured + last.Last.P2Potential);
+        const BoardCounts& last = g.fe.LastCounts;
+        const int result =
+            (last.P1Captured + last.P1Potential) - (last.P2Captured + last.P2Potential);
         if (exact > 0) {
             ASSERT_GE(result, exact);
         } else {
@@ -304,15 +291,12 @@ TEST(ExpertStrength, PlaysForAPlainPlayersSlipInALostGame) {
         NullFrontend fe;
         ClaimNode(after, fe, static_cast<int16_t>(c.opening), 1);
         ASSERT_GT(PlainSolver(after).Value(2), 0) << "red should win against best play";
-        LastCounts last;
-        g.s.Listener = &last;
         g.Click(c.opening);
         while (g.s.GameInProgress) {
             g.Click(ChooseNodeFor(g.s, 3, 1));
         }
-        g.s.Listener = nullptr;
-        EXPECT_LT(last.Last.P1Captured + last.Last.P1Potential,
-                  last.Last.P2Captured + last.Last.P2Potential);
+        const BoardCounts& last = g.fe.LastCounts;
+        EXPECT_LT(last.P1Captured + last.P1Potential, last.P2Captured + last.P2Potential);
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// A game started on a small web through the real StartNewGame, with the recording front end
-// standing in for the new-game dialog.
+// A game started on a small web through the real Game > New, with the recording front end standing
+// in for the new-game dialog and a recording waiter for the sounds and pauses.
 
-#include "game/TurnFlow.h"
+#include "app/GameSession.h"
 #include "model/ProgramState.h"
 #include "support/RecordingFrontend.h"
+#include "support/RecordingWaiter.h"
 #include "support/TestWebs.h"
 
 namespace mesk::testing {
@@ -12,6 +13,8 @@ namespace mesk::testing {
 struct GameFixture {
     ProgramState s;
     RecordingFrontend fe;
+    RecordingWaiter waiter{fe};
+    GameSession game{s, fe, waiter};
 
     GameFixture() {
         s.Player1MoveSound = "p1.wav";
@@ -20,22 +23,28 @@ struct GameFixture {
         s.OpeningSound = "open.wav";
     }
 
-    // Starts a game through the menu's New; the events of the start are dropped.
-    void Start(int nodes, const LinkList& links, int players = 2, int difficulty = 1) {
-        fe.NewGameDialog = [this, nodes, links, players, difficulty] {
+    // The new-game dialog, as accepted on a web of nodes with links.
+    std::function<void()> Dialog(int nodes, const LinkList& links, int players = 2,
+                                 int difficulty = 1, const std::string& title = "test.web") {
+        return [this, nodes, links, players, difficulty, title] {
             s.CurrentSetup =
                 GameSetup{"Ann", players == 1 ? "The Computer" : "Bob",
                           static_cast<int16_t>(difficulty), static_cast<int16_t>(players)};
-            s.WebPath = "/webs/test.web";
-            s.WebTitle = "test.web";
+            s.WebPath = "/webs/" + title;
+            s.WebTitle = title;
             PutWeb(s, nodes, links);
         };
-        StartNewGame(s, fe);
+    }
+
+    // Starts a game through the menu's New; the events of the start are dropped.
+    void Start(int nodes, const LinkList& links, int players = 2, int difficulty = 1) {
+        fe.NewGameDialog = Dialog(nodes, links, players, difficulty);
+        game.NewGame();
         fe.NewGameDialog = nullptr;
         fe.Events.clear();
     }
 
-    void Click(int node) { GameMapPress(s, fe, static_cast<int16_t>(node)); }
+    void Click(int node) { game.Press(static_cast<int16_t>(node)); }
 
     int16_t Owner(int n) const { return s.Nodes[n].OwnerColor; }
     int16_t Neighbor(int n) const { return s.Nodes[n].NeighborColor; }

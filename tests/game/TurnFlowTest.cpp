@@ -2,7 +2,6 @@
 
 #include "game/GameFixture.h"
 #include "game/Scoring.h"
-#include "game/TurnFlow.h"
 
 namespace mesk::testing {
 namespace {
@@ -187,122 +186,67 @@ TEST(TurnFlow, ComputerRepliesWithinThePersonsClick) {
     EXPECT_EQ(g.s.CurrentPlayer, 1);
 }
 
-// A front end whose pauses run something, as a menu chosen during a pause would.
-class PausingFrontend : public RecordingFrontend {
-  public:
-    std::function<void()> DuringPause;
-    void WaitSeconds(int16_t seconds) override {
-        RecordingFrontend::WaitSeconds(seconds);
-        if (DuringPause) {
-            auto run = std::move(DuringPause);
-            DuringPause = nullptr;
-            run();
-        }
-    }
-};
-
-TEST(TurnFlow, NewGameStartedDuringAPauseIsNotPlayedOnOrWiped) {
-    for (const bool computerPause : {true, false}) {
-        SCOPED_TRACE(computerPause ? "the computer's pause" : "the pause before the result");
-        ProgramState s;
-        PausingFrontend fe;
-        auto dialog = [&](int nodes) {
-            return [&s, nodes] {
-                s.CurrentSetup = GameSetup{"Ann", "The Computer", 1, 1};
-                s.WebPath = "/w.web";
-                s.WebTitle = "w.web";
-                PutWeb(s, nodes, {});
-            };
-        };
-        fe.NewGameDialog = dialog(computerPause ? 3 : 1);
-        StartNewGame(s, fe);
-        fe.Answers = {true};
-        fe.DuringPause = [&] {
-            fe.NewGameDialog = dialog(5);
-            StartNewGame(s, fe);
-        };
-        GameMapPress(s, fe, 1);
-        EXPECT_TRUE(s.GameInProgress);
-        EXPECT_EQ(s.NodeCount, 5);
-        for (int i = 1; i <= 5; ++i) {
-            EXPECT_EQ(s.Nodes[i].OwnerColor, FreeColor);
-        }
-        EXPECT_FALSE(s.Busy);
-        EXPECT_EQ(s.ScoreCount, 0);
-    }
-}
-
-// A front end whose sounds let a menu command run, as the real one keeps window events flowing
-// while a sound plays.
-class SoundingFrontend : public RecordingFrontend {
-  public:
-    std::string InterruptAt; // the sound file during which DuringSound runs, once
-    std::function<void()> DuringSound;
-    void PlaySound(const std::string& file) override {
-        RecordingFrontend::PlaySound(file);
-        if (DuringSound && file == InterruptAt) {
-            auto run = std::move(DuringSound);
-            DuringSound = nullptr;
-            run();
-        }
-    }
-};
-
-TEST(TurnFlow, GameStartedOrEndedDuringASoundIsNotPlayedOnOrCredited) {
+// A menu command chosen while a claim waits (its sound, the computer's pause, the pause before
+// the end, the result's sound) starts another game or ends this one. The rest of the old claim
+// never comes: it plays nothing on, wipes nothing and credits no win.
+TEST(TurnFlow, GameStartedOrEndedWhileAClaimWaitsIsNotPlayedOnOrCredited) {
     struct Case {
         const char* moment;
-        const char* sound;
-        int nodes;    // of the game being played; the person claims node 1
-        bool endGame; // the menu ends the game instead of starting another
+        const char* wait; // the event of the wait during which the menu runs
+        int nodes;        // of the game being played; the person claims node 1
+        bool endGame;     // the window is closed instead of another game started
     };
     const Case cases[] = {
-        {"the person's move sound", "p1.wav", 3, false},
-        {"the computer's move sound", "p2.wav", 3, false},
-        {"the winning sound", "win.wav", 1, false},
-        {"the winning sound, window closed", "win.wav", 1, true},
+        {"the person's move sound", "Sound p1.wav", 3, false},
+        {"the computer's pause", "Wait 1", 3, false},
+        {"the computer's move sound", "Sound p2.wav", 3, false},
+        {"the pause before the result", "Wait 2", 1, false},
+        {"the winning sound", "Sound win.wav", 1, false},
+        {"the winning sound, window closed", "Sound win.wav", 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.moment);
-        ProgramState s;
-        s.Player1MoveSound = "p1.wav";
-        s.Player2MoveSound = "p2.wav";
-        s.WinningSound = "win.wav";
-        SoundingFrontend fe;
-        auto dialog = [&](int nodes, const char* title) {
-            return [&s, nodes, title] {
-                s.CurrentSetup = GameSetup{"Ann", "The Computer", 2, 1};
-                s.WebPath = std::string("/") + title;
-                s.WebTitle = title;
-                PutWeb(s, nodes, {});
-            };
-        };
-        fe.NewGameDialog = dialog(c.nodes, "old.web");
-        StartNewGame(s, fe);
-        fe.InterruptAt = c.sound;
-        fe.DuringSound = [&] {
-            if (c.endGame) {
-                s.GameInProgress = false; // what closing the main window does to a game
-                return;
-            }
-            fe.Answers = {true};
-            fe.NewGameDialog = dialog(5, "new.web");
-            StartNewGame(s, fe);
-        };
-        fe.Events.clear();
-        GameMapPress(s, fe, 1);
-        EXPECT_EQ(s.GameInProgress, !c.endGame);
+        GameFixture g;
+        g.fe.NewGameDialog = g.Dialog(c.nodes, {}, 1, 2, "old.web");
+        g.game.NewGame();
+        g.waiter.HoldIf = RecordingWaiter::At(c.wait);
+        g.Click(1);
+        ASSERT_TRUE(g.waiter.Holding());
+        EXPECT_TRUE(g.s.Busy) << "presses on the map wait for the claim";
+        if (c.endGame) {
+            g.game.Leave(); // what closing the main window does to a game
+        } else {
+            g.fe.Answers = {true};
+            g.fe.NewGameDialog = g.Dialog(5, {}, 1, 2, "new.web");
+            g.game.NewGame();
+        }
+        g.fe.Events.clear();
+        g.waiter.Finish();
+        EXPECT_TRUE(g.fe.Events.empty()) << g.fe.Events.front();
+        EXPECT_EQ(g.s.GameInProgress, !c.endGame);
         if (!c.endGame) {
-            EXPECT_EQ(s.NodeCount, 5);
+            EXPECT_EQ(g.s.NodeCount, 5);
             for (int i = 1; i <= 5; ++i) {
-                EXPECT_EQ(s.Nodes[i].OwnerColor, FreeColor) << "node " << i;
+                EXPECT_EQ(g.s.Nodes[i].OwnerColor, FreeColor) << "node " << i;
             }
         }
-        EXPECT_FALSE(s.Busy);
-        EXPECT_EQ(s.ScoreCount, 0);
-        for (const std::string& e : fe.Events) {
-            EXPECT_EQ(e.find("Winner"), std::string::npos) << e;
-        }
+        EXPECT_FALSE(g.s.Busy);
+        EXPECT_EQ(g.s.ScoreCount, 0);
     }
+}
+
+// A question answered No leaves the claim to go on where it waited.
+TEST(TurnFlow, ClaimGoesOnAfterTheQuestionToEndTheGameIsAnsweredNo) {
+    GameFixture g;
+    g.Start(3, {}, 1, 2);
+    g.waiter.HoldIf = RecordingWaiter::At("Wait 1");
+    g.Click(1);
+    g.fe.Answers = {false};
+    g.game.NewGame();
+    g.waiter.Finish();
+    EXPECT_TRUE(g.s.GameInProgress);
+    EXPECT_EQ(g.Owner(2), 9) << "Medium's reply on a web without links is the first free node";
+    EXPECT_FALSE(g.s.Busy);
 }
 
 TEST(TurnFlow, StartingAsksBeforeEndingARunningGame) {
@@ -311,7 +255,7 @@ TEST(TurnFlow, StartingAsksBeforeEndingARunningGame) {
     g.Click(1);
     g.fe.Events.clear();
     g.fe.Answers = {false};
-    StartNewGame(g.s, g.fe);
+    g.game.NewGame();
     EXPECT_EQ(g.fe.Events,
               (Strings{"Ask[End Current Game|Question] Are you sure you wish to end the current "
                        "game? -> No"}));
@@ -321,7 +265,7 @@ TEST(TurnFlow, StartingAsksBeforeEndingARunningGame) {
     g.fe.Events.clear();
     g.fe.Answers = {true};
     g.fe.NewGameDialog = [&] { g.s.WebPath.clear(); };
-    StartNewGame(g.s, g.fe);
+    g.game.NewGame();
     EXPECT_EQ(g.fe.Events, (Strings{"Ask[End Current Game|Question] Are you sure you wish to end "
                                     "the current game? -> Yes",
                                     "ClearMap", "NewGameDialog"}));
@@ -352,7 +296,7 @@ TEST(TurnFlow, UnknownDifficultyEndsTheProgramWithoutStarting) {
         g.s.WebPath = "/w.web";
         PutWeb(g.s, 2, {});
     };
-    StartNewGame(g.s, g.fe);
+    g.game.NewGame();
     EXPECT_EQ(g.fe.EventsStartingWith("Message"),
               (Strings{"Message[MESK|None] Unexpected condition in GetDifficultyName.  Program "
                        "Terminating."}));
@@ -363,23 +307,26 @@ TEST(TurnFlow, UnknownDifficultyEndsTheProgramWithoutStarting) {
 TEST(TurnFlow, OnlyTheNameOfThePlayerToMoveFlashes) {
     GameFixture g;
     g.Start(4, {});
-    PlayerTimerTick(g.s, g.fe);
-    EXPECT_EQ(g.fe.LabelColors["lblPlayer1"], 15) << "any colour but white turns white";
-    PlayerTimerTick(g.s, g.fe);
-    EXPECT_EQ(g.fe.LabelColors["lblPlayer1"], 12);
-    PlayerTimerTick(g.s, g.fe);
+    g.game.Tick();
+    EXPECT_EQ(g.fe.LabelColors["lblPlayer1"], 15) << "the colour turns white";
+    g.game.Tick();
+    EXPECT_EQ(g.fe.LabelColors["lblPlayer1"], 12) << "and white turns back";
+    g.game.Tick();
     g.Click(1); // the press restores player 1's colour before the move
     EXPECT_EQ(g.fe.LabelColors["lblPlayer1"], 12);
-    g.fe.LabelColors["lblPlayer2"] = 15;
-    PlayerTimerTick(g.s, g.fe);
+    g.game.Tick();
+    EXPECT_EQ(g.fe.LabelColors["lblPlayer2"], 15);
+    EXPECT_EQ(g.fe.LabelColors["lblPlayer1"], 12) << "the player who waits keeps the colour";
+    g.game.Tick();
     EXPECT_EQ(g.fe.LabelColors["lblPlayer2"], 9);
-    EXPECT_EQ(g.fe.LabelColors["lblPlayer1"], 12);
+    g.game.Tick();
 
     g.s.GameInProgress = false;
-    PlayerTimerTick(g.s, g.fe);
-    EXPECT_EQ(g.fe.LabelColors["lblPlayer2"], 9) << "no flashing without a game";
+    g.game.Tick();
+    EXPECT_EQ(g.fe.LabelColors["lblPlayer2"], 15) << "no flashing without a game";
     g.fe.Events.clear();
     g.Click(2); // a press without a game only restores the colour
+    EXPECT_EQ(g.fe.LabelColors["lblPlayer2"], 9);
     EXPECT_TRUE(g.fe.Events.empty());
 }
 

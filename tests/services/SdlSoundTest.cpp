@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
@@ -75,21 +77,30 @@ TEST_F(SdlSound, CodeWithoutTextHasNoText) {
     EXPECT_FALSE(commands.ErrorText(SoundOk, text));
 }
 
-TEST_F(SdlSound, PlayWaitsForTheSoundWithWindowsLiveAndTheLastCloseFreesTheName) {
+TEST_F(SdlSound, PlayLastsTheSoundsLengthAndTheLastCloseFreesTheName) {
     const std::string file = ProgramDir + "/OPENING.WAV";
     const double seconds = WavSeconds(file);
     ASSERT_GT(seconds, 0.3);
-    int pumped = 0;
-    SdlSoundCommands commands([&] { ++pumped; });
+    SdlSoundCommands commands;
     ASSERT_EQ(SendMciCommand(commands, "open " + file), "");
     EXPECT_FALSE(SdlSoundCommands::AudioDriver().empty());
 
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(SendMciCommand(commands, "PLAY " + file + " WAIT"), "");
-    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
-    // A play that returned at once would leave every move without its sound.
+    // A play that ended at once would leave every move without its sound: it plays at least as
+    // long as the sound is, by the steady clock, however busy the machine.
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(SendMciCommand(commands, "PLAY " + file), "");
+    EXPECT_TRUE(commands.Playing(file));
+    while (commands.Playing(file)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
     EXPECT_GT(waited.count(), seconds / 2);
-    EXPECT_GT(pumped, 0);
+    // With wait, the command itself returns at the end.
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(SendMciCommand(commands, "play " + file + " wait"), "");
+    waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GT(waited.count(), seconds / 2);
+    EXPECT_FALSE(commands.Playing(file));
 
     // A second user of the same sound (windows stay live during a play) shares it: the sound
     // stays playable until the last of them closes it.

@@ -45,17 +45,20 @@ class SoundRule : public ::testing::Test {
     ScriptedCommands commands;
 };
 
-TEST_F(SoundRule, PlayedSoundIsOpenedPlayedToItsEndAndClosed) {
-    EXPECT_EQ(PlaySoundFile(state, fe, commands, "MOVE1.WAV"), "");
-    EXPECT_EQ(commands.Sent, (std::vector<std::string>{"Open MOVE1.WAV", "Play MOVE1.WAV wait",
-                                                       "Close MOVE1.WAV"}));
+TEST_F(SoundRule, PlayedSoundIsOpenedStartedAndClosedAtItsEnd) {
+    EXPECT_TRUE(StartSoundFile(state, fe, commands, "MOVE1.WAV"));
+    EXPECT_EQ(EndSoundFile(commands, "MOVE1.WAV"), "");
+    EXPECT_EQ(commands.Sent,
+              (std::vector<std::string>{"Open MOVE1.WAV", "Play MOVE1.WAV", "Close MOVE1.WAV"}));
     EXPECT_TRUE(fe.Events.empty());
 }
 
 TEST_F(SoundRule, FailedOpenIsReportedOnlyOncePerRun) {
     commands.FailWith["Open"] = 7;
-    EXPECT_EQ(PlaySoundFile(state, fe, commands, ""), "cannot open");
-    EXPECT_EQ(PlaySoundFile(state, fe, commands, "other.wav"), "cannot open");
+    std::string error;
+    EXPECT_FALSE(StartSoundFile(state, fe, commands, "", &error));
+    EXPECT_EQ(error, "cannot open");
+    EXPECT_FALSE(StartSoundFile(state, fe, commands, "other.wav", &error));
     // Nothing is played or closed for a sound that did not open.
     EXPECT_EQ(commands.Sent, (std::vector<std::string>{"Open ", "Open other.wav"}));
     EXPECT_EQ(fe.Events, (std::vector<std::string>{ProblemMessage("")}));
@@ -64,14 +67,18 @@ TEST_F(SoundRule, FailedOpenIsReportedOnlyOncePerRun) {
 
 TEST_F(SoundRule, ErrorWithoutTextReadsUnknownError) {
     commands.FailWith["Open"] = 12345;
-    EXPECT_EQ(PlaySoundFile(state, fe, commands, "x.wav"), "Unknown error");
+    std::string error;
+    EXPECT_FALSE(StartSoundFile(state, fe, commands, "x.wav", &error));
+    EXPECT_EQ(error, "Unknown error");
     EXPECT_EQ(SendMciCommand(commands, "Open x.wav"), "Unknown error");
 }
 
 TEST_F(SoundRule, FailedPlayIsSilentAndTheSoundIsStillClosed) {
     commands.FailWith["Play"] = 8;
     commands.FailWith["Close"] = 9;
-    EXPECT_EQ(PlaySoundFile(state, fe, commands, "a.wav"), "cannot playcannot close");
+    std::string error;
+    EXPECT_FALSE(StartSoundFile(state, fe, commands, "a.wav", &error));
+    EXPECT_EQ(error, "cannot playcannot close");
     EXPECT_EQ(commands.Sent.back(), "Close a.wav");
     EXPECT_TRUE(fe.Events.empty());
     EXPECT_FALSE(state.SoundProblemShown);
@@ -83,14 +90,14 @@ TEST_F(SoundRule, SoundsSwitchedOffSendNothingAndSaveTheMessageForLater) {
     ToggleSound(state, fe);
     EXPECT_FALSE(state.SoundEnabled);
     EXPECT_FALSE(fe.MenuChecked["mnuSound"]);
-    EXPECT_EQ(PlaySoundFile(state, fe, commands, "gone.wav"), "");
+    EXPECT_FALSE(StartSoundFile(state, fe, commands, "gone.wav"));
     EXPECT_TRUE(commands.Sent.empty());
     EXPECT_TRUE(fe.EventsStartingWith("Message").empty());
 
     ToggleSound(state, fe);
     EXPECT_TRUE(state.SoundEnabled);
     EXPECT_TRUE(fe.MenuChecked["mnuSound"]);
-    PlaySoundFile(state, fe, commands, "gone.wav");
+    StartSoundFile(state, fe, commands, "gone.wav");
     EXPECT_EQ(fe.EventsStartingWith("Message"),
               (std::vector<std::string>{ProblemMessage("gone.wav")}));
 }

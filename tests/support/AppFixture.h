@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -59,7 +60,12 @@ class AppFixture : public ::testing::Test {
             WriteQuietSounds();
             savedCwd_ = QDir::currentPath();
             app_ = std::make_unique<Application>(folder_.path(), MakeFrontend);
+            app_->SetSecondLength(SecondLength);
             app_->StartUp();
+            // The title comes once the opening sound has played.
+            EXPECT_TRUE(QTest::qWaitFor([this] {
+                return app_->Title() && app_->Title()->isVisible();
+            })) << "the title window did not come";
         }
         return *app_;
     }
@@ -81,7 +87,6 @@ class AppFixture : public ::testing::Test {
         RebuildLinkIndex(s);
         s.GameInProgress = true;
         s.CurrentPlayer = 1;
-        ++s.GameNumber;
         App().Front().RedrawWeb();
         return *App().Main();
     }
@@ -89,6 +94,8 @@ class AppFixture : public ::testing::Test {
     QTemporaryDir folder_;
     // The front end the application is made with; empty for the real one.
     Application::FrontendMaker MakeFrontend;
+    // How long a second of the program's pauses lasts.
+    std::chrono::milliseconds SecondLength{1000};
 
   private:
     // Start-up plays the opening sound, and a missing sound would stop it with a modal message:

@@ -32,6 +32,7 @@ class RecordingFrontend : public Frontend {
     std::map<std::string, std::string> MenuCaptions;
     std::map<std::string, std::string> Files;
     std::string Caption;
+    BoardCounts LastCounts;
     bool Ended = false;
 
     // Only the events that start with the given prefix, in order.
@@ -75,6 +76,32 @@ class RecordingFrontend : public Frontend {
     void RedrawWeb() override { Events.push_back("RedrawWeb"); }
     void DrawNode(int16_t node) override { Events.push_back("DrawNode " + std::to_string(node)); }
 
+    // The panel as the window shows it, by its labels' names, and the names' colours as palette
+    // codes: white, or light red and light blue when lit.
+    void ShowCounts(const BoardCounts& c, int16_t nodeCount) override {
+        if (nodeCount > 0) {
+            LastCounts = c; // the end of a game shows zeros after the last claim's counts
+        }
+        Labels["LblP1Captured"] = std::to_string(c.P1Captured);
+        Labels["LblP1Potential"] = std::to_string(c.P1Potential);
+        Labels["LblP1Total"] = std::to_string(c.P1Captured + c.P1Potential);
+        Labels["LblP2Captured"] = std::to_string(c.P2Captured);
+        Labels["LblP2Potential"] = std::to_string(c.P2Potential);
+        Labels["LblP2Total"] = std::to_string(c.P2Captured + c.P2Potential);
+        Labels["LblFree"] = std::to_string(c.Free);
+        Labels["LblNeutral"] = std::to_string(c.Neutral);
+        Labels["LblGrandTotal"] = std::to_string(nodeCount);
+    }
+    void ShowPlayers(const std::string& difficulty, const std::string& player1,
+                     const std::string& player2) override {
+        Labels["LblDifficulty"] = difficulty;
+        Labels["lblPlayer1"] = player1;
+        Labels["lblPlayer2"] = player2;
+    }
+    void ShowPlayerName(int16_t player, bool lit) override {
+        LabelColors[player == 1 ? "lblPlayer1" : "lblPlayer2"] = !lit ? 15 : player == 1 ? 12 : 9;
+    }
+
     void SetCaption(const std::string& text) override {
         Caption = text;
         Events.push_back("Caption " + text);
@@ -82,10 +109,6 @@ class RecordingFrontend : public Frontend {
     void SetLabelText(const std::string& control, const std::string& text) override {
         Labels[control] = text;
     }
-    void SetLabelColor(const std::string& control, int16_t code) override {
-        LabelColors[control] = code;
-    }
-    int16_t LabelColor(const std::string& control) override { return LabelColors[control]; }
     void SetControlVisible(const std::string& control, bool visible) override {
         Visible[control] = visible;
     }
@@ -117,13 +140,7 @@ class RecordingFrontend : public Frontend {
         return FileDialog("Save", s);
     }
 
-    void WaitSeconds(int16_t seconds) override {
-        Events.push_back("Wait " + std::to_string(seconds));
-    }
-    void ProcessEvents() override {}
     void SetBusyCursor(bool busy) override { Events.push_back(busy ? "Busy on" : "Busy off"); }
-
-    void PlaySound(const std::string& file) override { Events.push_back("Sound " + file); }
 
     void RunNewGameDialog() override {
         Events.push_back("NewGameDialog");

@@ -1,6 +1,6 @@
-// A move can wait for seconds inside the map's own mouse handler (the move sound, the computer's
-// pause, the pause before the end). The window closed and left with Yes meanwhile must not be
-// destroyed under that handler: the program goes back to the title window and lives on.
+// A move waits for seconds (the move sound, the computer's pause, the pause before the end). The
+// window closed and left with Yes meanwhile ends the game there: the rest of the move never comes,
+// and the program goes back to the title window and lives on.
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -62,6 +62,7 @@ TEST_F(CloseDuringMove, ClosedAndLeftInsideAPauseReturnsToTheTitleAlive) {
         MapView* map = w->Map();
         const QPoint at = map->mapTo(w, map->contentsRect().topLeft() + QPoint(100, 100));
         QTest::mousePress(w->windowHandle(), c.Button, {}, at);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return App().Main() == nullptr; }, 30000));
 
         EXPECT_EQ(asked, QStringList{"Are you sure you wish to end the current game and exit?"});
         EXPECT_EQ(App().Main(), nullptr);

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
 #include <gtest/gtest.h>
 
 #include "game/Expert.h"
@@ -75,9 +74,9 @@ TEST_F(ExpertPause, ClosingTheWindowDuringTheSearchEndsIt) {
     bool alive = false;
     QTimer::singleShot(40, w, [&alive] { alive = true; });
     QTimer::singleShot(80, w, [w] { w->close(); });
-    const auto start = std::chrono::steady_clock::now();
     PressNodeOne(*w);
-    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(w->Game().Waiting()) << "the press returns while the claim goes on";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return App().Main() == nullptr; }, 30000));
 
     EXPECT_TRUE(alive);
     EXPECT_EQ(asked, QStringList{"Are you sure you wish to end the current game and exit?"});
@@ -85,8 +84,6 @@ TEST_F(ExpertPause, ClosingTheWindowDuringTheSearchEndsIt) {
     EXPECT_FALSE(App().Title()->isHidden());
     EXPECT_FALSE(App().State().GameInProgress);
     EXPECT_EQ(BlueNodes(), 0) << "the search's claim was dropped";
-    // Not a test of speed: only that the press did not wait for the rest of the second.
-    EXPECT_LT(took, std::chrono::seconds(30));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
 }
@@ -122,6 +119,8 @@ TEST_F(ExpertPause, NewGameFromTheMenuDuringTheSearchEndsIt) {
         });
     });
     PressNodeOne(*w);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return seen.size() >= 2 && !App().State().GameInProgress; }, 30000));
 
     ASSERT_FALSE(seen.isEmpty());
     EXPECT_EQ(seen.front(), "Are you sure you wish to end the current game?");

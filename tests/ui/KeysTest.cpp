@@ -55,47 +55,49 @@ TEST_F(TitleKeys, EnterPressesTheFocusedButtonStartingWithPlay) {
     EXPECT_EQ(App().State().GameMode, 0);
 }
 
-// Presses Play and Spinner while the farewell waits, as an impatient player would.
-class FarewellClicks : public RecordingFrontend {
-  public:
-    QWidget* Title = nullptr;
-    void WaitSeconds(int16_t seconds) override {
-        RecordingFrontend::WaitSeconds(seconds);
-        QTest::mouseClick(Title->findChild<QToolButton*>("cmdMain"), Qt::LeftButton);
-        QTest::keyClick(Title->findChild<QToolButton*>("cmdBuilder"), Qt::Key_Space);
-    }
-};
-
+// Presses Play, Spinner and Exit again while the farewell waits, as an impatient player would:
+// nothing opens, and the one farewell ends the program once.
 TEST(TitleFarewell, PlayAndSpinnerDoNothingOnceExitWasPressed) {
     ProgramState state;
-    FarewellClicks fe;
+    state.SoundEnabled = false;
+    RecordingFrontend fe;
     TitleWindow title(state, fe);
-    fe.Title = &title;
+    title.SetSecondLength(std::chrono::milliseconds(50));
     int opened = 0, ended = 0;
     QObject::connect(&title, &TitleWindow::PlayPressed, [&] { ++opened; });
     QObject::connect(&title, &TitleWindow::SpinnerPressed, [&] { ++opened; });
     QObject::connect(&title, &TitleWindow::ExitFinished, [&] { ++ended; });
 
     QTest::mouseClick(title.findChild<QToolButton*>("cmdExit"), Qt::LeftButton);
+    ASSERT_EQ(ended, 0) << "the farewell waits before the end";
+    QTest::mouseClick(title.findChild<QToolButton*>("cmdMain"), Qt::LeftButton);
+    QTest::keyClick(title.findChild<QToolButton*>("cmdBuilder"), Qt::Key_Space);
+    QTest::mouseClick(title.findChild<QToolButton*>("cmdExit"), Qt::LeftButton);
 
+    ASSERT_TRUE(WaitFor([&] { return ended > 0; }));
+    QTest::qWait(200); // long after a second farewell would have ended
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(ended, 1);
 }
 
 TEST(TitleFarewell, ClosingTheTitleWindowLeavesThroughTheFarewell) {
     ProgramState state;
-    state.ExitSound = "EXIT.WAV";
+    state.ExitSound = "EXIT.WAV"; // not there: the sound is tried, and the problem told once
     RecordingFrontend fe;
     TitleWindow title(state, fe);
+    title.SetSecondLength(std::chrono::milliseconds(10));
     title.show();
     int ended = 0;
     QObject::connect(&title, &TitleWindow::ExitFinished, [&] { ++ended; });
 
     EXPECT_FALSE(title.close()); // the window stays until the program ends
 
+    ASSERT_TRUE(WaitFor([&] { return ended > 0; }));
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(title.findChild<QLabel*>("lblThankYou")->isHidden());
-    EXPECT_EQ(fe.EventsStartingWith("Sound"), std::vector<std::string>{"Sound EXIT.WAV"});
+    const auto told = fe.EventsStartingWith("Message[Sound Problem");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("Sound file: EXIT.WAV"), std::string::npos);
 }
 
 // A dialog opened on a web file, shown, with the names file in a scratch folder.

@@ -62,8 +62,7 @@ uint64_t EnvNumber(const char* name, uint64_t fallback) {
 
 class Monkey;
 
-// The real Qt front end, with every modal box and dialog answered by the monkey, pauses that pass
-// quickly, and a chance for more events inside every pause and sound.
+// The real Qt front end, with every modal box and dialog answered by the monkey.
 class MonkeyFrontend : public QtFrontend {
   public:
     MonkeyFrontend(ProgramState& state, Monkey& monkey);
@@ -76,8 +75,6 @@ class MonkeyFrontend : public QtFrontend {
     int16_t PopupNodeMenu() override;
     std::string OpenFileDialog(const FileDialogSettings& settings) override;
     std::string SaveFileDialog(const FileDialogSettings& settings) override;
-    void WaitSeconds(int16_t seconds) override;
-    void PlaySound(const std::string& file) override;
     void RunNewGameDialog() override;
     void ShowHallOfFame() override;
 
@@ -94,20 +91,9 @@ class Monkey {
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     bool Chance(int percent) { return Pick(100) < percent; }
 
-    // One random event of a player; inside a pause or a sound, at most two levels deep.
+    // One random event of a player. Pauses and sounds pass between events, so events land in
+    // every wait of a claim as they would from a player.
     void Act();
-    void ActInsideAWait() {
-        if (app_ && app_->Title() && depth_ < 2 && Chance(30)) {
-            ++depth_;
-            // Closing is what a wait makes dangerous: it comes more often here.
-            if (Chance(25)) {
-                CloseOrOpen();
-            } else {
-                Act();
-            }
-            --depth_;
-        }
-    }
 
     std::string WebToOpen();
     std::string WebToSave();
@@ -142,16 +128,11 @@ class Monkey {
     uint64_t seed_;
     std::mt19937_64 random_;
     uint64_t event_ = 0;
-    int depth_ = 0;
     std::string last_;
 };
 
 MonkeyFrontend::MonkeyFrontend(ProgramState& state, Monkey& monkey)
-    : QtFrontend(state), state_(state), monkey_(monkey) {
-    // A pause passes in a few turns of the event loop.
-    auto now = std::make_shared<std::chrono::steady_clock::time_point>();
-    SetPauseClock([now] { return *now += std::chrono::milliseconds(300); });
-}
+    : QtFrontend(state), state_(state), monkey_(monkey) {}
 
 void MonkeyFrontend::Message(const std::string&, const std::string&, MsgIcon) {}
 
@@ -176,16 +157,6 @@ std::string MonkeyFrontend::OpenFileDialog(const FileDialogSettings&) {
 
 std::string MonkeyFrontend::SaveFileDialog(const FileDialogSettings&) {
     return monkey_.WebToSave();
-}
-
-void MonkeyFrontend::WaitSeconds(int16_t seconds) {
-    monkey_.ActInsideAWait();
-    QtFrontend::WaitSeconds(seconds);
-}
-
-void MonkeyFrontend::PlaySound(const std::string& file) {
-    monkey_.ActInsideAWait();
-    QtFrontend::PlaySound(file);
 }
 
 void MonkeyFrontend::RunNewGameDialog() {
@@ -462,6 +433,8 @@ TEST_F(MonkeyStorm, NoEventBreaksTheModelTheEditorOrTheFiles) {
 
     Application* app = nullptr;
     Monkey monkey(app, folder, seed);
+    // A pause passes in a few turns of the event loop.
+    SecondLength = std::chrono::milliseconds(2);
     MakeFrontend = [&monkey](ProgramState& s) {
         return std::make_unique<MonkeyFrontend>(s, monkey);
     };

@@ -1,6 +1,6 @@
 // The name of the player who is to move flashes; the other name always reads in its own colour.
-// The move sound lets events through while it plays, so the flash timer can tick inside a move: a
-// tick that landed there used to leave the mover's name white for the whole of the next turn.
+// The flash timer ticks on while a move's sound plays and while the computer pauses: a tick that
+// landed there used to leave the mover's name white for the whole of the next turn.
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -96,6 +96,7 @@ TEST_F(PlayerNamesFlash, OnlyThePlayerToMoveFlashesThroughAWholeGame) {
             const auto& n = s.Nodes[size_t(node)];
             const QPoint at = map->mapTo(&w, map->contentsRect().topLeft() + QPoint(n.X, n.Y));
             QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Game().Waiting(); }, 30000));
             // The next player thinks for a while: the flash goes on, the other name must stay.
             QTest::qWait(150);
         }

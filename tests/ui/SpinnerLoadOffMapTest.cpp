@@ -84,13 +84,13 @@ TEST_F(GameOnTheEdge, ANodeTouchingTheMapIsPlayedWhereItTouches) {
     RebuildLinkIndex(s);
     s.GameInProgress = true;
     s.CurrentPlayer = 1;
-    ++s.GameNumber;
     App().Front().RedrawWeb();
     MainWindow& w = *App().Main();
     testing::ModalAnswerer answerer([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     MapView* map = w.Map();
     const QPoint at = map->mapTo(&w, map->contentsRect().topLeft() + QPoint(0, 100));
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.Game().Waiting(); }, 30000));
     ASSERT_TRUE(s.GameInProgress);
     EXPECT_EQ(s.Nodes[1].OwnerColor, s.Player1Color);
     EXPECT_EQ(s.CurrentPlayer, 2);

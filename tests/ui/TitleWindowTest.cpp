@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -63,36 +64,24 @@ TEST_F(TitleWindowTest, PlayAndSpinnerOpenTheMainWindowInTheirModes) {
     EXPECT_FALSE(App().Main()->findChild<QWidget*>("pnlInfo")->isHidden());
 }
 
-// Exit pressed again while the first farewell still waits: the buttons are live then.
-class ImpatientFrontend : public testing::RecordingFrontend {
-  public:
-    QToolButton* ExitButton = nullptr;
-    void WaitSeconds(int16_t seconds) override {
-        RecordingFrontend::WaitSeconds(seconds);
-        if (ExitButton && !pressedAgain_) {
-            pressedAgain_ = true;
-            ExitButton->click();
-        }
-    }
-
-  private:
-    bool pressedAgain_ = false;
-};
-
-TEST(TitleWindowFarewell, ExitPressedTwiceEndsOnceWithOneExitSound) {
+// Exit pressed again while the first farewell still waits (the buttons are live then): the
+// program ends once, after the one farewell.
+TEST(TitleWindowFarewell, ExitPressedTwiceEndsOnce) {
     ProgramState state;
-    state.ExitSound = "EXIT.WAV";
-    ImpatientFrontend fe;
+    state.SoundEnabled = false;
+    testing::RecordingFrontend fe;
     TitleWindow t(state, fe);
-    fe.ExitButton = t.findChild<QToolButton*>("cmdExit");
+    t.SetSecondLength(std::chrono::milliseconds(20));
+    auto* exit = t.findChild<QToolButton*>("cmdExit");
     int ends = 0;
     QObject::connect(&t, &TitleWindow::ExitFinished, [&ends] { ++ends; });
 
-    fe.ExitButton->click();
-
-    EXPECT_EQ(ends, 1);
-    EXPECT_EQ(fe.EventsStartingWith("Sound"), std::vector<std::string>{"Sound EXIT.WAV"});
+    QTest::mouseClick(exit, Qt::LeftButton);
     EXPECT_FALSE(t.findChild<QLabel*>("lblThankYou")->isHidden());
+    QTest::mouseClick(exit, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&ends] { return ends > 0; }));
+    QTest::qWait(100); // a second farewell would have ended within this
+    EXPECT_EQ(ends, 1);
 }
 
 } // namespace

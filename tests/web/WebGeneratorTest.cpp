@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "game/TurnFlow.h"
+#include "app/GameSession.h"
 #include "support/RecordingFrontend.h"
 #include "web/MapBounds.h"
 #include "web/WebFormat.h"
@@ -143,7 +143,9 @@ TEST(WebGenerator, MadeWebsLoadAndPlayAGameToItsEnd) {
             s.Nodes = read.Web.Nodes;
             s.Links = read.Web.Links;
         };
-        StartNewGame(s, fe);
+        ImmediateWaiter waiter;
+        GameSession game(s, fe, waiter);
+        game.NewGame();
         EXPECT_EQ(FirstNodeOutsideMap(s), 0);
         ASSERT_TRUE(s.GameInProgress) << info.Name;
         for (int guard = 0; guard < 200 && s.GameInProgress; ++guard) {
@@ -157,7 +159,7 @@ TEST(WebGenerator, MadeWebsLoadAndPlayAGameToItsEnd) {
                 }
             }
             ASSERT_NE(free, 0) << info.Name;
-            GameMapPress(s, fe, free);
+            game.Press(free);
         }
         EXPECT_FALSE(s.GameInProgress) << info.Name;
     }

@@ -96,7 +96,7 @@ const char* FixedText(int code) {
 
 } // namespace
 
-SdlSoundCommands::SdlSoundCommands(std::function<void()> pump) : pump_(std::move(pump)) {}
+SdlSoundCommands::SdlSoundCommands() = default;
 
 SdlSoundCommands::~SdlSoundCommands() {
     for (auto& [name, sound] : open_) {
@@ -240,18 +240,15 @@ int SdlSoundCommands::Play(const std::string& name, bool wait) {
     if (!wait) {
         return SoundOk;
     }
-    // Windows keep working while we wait; they may even close this sound, so look it up afresh.
-    for (;;) {
-        it = open_.find(key);
-        if (it == open_.end() || !IsPlaying(it->second)) {
-            break;
-        }
-        if (pump_) {
-            pump_();
-        }
+    while (IsPlaying(sound)) {
         SDL_Delay(5);
     }
     return SoundOk;
+}
+
+bool SdlSoundCommands::Playing(const std::string& name) {
+    const auto it = open_.find(Lower(name));
+    return it != open_.end() && IsPlaying(it->second);
 }
 
 int SdlSoundCommands::Close(const std::string& name) {

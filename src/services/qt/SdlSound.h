@@ -5,14 +5,16 @@
 // without regard to case.
 //
 // Window events keep flowing while a sound plays, so a second user of the same sound can come in
-// (say, Exit pressed twice during the farewell). Opening a name that is already open therefore
-// shares it, and the sound is freed at the last close.
+// (say, a move sound that starts again before the last one was closed). Opening a name that is
+// already open therefore shares it, and the sound is freed at the last close.
+//
+// "play NAME" starts the sound and returns; whoever waits for its end asks Playing. "play NAME
+// wait" returns at its end, blocking: only for callers without windows.
 //
 // The audio device is opened once per process, at the first command. When no real device can be
 // opened, SDL's dummy driver takes its place: opening a file then still depends only on the file,
 // and a play lasts the sound's real length in silence.
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -40,8 +42,7 @@ enum SoundError : int {
 
 class SdlSoundCommands : public SoundCommands {
   public:
-    // pump runs again and again while "play ... wait" waits, so that windows stay live.
-    explicit SdlSoundCommands(std::function<void()> pump = {});
+    SdlSoundCommands();
     ~SdlSoundCommands() override;
     SdlSoundCommands(const SdlSoundCommands&) = delete;
     SdlSoundCommands& operator=(const SdlSoundCommands&) = delete;
@@ -50,6 +51,7 @@ class SdlSoundCommands : public SoundCommands {
     // The fixed text of an error number; for the latest failure it also carries what the audio
     // library said (for example "Couldn't open NAME").
     bool ErrorText(int code, std::string& text) override;
+    bool Playing(const std::string& name) override;
 
     // The audio driver in use ("dummy" when the fallback took over); empty before the first
     // command or when even the fallback failed.
@@ -73,7 +75,6 @@ class SdlSoundCommands : public SoundCommands {
     void Release(OpenSound& sound);
     bool IsPlaying(const OpenSound& sound) const;
 
-    std::function<void()> pump_;
     std::map<std::string, OpenSound> open_; // by lower-case name
     int lastCode_ = 0;
     std::string lastDetail_;

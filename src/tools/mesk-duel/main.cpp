@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "game/Computer.h"
-#include "game/GameListener.h"
-#include "game/TurnFlow.h"
+#include "game/LinkIndex.h"
+#include "game/Turn.h"
 #include "model/NullFrontend.h"
 #include "model/ProgramState.h"
 #include "web/WebFile.h"
@@ -89,14 +89,10 @@ class DuelFrontend : public mesk::NullFrontend {
     std::string webPath_;
 };
 
-class FinalCounts : public mesk::GameListener {
+class FinalCounts : public mesk::TurnListener {
   public:
     mesk::BoardCounts Last;
-    void Claimed(int16_t, int16_t) override {}
     void Counted(const mesk::BoardCounts& counts) override { Last = counts; }
-    void Refused(int16_t, const std::string&) override {}
-    void Over() override {}
-    void Result(int16_t, int16_t) override {}
 };
 
 struct Slowest {
@@ -152,7 +148,7 @@ int main(int argc, char** argv) {
             mesk::ProgramState state;
             state.Random.Reset(static_cast<uint64_t>(seed));
             DuelFrontend fe(state, web);
-            mesk::StartNewGame(state, fe);
+            fe.RunNewGameDialog();
             if (state.WebPath.empty()) {
                 std::string message = fe.LastMessage.empty()
                                           ? "The web file could not be loaded: " + web
@@ -165,8 +161,11 @@ int main(int argc, char** argv) {
                 status = 2;
                 break;
             }
+            mesk::RebuildLinkIndex(state);
+            state.GameInProgress = true;
+            state.CurrentPlayer = 1;
             FinalCounts counts;
-            state.Listener = &counts;
+            mesk::Turn turn(state, counts);
             std::string moves;
             while (state.GameInProgress) {
                 const int16_t player = state.CurrentPlayer;
@@ -185,7 +184,7 @@ int main(int argc, char** argv) {
                     moves += ',';
                 }
                 moves += std::to_string(n);
-                mesk::GameMapPress(state, fe, n);
+                mesk::PressAtOnce(state, turn, n);
             }
             const int total1 = counts.Last.P1Captured + counts.Last.P1Potential;
             const int total2 = counts.Last.P2Captured + counts.Last.P2Potential;

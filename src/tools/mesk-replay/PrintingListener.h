@@ -3,11 +3,11 @@
 
 #include <ostream>
 
-#include "game/GameListener.h"
+#include "game/TurnListener.h"
 
 namespace mesk::replay {
 
-class PrintingListener : public GameListener {
+class PrintingListener : public TurnListener {
   public:
     explicit PrintingListener(std::ostream& out) : out_(out) {}
 

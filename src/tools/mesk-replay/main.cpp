@@ -12,7 +12,8 @@
 
 #include "ConsoleFrontend.h"
 #include "PrintingListener.h"
-#include "game/TurnFlow.h"
+#include "game/LinkIndex.h"
+#include "game/Turn.h"
 #include "model/ProgramState.h"
 
 namespace {
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
     setup.PlayerCount = static_cast<int16_t>(players);
     mesk::replay::ConsoleFrontend fe(state, setup, web);
 
-    mesk::StartNewGame(state, fe);
+    fe.RunNewGameDialog();
     if (state.WebPath.empty()) {
         std::string message =
             fe.LastMessage.empty() ? "The web file could not be loaded: " + web : fe.LastMessage;
@@ -122,15 +123,18 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    mesk::RebuildLinkIndex(state);
+    state.GameInProgress = true;
+    state.CurrentPlayer = 1;
     mesk::replay::PrintingListener listener(std::cout);
-    state.Listener = &listener;
+    mesk::Turn turn(state, listener);
     for (int n : moves) {
         if (!state.GameInProgress) {
             break;
         }
         // A number that names no node is a press beside every node.
         const bool isNode = n >= 1 && n <= state.NodeCount;
-        mesk::GameMapPress(state, fe, static_cast<int16_t>(isNode ? n : 0));
+        mesk::PressAtOnce(state, turn, static_cast<int16_t>(isNode ? n : 0));
     }
     return 0;
 }

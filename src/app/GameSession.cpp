@@ -1,0 +1,141 @@
+#include "app/GameSession.h"
+
+#include <string>
+
+#include "game/LinkIndex.h"
+#include "services/DifficultyName.h"
+#include "services/HallOfFame.h"
+#include "web/MainWindowModes.h"
+
+namespace mesk {
+
+GameSession::GameSession(ProgramState& state, Frontend& fe, Waiter& waiter)
+    : state_(state), fe_(fe), waiter_(waiter), turn_(state, *this) {}
+
+GameSession::~GameSession() {
+    waiter_.Cancel();
+}
+
+void GameSession::NewGame() {
+    if (state_.GameInProgress && !fe_.Ask("Are you sure you wish to end the current game?",
+                                          "End Current Game", MsgIcon::Question)) {
+        return;
+    }
+    Leave();
+    fe_.ClearMap();
+
+    fe_.RunNewGameDialog();
+    if (state_.WebPath.empty()) {
+        return;
+    }
+    RebuildLinkIndex(state_);
+
+    const int16_t difficulty = state_.CurrentSetup.Difficulty;
+    const std::string difficultyName = GetDifficultyName(state_, fe_);
+    if (!IsDifficultyNameable(difficulty)) {
+        return; // the program is ending
+    }
+    fe_.ShowPlayers(difficultyName, state_.CurrentSetup.Player1Name,
+                    state_.CurrentSetup.Player2Name);
+    // The last game may have ended with a name flashed to white.
+    ShowBothNames();
+    SetMainCaption(state_, fe_);
+    fe_.RedrawWeb();
+
+    state_.GameInProgress = true;
+    state_.CurrentPlayer = 1;
+}
+
+void GameSession::Press(int16_t hit) {
+    // The name of the player to move shows in its colour at every press, so only that name
+    // flashes while the other keeps the colour of the player who has just moved.
+    ShowName(state_.CurrentPlayer == 1 ? 1 : 2, true);
+    if (state_.GameInProgress && hit >= 1 && hit <= state_.NodeCount && !turn_.Waiting()) {
+        Drive(turn_.Press(hit));
+    }
+}
+
+void GameSession::Tick() {
+    if (!state_.GameInProgress) {
+        return;
+    }
+    // The name of a player who is not to move always reads in that player's colour.
+    const int16_t mover = state_.CurrentPlayer == 1 ? 1 : 2;
+    ShowName(mover == 1 ? 2 : 1, true);
+    ShowName(mover, !lit_[mover]);
+}
+
+void GameSession::Leave() {
+    waiter_.Cancel();
+    turn_.Cancel();
+    state_.GameInProgress = false;
+}
+
+void GameSession::Drive(TurnWait wait) {
+    while (!wait.AtRest()) {
+        int16_t thought = 0;
+        if (waiter_.Begin(wait, thought, [this](int16_t t) { Drive(turn_.Resume(t)); })) {
+            return;
+        }
+        wait = turn_.Resume(thought);
+    }
+}
+
+void GameSession::ShowName(int16_t player, bool lit) {
+    lit_[player] = lit;
+    fe_.ShowPlayerName(player, lit);
+}
+
+void GameSession::ShowBothNames() {
+    ShowName(1, true);
+    ShowName(2, true);
+}
+
+void GameSession::Claimed(int16_t, int16_t node) {
+    fe_.DrawNode(node);
+}
+
+void GameSession::Marked(int16_t node) {
+    fe_.DrawNode(node);
+}
+
+void GameSession::Counted(const BoardCounts& counts) {
+    fe_.ShowCounts(counts, state_.NodeCount);
+}
+
+void GameSession::Refused(int16_t, const std::string& text) {
+    fe_.Message(text, ProgramName);
+}
+
+void GameSession::TurnPassed(int16_t player) {
+    // The name flashed last may have been left white: the one who waits now reads in colour.
+    ShowName(player == 1 ? 2 : 1, true);
+}
+
+void GameSession::Over() {
+    fe_.Message("No further moves will matter", ProgramName);
+}
+
+void GameSession::Announced(int16_t winner, int16_t score) {
+    if (winner != 1 && winner != 2) {
+        fe_.Message("The game was a draw!", "Game Over");
+        return;
+    }
+    const std::string& name =
+        winner == 1 ? state_.CurrentSetup.Player1Name : state_.CurrentSetup.Player2Name;
+    fe_.Message(name + " is the Winner" + state_.NewLine + "with " + std::to_string(score) +
+                    " points!",
+                "Game Over");
+    RecordWinner(state_, name);
+    SortScores(state_);
+    fe_.ShowHallOfFame();
+}
+
+void GameSession::Finished() {
+    // No one is to move any more: no name may stay flashed to white.
+    ShowBothNames();
+    fe_.ClearMap();
+    fe_.ShowCounts(BoardCounts{}, 0);
+}
+
+} // namespace mesk

@@ -1,0 +1,56 @@
+#pragma once
+// A game in the main window: starting it from the Game menu, the presses on the map, the flashing
+// name of the player to move, and leaving it. The turn reports what happened; this presents it
+// (the map, the panel, the messages, the Hall of Fame) and has the waiter carry out each wait.
+
+#include <cstdint>
+
+#include "app/Waiter.h"
+#include "game/Turn.h"
+#include "model/Frontend.h"
+#include "model/ProgramState.h"
+
+namespace mesk {
+
+class GameSession : private TurnListener {
+  public:
+    GameSession(ProgramState& state, Frontend& fe, Waiter& waiter);
+    ~GameSession() override;
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // The Game menu's New while playing.
+    void NewGame();
+    // A press on the map while playing; hit is the node under the pointer or 0.
+    void Press(int16_t hit);
+    // One tick of timPlayer: flashes the name of the player to move.
+    void Tick();
+    // The game ends without a result (the window closes): whatever it waited for is dropped.
+    void Leave();
+
+    // A claim is under way: its sound, a pause or the computer's reply is still to come.
+    bool Waiting() const { return turn_.Waiting(); }
+
+  private:
+    void Drive(TurnWait wait);
+    void ShowName(int16_t player, bool lit);
+    void ShowBothNames();
+
+    void Claimed(int16_t player, int16_t node) override;
+    void Marked(int16_t node) override;
+    void Counted(const BoardCounts& counts) override;
+    void Refused(int16_t node, const std::string& text) override;
+    void TurnPassed(int16_t player) override;
+    void Over() override;
+    void Announced(int16_t winner, int16_t score) override;
+    void Finished() override;
+
+    ProgramState& state_;
+    Frontend& fe_;
+    Waiter& waiter_;
+    Turn turn_;
+    // Whether each player's name shows in that player's colour (else white); index 1 and 2.
+    bool lit_[3] = {true, true, true};
+};
+
+} // namespace mesk
