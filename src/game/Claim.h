@@ -9,13 +9,20 @@
 
 namespace mesk {
 
-// Node states for the player whose colour is given.
+// What stands between a player and a node, checked in this order: the first that applies is the
+// reason a click is refused.
 constexpr int16_t NodeOpen = 0;         // claimable if still free
 constexpr int16_t NodeTaken = 1;        // owned by a player (or a neighbour field never written)
-constexpr int16_t NodeBordersOther = 2; // borders the other player
 constexpr int16_t NodeNeutral = 3;      // borders both players
+constexpr int16_t NodeBordersOther = 2; // borders the other player
 
+// The one rule for who may claim what, for player 1 or 2.
+int16_t NodeStateFor(const ProgramState& state, int16_t node, int16_t player);
+// The same for the player whose colour is given (the click's player).
 int16_t NodeState(const ProgramState& state, int16_t node, int16_t color);
+// A node player may claim: a free node the rule leaves open. The click and every computer level
+// go by it.
+bool IsLegalClaim(const ProgramState& state, int16_t node, int16_t player);
 
 // What a claim in color does to one node linked to the claimed node: a free node learns that it
 // borders color, and one that now borders both players becomes neutral.

@@ -53,15 +53,13 @@ int16_t EndTest(ProgramState& state, Frontend& fe, const BoardCounts& counts) {
     if (state.Listener) {
         state.Listener->Over();
     }
-    DecideWinner(state, counts.P1Captured, counts.P1Potential, counts.P2Captured,
-                 counts.P2Potential);
+    DecideWinner(state, counts);
     return GameOver;
 }
 
-void DecideWinner(ProgramState& state, int p1Captured, int p1Potential, int p2Captured,
-                  int p2Potential) {
-    const int total1 = p1Captured + p1Potential;
-    const int total2 = p2Captured + p2Potential;
+void DecideWinner(ProgramState& state, const BoardCounts& counts) {
+    const int total1 = counts.Total(1);
+    const int total2 = counts.Total(2);
     if (total1 > total2) {
         state.Winner = 1;
         state.WinningScore = static_cast<int16_t>(total1);

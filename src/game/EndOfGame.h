@@ -20,8 +20,7 @@ bool NoFurtherMovesMatter(ProgramState& state, const BoardCounts& counts);
 // GameReplaced when the pause before the message saw another game start or this one end.
 int16_t EndTest(ProgramState& state, Frontend& fe, const BoardCounts& counts);
 
-void DecideWinner(ProgramState& state, int p1Captured, int p1Potential, int p2Captured,
-                  int p2Potential);
+void DecideWinner(ProgramState& state, const BoardCounts& counts);
 
 // The sound, the winner or draw message, and for a win the Hall of Fame entry and window.
 void AnnounceResult(ProgramState& state, Frontend& fe);

@@ -42,10 +42,10 @@ void ShowScores(const ProgramState& state, Frontend& fe, const BoardCounts& c) {
     };
     show("LblP1Captured", c.P1Captured);
     show("LblP1Potential", c.P1Potential);
-    show("LblP1Total", c.P1Captured + c.P1Potential);
+    show("LblP1Total", c.Total(1));
     show("LblP2Captured", c.P2Captured);
     show("LblP2Potential", c.P2Potential);
-    show("LblP2Total", c.P2Captured + c.P2Potential);
+    show("LblP2Total", c.Total(2));
     show("LblFree", c.Free);
     show("LblNeutral", c.Neutral);
     show("LblGrandTotal", state.NodeCount);

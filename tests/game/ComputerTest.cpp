@@ -5,8 +5,9 @@
 #include "game/Claim.h"
 #include "game/Computer.h"
 #include "game/EndOfGame.h"
+#include "game/HardRule.h"
 #include "game/LinkIndex.h"
-#include "game/ReferenceScans.h"
+#include "reference/ReferenceScans.h"
 #include "support/RecordingFrontend.h"
 #include "support/TestWebs.h"
 
@@ -42,7 +43,7 @@ ProgramState RandomGame(SplitMix64& dice, int maxNodes) {
 
 bool AnyLegal(const ProgramState& s) {
     for (int i = 1; i <= s.NodeCount; ++i) {
-        if (LegalForComputer(s, static_cast<int16_t>(i))) {
+        if (IsLegalClaim(s, static_cast<int16_t>(i), 2)) {
             return true;
         }
     }
@@ -61,7 +62,7 @@ TEST(Computer, NeverPicksAnIllegalNode) {
                 const int16_t n = ChooseComputerNode(s, difficulty);
                 ASSERT_GE(n, 1);
                 ASSERT_LE(n, s.NodeCount);
-                EXPECT_TRUE(LegalForComputer(s, n))
+                EXPECT_TRUE(IsLegalClaim(s, n, 2))
                     << "difficulty " << difficulty << " chose node " << n;
             }
         }

@@ -8,8 +8,10 @@
 #include "game/Computer.h"
 #include "game/EndOfGame.h"
 #include "game/Expert.h"
+#include "game/ExpertBoard.h"
 #include "game/GameFixture.h"
 #include "game/GameListener.h"
+#include "game/HardRule.h"
 #include "game/LinkIndex.h"
 #include "game/Scoring.h"
 #include "model/NullFrontend.h"
@@ -74,7 +76,7 @@ bool SameBoard(const std::vector<WebNode>& a, const std::vector<WebNode>& b, int
     return true;
 }
 
-// Random two-person games through the real clicks, with the search's board following every claim:
+// Random two-person games through the real clicks, with Expert's board following every claim:
 // the same claims allowed, the same node table, the same counts, the same end, the same best
 // gain of a claim as a plain scan finds, and every claim taken back leaves the board as it was.
 TEST(ExpertRules, SearchBoardFollowsTheTurnFlow) {
@@ -84,15 +86,15 @@ TEST(ExpertRules, SearchBoardFollowsTheTurnFlow) {
         GameFixture g;
         g.Start(nodes, RandomLinks(dice, nodes, 2.5));
         const ProgramState start = g.s;
-        ExpertSearch search(g.s, 1, 0.0, 1000);
+        ExpertBoard board(g.s);
         ProgramState view = start; // counted with the game's own CountBoard
         int plies = 0;
         while (g.s.GameInProgress) {
             SCOPED_TRACE("game " + std::to_string(game) + " ply " + std::to_string(plies));
             const int16_t who = g.s.CurrentPlayer;
             const std::vector<int16_t> legal = TurnFlowClaims(g.s, who);
-            const std::vector<int16_t> tried = search.Claims(who);
-            EXPECT_EQ(search.BestGain(who), PlainBestGain(g.s, who));
+            const std::vector<int16_t> tried = board.Claims(who);
+            EXPECT_EQ(board.BestGain(who), PlainBestGain(g.s, who));
             for (int16_t c : tried) {
                 EXPECT_TRUE(std::count(legal.begin(), legal.end(), c)) << "claim " << c;
             }
@@ -102,35 +104,35 @@ TEST(ExpertRules, SearchBoardFollowsTheTurnFlow) {
                 if (std::count(tried.begin(), tried.end(), c)) {
                     continue;
                 }
-                const std::vector<WebNode> before = search.Nodes();
-                const BoardCounts counts = search.Counts();
-                search.Play(c, who);
-                std::vector<WebNode> after = search.Nodes();
+                const std::vector<WebNode> before = board.Nodes();
+                const BoardCounts counts = board.Counts();
+                board.Play(c, who);
+                std::vector<WebNode> after = board.Nodes();
                 after[c] = before[c];
                 EXPECT_TRUE(SameBoard(before, after, nodes)) << "left out " << c;
-                EXPECT_EQ(search.Counts().P1Captured + search.Counts().P1Potential,
+                EXPECT_EQ(board.Counts().P1Captured + board.Counts().P1Potential,
                           counts.P1Captured + counts.P1Potential);
-                EXPECT_EQ(search.Counts().P2Captured + search.Counts().P2Potential,
+                EXPECT_EQ(board.Counts().P2Captured + board.Counts().P2Potential,
                           counts.P2Captured + counts.P2Potential);
-                search.Unplay();
+                board.Unplay();
             }
             if (legal.empty()) {
                 break; // a web without nodes never ends
             }
             const int16_t pick = legal[static_cast<size_t>(dice.Next() * legal.size())];
             g.Click(pick);
-            search.Play(pick, who);
+            board.Play(pick, who);
             ++plies;
             view.Nodes = g.s.Nodes;
-            ASSERT_TRUE(SameBoard(search.Nodes(), g.s.Nodes, nodes));
-            EXPECT_EQ(search.Counts(), CountBoard(view));
-            EXPECT_EQ(search.Over(), !g.s.GameInProgress);
+            ASSERT_TRUE(SameBoard(board.Nodes(), g.s.Nodes, nodes));
+            EXPECT_EQ(board.Counts(), CountBoard(view));
+            EXPECT_EQ(board.Over(), !g.s.GameInProgress);
         }
         for (; plies > 0; --plies) {
-            search.Unplay();
+            board.Unplay();
         }
-        EXPECT_TRUE(SameBoard(search.Nodes(), start.Nodes, nodes)) << "game " << game;
-        EXPECT_EQ(search.Counts(), CountBoard(start));
+        EXPECT_TRUE(SameBoard(board.Nodes(), start.Nodes, nodes)) << "game " << game;
+        EXPECT_EQ(board.Counts(), CountBoard(start));
     }
 }
 
@@ -464,7 +466,7 @@ TEST(ExpertStrength, SameBoardAndDrawGiveTheSameClaim) {
             ExpertSearch b(g.s, 2, 0.37, budget);
             const ExpertResult ra = a.Run();
             EXPECT_EQ(ra.Node, b.Run().Node);
-            EXPECT_TRUE(LegalFor(g.s, ra.Node, 2));
+            EXPECT_TRUE(IsLegalClaim(g.s, ra.Node, 2));
         }
         ProgramState copy = g.s;
         const uint64_t before = g.s.Random.State();
@@ -487,7 +489,7 @@ TEST(ExpertStrength, StopsWhenAsked) {
     const ExpertResult r = search.Run(&stop);
     EXPECT_TRUE(r.Stopped);
     EXPECT_LT(r.Positions, 1000);
-    EXPECT_TRUE(LegalFor(g.s, r.Node, 2));
+    EXPECT_TRUE(IsLegalClaim(g.s, r.Node, 2));
 }
 
 } // namespace
