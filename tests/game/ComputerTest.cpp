@@ -7,6 +7,8 @@
 #include "game/EndOfGame.h"
 #include "game/HardRule.h"
 #include "game/LinkIndex.h"
+#include "game/TurnFlow.h"
+#include "model/NullFrontend.h"
 #include "reference/ReferenceScans.h"
 #include "support/RecordingFrontend.h"
 #include "support/TestWebs.h"
@@ -64,6 +66,28 @@ TEST(Computer, NeverPicksAnIllegalNode) {
                 ASSERT_LE(n, s.NodeCount);
                 EXPECT_TRUE(IsLegalClaim(s, n, 2))
                     << "difficulty " << difficulty << " chose node " << n;
+            }
+        }
+    }
+}
+
+// The click and the computer go by one rule: in mid-game positions, a click by either player
+// claims a node exactly when every level would count it as a legal claim for that player.
+TEST(Computer, AClickClaimsExactlyTheNodesTheComputerMayClaim) {
+    SplitMix64 dice;
+    for (int game = 0; game < 150; ++game) {
+        ProgramState s = RandomGame(dice, 20);
+        s.GameInProgress = true;
+        s.CurrentSetup = GameSetup{"Ann", "Bob", 1, 2};
+        for (int16_t player = 1; player <= 2; ++player) {
+            for (int16_t n = 1; n <= s.NodeCount; ++n) {
+                ProgramState clicked = s;
+                clicked.CurrentPlayer = player;
+                NullFrontend fe;
+                PlayNodeClick(clicked, fe, n);
+                const bool claimed = clicked.Nodes[n].OwnerColor != s.Nodes[n].OwnerColor;
+                EXPECT_EQ(claimed, IsLegalClaim(s, n, player))
+                    << "game " << game << " player " << player << " node " << n;
             }
         }
     }
