@@ -9,12 +9,12 @@
 
 namespace mesk {
 
-// What stands between a player and a node, checked in this order: the first that applies is the
-// reason a click is refused.
+// What stands between a player and a node. Taken goes before neutral, and neutral before bordering
+// the other player: a click is refused for the first that applies.
 constexpr int16_t NodeOpen = 0;         // claimable if still free
 constexpr int16_t NodeTaken = 1;        // owned by a player (or a neighbour field never written)
-constexpr int16_t NodeNeutral = 3;      // borders both players
 constexpr int16_t NodeBordersOther = 2; // borders the other player
+constexpr int16_t NodeNeutral = 3;      // borders both players
 
 // The one rule for who may claim what, for player 1 or 2.
 int16_t NodeStateFor(const ProgramState& state, int16_t node, int16_t player);
