@@ -4,16 +4,19 @@
 #include <string>
 #include <unordered_map>
 
+#include "game/AlphaBeta.h"
 #include "game/Claim.h"
 #include "game/Computer.h"
 #include "game/EndOfGame.h"
 #include "game/Expert.h"
 #include "game/ExpertBoard.h"
+#include "game/ExpertProof.h"
 #include "game/GameFixture.h"
 #include "game/GameListener.h"
 #include "game/HardRule.h"
 #include "game/LinkIndex.h"
 #include "game/Scoring.h"
+#include "game/SearchBudget.h"
 #include "model/NullFrontend.h"
 
 namespace mesk::testing {
@@ -283,6 +286,52 @@ TEST(ExpertStrength, ProvesTheGamesResultWhenTheBudgetCannotSolveIt) {
         }
     }
     EXPECT_GT(proved, 30) << "the budgets should leave games to prove";
+}
+
+// The proof on its own: asked with room enough, each claim's result for player 2 is the result the
+// plain exhaustive search finds after that claim, and a claim it proves to win does win.
+TEST(ExpertProof, EachClaimsResultIsTheExhaustiveSearchsResult) {
+    SplitMix64 dice;
+    NullFrontend fe;
+    int wins = 0;
+    int others = 0;
+    for (int web = 0; web < 80; ++web) {
+        SCOPED_TRACE("web " + std::to_string(web));
+        GameFixture g;
+        StartAfterRandomOpening(g, dice, 6, 7);
+        if (!g.s.GameInProgress) {
+            continue;
+        }
+        // Player 2's total minus player 1's once player 2 has claimed node, with best play after.
+        auto valueAfter = [&](int16_t node) {
+            ProgramState after = g.s;
+            ClaimNode(after, fe, node, 2);
+            const BoardCounts c = CountBoard(after);
+            return NoFurtherMovesMatter(after, c)
+                       ? (c.P2Captured + c.P2Potential) - (c.P1Captured + c.P1Potential)
+                       : -PlainSolver(after).Value(1);
+        };
+        ExpertBoard board(g.s);
+        SearchBudget budget(1'000'000, nullptr);
+        AlphaBeta search(board, budget);
+        std::vector<ScoredClaim> claims;
+        board.ScoredClaims(2, claims);
+        const ClaimOutcomes proof =
+            ProveOutcomes(search, board, budget, claims, 2, claims.back().Node);
+        ASSERT_TRUE(proof.Done);
+        if (proof.Win != 0) {
+            ++wins;
+            EXPECT_GT(valueAfter(proof.Win), 0) << "claim " << proof.Win;
+            continue;
+        }
+        ++others;
+        for (size_t i = 0; i < claims.size(); ++i) {
+            const int v = valueAfter(claims[i].Node);
+            EXPECT_EQ(proof.Outcomes[i], v > 0 ? 1 : v < 0 ? -1 : 0) << "claim " << claims[i].Node;
+        }
+    }
+    EXPECT_GT(wins, 5);
+    EXPECT_GT(others, 5);
 }
 
 // Where best play cannot win, Expert plays for the other's slip: after these openings red wins
