@@ -26,7 +26,7 @@ using namespace mesk;
 ProgramState AfterFirstClaim(ProgramState s) {
     RebuildLinkIndex(s);
     NullFrontend fe;
-    ClaimNode(s, fe, ChooseNodeFor(s, 3, 1), 1);
+    ClaimNode(s, ChooseNodeFor(s, 3, 1), 1);
     return s;
 }
 

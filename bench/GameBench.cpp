@@ -7,10 +7,10 @@
 #include "game/Computer.h"
 #include "game/EndOfGame.h"
 #include "game/LinkIndex.h"
-#include "game/ReferenceScans.h"
 #include "game/Turn.h"
 #include "model/NullFrontend.h"
 #include "model/ProgramState.h"
+#include "reference/ReferenceScans.h"
 
 namespace {
 

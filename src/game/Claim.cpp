@@ -4,33 +4,34 @@
 
 namespace mesk {
 
-int16_t NodeState(const ProgramState& state, int16_t node, int16_t color) {
+int16_t NodeStateFor(const ProgramState& state, int16_t node, int16_t player) {
+    const WebNode& n = state.Nodes[node];
     // An owned node keeps the neighbour field it had when it was claimed, which would otherwise
     // answer with a message about its neighbours, or with nothing at all.
-    const int16_t owner = state.Nodes[node].OwnerColor;
-    if (owner == state.Player1Color || owner == state.Player2Color) {
+    if (n.OwnerColor == state.Player1Color || n.OwnerColor == state.Player2Color) {
         return NodeTaken;
     }
-    const int16_t nb = state.Nodes[node].NeighborColor;
-    if (nb == state.BothColor) {
+    if (n.NeighborColor == state.BothColor) {
         return NodeNeutral;
     }
-    if (nb == state.Player2Color) {
-        if (state.CurrentPlayer == 2) {
-            return NodeOpen;
-        }
-        return color != state.Player2Color ? NodeBordersOther : NodeOpen;
+    const int16_t own = player == 1 ? state.Player1Color : state.Player2Color;
+    const int16_t other = player == 1 ? state.Player2Color : state.Player1Color;
+    if (n.NeighborColor == other) {
+        return NodeBordersOther;
     }
-    if (nb == state.Player1Color) {
-        if (state.CurrentPlayer == 1) {
-            return NodeOpen;
-        }
-        return color != state.Player1Color ? NodeBordersOther : NodeOpen;
-    }
-    if (nb == FreeColor) {
+    if (n.NeighborColor == own || n.NeighborColor == FreeColor) {
         return NodeOpen;
     }
     return NodeTaken;
+}
+
+int16_t NodeState(const ProgramState& state, int16_t node, int16_t color) {
+    return NodeStateFor(state, node, color == state.Player1Color ? 1 : 2);
+}
+
+bool IsLegalClaim(const ProgramState& state, int16_t node, int16_t player) {
+    return state.Nodes[node].OwnerColor == FreeColor &&
+           NodeStateFor(state, node, player) == NodeOpen;
 }
 
 void MarkLinkedNode(const ProgramState& state, WebNode& other, int16_t color) {
@@ -47,15 +48,10 @@ void MarkLinkedNode(const ProgramState& state, WebNode& other, int16_t color) {
     }
 }
 
-void SpreadClaim(ProgramState& state, Frontend& fe, int16_t node) {
-    SpreadClaimWith(state, node, state.Nodes[node].OwnerColor,
-                    [&fe](int16_t o, const WebNode&) { fe.DrawNode(o); });
-}
-
-void ClaimNode(ProgramState& state, Frontend& fe, int16_t node, int16_t player) {
-    state.Nodes[node].OwnerColor = player == 1 ? state.Player1Color : state.Player2Color;
-    fe.DrawNode(node);
-    SpreadClaim(state, fe, node);
+void ClaimNode(ProgramState& state, int16_t node, int16_t player) {
+    const int16_t color = player == 1 ? state.Player1Color : state.Player2Color;
+    state.Nodes[node].OwnerColor = color;
+    SpreadClaimWith(state, node, color, [](int16_t, const WebNode&) {});
 }
 
 } // namespace mesk

@@ -4,18 +4,24 @@
 #include <cstdint>
 
 #include "game/LinkIndex.h"
-#include "model/Frontend.h"
 #include "model/ProgramState.h"
 
 namespace mesk {
 
-// Node states for the player whose colour is given.
+// What stands between a player and a node. Taken goes before neutral, and neutral before bordering
+// the other player: a click is refused for the first that applies.
 constexpr int16_t NodeOpen = 0;         // claimable if still free
 constexpr int16_t NodeTaken = 1;        // owned by a player (or a neighbour field never written)
 constexpr int16_t NodeBordersOther = 2; // borders the other player
 constexpr int16_t NodeNeutral = 3;      // borders both players
 
+// The one rule for who may claim what, for player 1 or 2.
+int16_t NodeStateFor(const ProgramState& state, int16_t node, int16_t player);
+// The same for the player whose colour is given (the click's player).
 int16_t NodeState(const ProgramState& state, int16_t node, int16_t color);
+// A node player may claim: a free node the rule leaves open. The click and every computer level
+// go by it.
+bool IsLegalClaim(const ProgramState& state, int16_t node, int16_t player);
 
 // What a claim in color does to one node linked to the claimed node: a free node learns that it
 // borders color, and one that now borders both players becomes neutral.
@@ -34,11 +40,7 @@ void SpreadClaimWith(ProgramState& state, int16_t node, int16_t color, Touch&& t
     }
 }
 
-// Every free node linked to the freshly owned node learns that it borders the owner; one that now
-// borders both players becomes neutral. Each linked node is redrawn once per link.
-void SpreadClaim(ProgramState& state, Frontend& fe, int16_t node);
-
-// Gives node to player (1 or 2), draws it and spreads the claim.
-void ClaimNode(ProgramState& state, Frontend& fe, int16_t node, int16_t player);
+// Gives node to player (1 or 2) and spreads the claim.
+void ClaimNode(ProgramState& state, int16_t node, int16_t player);
 
 } // namespace mesk

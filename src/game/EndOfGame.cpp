@@ -34,10 +34,9 @@ bool NoFurtherMovesMatter(ProgramState& state, const BoardCounts& counts) {
     return counts.Free == 0 && CountContestedPairs(state) == 0;
 }
 
-void DecideWinner(ProgramState& state, int p1Captured, int p1Potential, int p2Captured,
-                  int p2Potential) {
-    const int total1 = p1Captured + p1Potential;
-    const int total2 = p2Captured + p2Potential;
+void DecideWinner(ProgramState& state, const BoardCounts& counts) {
+    const int total1 = counts.Total(1);
+    const int total2 = counts.Total(2);
     if (total1 > total2) {
         state.Winner = 1;
         state.WinningScore = static_cast<int16_t>(total1);

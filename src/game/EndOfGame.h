@@ -15,7 +15,6 @@ int32_t CountContestedPairs(ProgramState& state);
 // True when no remaining claim can change the outcome.
 bool NoFurtherMovesMatter(ProgramState& state, const BoardCounts& counts);
 
-void DecideWinner(ProgramState& state, int p1Captured, int p1Potential, int p2Captured,
-                  int p2Potential);
+void DecideWinner(ProgramState& state, const BoardCounts& counts);
 
 } // namespace mesk

@@ -1,22 +1,20 @@
 #pragma once
-// Expert: the computer that looks ahead. An alpha-beta search over claims, both sides' replies
-// considered, with iterative deepening, a transposition table keyed on the claimed nodes, moves
-// tried in the order of Hard's score, and a solve to the end of the game once it is within reach.
-// Where the budget runs out before the solve, it still proves, when it can, which claims win, draw
-// or lose. Where best play would beat it or hold it to a draw, it keeps what best play allows and
-// among those claims plays the one that gives a player of Hard's rule the most chances to slip.
+// Expert: the computer that looks ahead. A search over claims (game/AlphaBeta), both sides'
+// replies considered, solves the game outright once it is within reach. Where the budget runs out
+// before the solve, it still proves, when it can, which claims win, draw or lose
+// (game/ExpertProof). Where best play would beat it or hold it to a draw, it keeps what best play
+// allows and among those claims plays the one that gives a player of Hard's rule the most chances
+// to slip (game/SlipChances).
 //
-// The search plays on a private copy of the board with the game's own rules (the claim and its
-// spreading, the counts, the end test), so it can run on another thread while the window lives.
-// Its effort is a budget of positions, never a time, and ties between equal best claims are broken
-// by one draw from the game's random stream: a game replays exactly on any machine.
+// All of it plays on a private copy of the board with the game's own rules (game/ExpertBoard), so
+// it can run on another thread while the window lives. Its effort is a budget of positions, never
+// a time, and ties between equal best claims are broken by one draw from the game's random
+// stream: a game replays exactly on any machine.
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
-#include "game/Scoring.h"
 #include "model/ProgramState.h"
 
 namespace mesk {
@@ -32,9 +30,7 @@ int64_t ExpertBudgetFor(const ProgramState& state);
 
 struct ExpertResult {
     int16_t Node = 0;      // the chosen claim; 0 when the player has no legal node
-    int32_t Value = 0;     // the player's total minus the other's, as far as the search saw
-    int Depth = 0;         // claims ahead in the last complete iteration
-    bool Solved = false;   // the value is the game's exact value
+    bool Solved = false;   // the search saw every game to its end
     bool Proved = false;   // Outcome is the game's result against best play
     int Outcome = 0;       // when proved: 1 a win for the player, 0 a draw, -1 a loss
     int64_t Positions = 0; // positions visited
@@ -53,19 +49,6 @@ class ExpertSearch {
     // Searches until solved, out of budget, or stop becomes true (then the best claim found so
     // far, or Hard's first choice, is returned with Stopped set).
     ExpertResult Run(const std::atomic<bool>* stop = nullptr);
-
-    // The search's own board, for tests that hold its rules to the turn flow's: a claim by who,
-    // taking it back again, the counts and node table as the search keeps them, its end test, and
-    // the claims it would try (claims that change nothing but their own node stand as one).
-    void Play(int16_t node, int16_t who);
-    void Unplay();
-    BoardCounts Counts() const;
-    const std::vector<WebNode>& Nodes() const;
-    bool Over();
-    std::vector<int16_t> Claims(int16_t who);
-    // What who's best claim would take at once, as a position the search goes no deeper into
-    // counts it.
-    int32_t BestGain(int16_t who);
 
   private:
     struct Impl;

@@ -138,8 +138,7 @@ TurnWait Turn::ComputerClaim(int16_t node) {
 
 void Turn::Decide() {
     listener_.Over();
-    DecideWinner(state_, counts_.P1Captured, counts_.P1Potential, counts_.P2Captured,
-                 counts_.P2Potential);
+    DecideWinner(state_, counts_);
 }
 
 TurnWait Turn::Announce() {

@@ -119,8 +119,8 @@ Conversion ConvertInFull(std::string_view text, long& value) {
 // Takes values one at a time from the bytes in a single pass, counting lines for messages.
 class ValueReader {
   public:
-    ValueReader(std::string_view text, bool fastPath)
-        : next_(text.data()), end_(text.data() + text.size()), fastPath_(fastPath) {
+    explicit ValueReader(std::string_view text)
+        : next_(text.data()), end_(text.data() + text.size()) {
         // Editors that save "UTF-8 with BOM" put three bytes before the first value.
         if (text.substr(0, 3) == "\xEF\xBB\xBF") {
             next_ += 3;
@@ -139,8 +139,7 @@ class ValueReader {
         // a sign "+", a fraction, an overflow or a fault are left to the full rule. The fast path
         // takes a number only where the full rule would read the same one: the digits must end
         // the value, so "13.5" or "1e3" go to the full rule in every position, the last included.
-        if (fastPath_ &&
-            (IsDigit(*start) || (*start == '-' && start + 1 != end_ && IsDigit(start[1])))) {
+        if (IsDigit(*start) || (*start == '-' && start + 1 != end_ && IsDigit(start[1]))) {
             int v = 0;
             const auto [end, error] = std::from_chars(start, end_, v);
             if (error == std::errc() &&
@@ -232,7 +231,6 @@ class ValueReader {
 
     const char* next_;
     const char* end_;
-    bool fastPath_;
     int line_ = 1;
     bool first_ = true;
     std::string error_;
@@ -244,8 +242,8 @@ WebParseResult Fail(const std::string& error) {
     return result;
 }
 
-WebParseResult Parse(std::string_view text, bool fastPath) {
-    ValueReader reader(text, fastPath);
+WebParseResult Parse(std::string_view text) {
+    ValueReader reader(text);
     long header[4] = {};
     const ValueName::Kind headerNames[4] = {ValueName::NodeCount, ValueName::LinkCount,
                                             ValueName::OffsetY, ValueName::OffsetX};
@@ -315,11 +313,7 @@ WebParseResult Parse(std::string_view text, bool fastPath) {
 } // namespace
 
 WebParseResult ParseWeb(std::string_view text) {
-    return Parse(text, true);
-}
-
-WebParseResult ParseWebReference(std::string_view text) {
-    return Parse(text, false);
+    return Parse(text);
 }
 
 WebParseResult ParseWeb(std::istream& in) {

@@ -39,9 +39,6 @@ struct WebParseResult {
 // ignored. Rejected: text that ends early, a value that is not a number or lies outside the signed
 // 16-bit range (also once the offsets are added), a negative count, a link end outside the nodes.
 WebParseResult ParseWeb(std::string_view text);
-// The same reader with every value taken by the full rule: the plain reference that ParseWeb's
-// fast path for whole numbers must always agree with, result and message alike.
-WebParseResult ParseWebReference(std::string_view text);
 // Reads the stream whole into memory, then parses it as above; a read error leaves the stream bad.
 WebParseResult ParseWeb(std::istream& in);
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "FuzzTargets.h"
+#include "reference/PlainWebReader.h"
 #include "web/WebFormat.h"
 
 namespace mesk::fuzz {
@@ -68,7 +69,7 @@ int FuzzWebReader(const uint8_t* data, size_t size) {
 // rule: the same acceptance, the same message, the same web, whatever the bytes.
 int FuzzWebFastPath(const uint8_t* data, size_t size) {
     const WebParseResult fast = ParseWeb(Text(data, size));
-    const WebParseResult plain = ParseWebReference(Text(data, size));
+    const WebParseResult plain = reference::ParseWeb(Text(data, size));
     FuzzCheck(fast.Ok == plain.Ok, "the fast path and the full rule agree on acceptance");
     FuzzCheck(fast.Error == plain.Error, "the fast path and the full rule give the same message");
     FuzzCheck(!fast.Ok || !plain.Ok ||

@@ -5,8 +5,11 @@
 #include "game/Claim.h"
 #include "game/Computer.h"
 #include "game/EndOfGame.h"
+#include "game/HardRule.h"
 #include "game/LinkIndex.h"
-#include "game/ReferenceScans.h"
+#include "game/Turn.h"
+#include "model/NullFrontend.h"
+#include "reference/ReferenceScans.h"
 #include "support/RecordingFrontend.h"
 #include "support/TestWebs.h"
 
@@ -33,7 +36,7 @@ ProgramState RandomGame(SplitMix64& dice, int maxNodes) {
         const int16_t n = static_cast<int16_t>(1 + dice.Next() * nodes);
         s.CurrentPlayer = dice.Next() < 0.5 ? 1 : 2;
         if (s.Nodes[n].OwnerColor == FreeColor && NodeState(s, n, CurrentColor(s)) == NodeOpen) {
-            ClaimNode(s, fe, n, s.CurrentPlayer);
+            ClaimNode(s, n, s.CurrentPlayer);
         }
     }
     s.CurrentPlayer = 1;
@@ -42,7 +45,7 @@ ProgramState RandomGame(SplitMix64& dice, int maxNodes) {
 
 bool AnyLegal(const ProgramState& s) {
     for (int i = 1; i <= s.NodeCount; ++i) {
-        if (LegalForComputer(s, static_cast<int16_t>(i))) {
+        if (IsLegalClaim(s, static_cast<int16_t>(i), 2)) {
             return true;
         }
     }
@@ -61,8 +64,31 @@ TEST(Computer, NeverPicksAnIllegalNode) {
                 const int16_t n = ChooseComputerNode(s, difficulty);
                 ASSERT_GE(n, 1);
                 ASSERT_LE(n, s.NodeCount);
-                EXPECT_TRUE(LegalForComputer(s, n))
+                EXPECT_TRUE(IsLegalClaim(s, n, 2))
                     << "difficulty " << difficulty << " chose node " << n;
+            }
+        }
+    }
+}
+
+// The click and the computer go by one rule: in mid-game positions, a click by either player
+// claims a node exactly when every level would count it as a legal claim for that player.
+TEST(Computer, AClickClaimsExactlyTheNodesTheComputerMayClaim) {
+    SplitMix64 dice;
+    for (int game = 0; game < 150; ++game) {
+        ProgramState s = RandomGame(dice, 20);
+        s.GameInProgress = true;
+        s.CurrentSetup = GameSetup{"Ann", "Bob", 1, 2};
+        for (int16_t player = 1; player <= 2; ++player) {
+            for (int16_t n = 1; n <= s.NodeCount; ++n) {
+                ProgramState clicked = s;
+                clicked.CurrentPlayer = player;
+                TurnListener quiet;
+                Turn turn(clicked, quiet);
+                PressAtOnce(clicked, turn, n);
+                const bool claimed = clicked.Nodes[n].OwnerColor != s.Nodes[n].OwnerColor;
+                EXPECT_EQ(claimed, IsLegalClaim(s, n, player))
+                    << "game " << game << " player " << player << " node " << n;
             }
         }
     }
@@ -78,7 +104,7 @@ TEST(Computer, EasyNeverTakesANodeBorderingThePersonEvenWhenMostDo) {
     }
     PutWeb(s, 10, links);
     s.CurrentPlayer = 1;
-    ClaimNode(s, fe, 1, 1);
+    ClaimNode(s, 1, 1);
     for (int draw = 0; draw < 200; ++draw) {
         EXPECT_EQ(ChooseComputerNode(s, 1), 10);
     }
@@ -89,12 +115,12 @@ TEST(Computer, MediumTakesANodeBorderingNobodyBeforeOneBorderingItself) {
     RecordingFrontend fe;
     // Blue 1 makes 2 and 3 border the computer (score 4); 4 borders nobody (score 5).
     PutWeb(s, 4, {{1, 2}, {1, 3}});
-    ClaimNode(s, fe, 1, 2);
+    ClaimNode(s, 1, 2);
     for (int draw = 0; draw < 100; ++draw) {
         EXPECT_EQ(ChooseComputerNode(s, 2), 4);
     }
     // With no score-5 node left, a score-4 node is taken.
-    ClaimNode(s, fe, 4, 1);
+    ClaimNode(s, 4, 1);
     const int16_t n = ChooseComputerNode(s, 2);
     EXPECT_TRUE(n == 2 || n == 3);
 }
@@ -104,7 +130,7 @@ TEST(Computer, HardPrefersNodesNextToFreeNodesBorderingThePerson) {
     RecordingFrontend fe;
     // Red 1 borders 2 and 3. Node 4 links to 2 and 3 (+3 +3); node 5 links to 6 and 7 (+2 +2).
     PutWeb(s, 7, {{1, 2}, {1, 3}, {4, 2}, {4, 3}, {5, 6}, {5, 7}});
-    ClaimNode(s, fe, 1, 1);
+    ClaimNode(s, 1, 1);
     EXPECT_EQ(ComputerNodeScore(s, 4, 3), 11);
     EXPECT_EQ(ComputerNodeScore(s, 5, 3), 9);
     EXPECT_EQ(ComputerNodeScore(s, 4, 2), 5);
@@ -118,7 +144,7 @@ TEST(Computer, HardCountsEveryLinkIncludingSelfLinksAndRepeats) {
     RecordingFrontend fe;
     // 1 links to itself once and to 2 twice; 3 is blue so 2 borders the computer (+1 per link).
     PutWeb(s, 3, {{1, 1}, {1, 2}, {2, 1}, {2, 3}});
-    ClaimNode(s, fe, 3, 2);
+    ClaimNode(s, 3, 2);
     // Node 1: base 5, itself free bordering nobody +2, node 2 twice +1 +1.
     EXPECT_EQ(ComputerNodeScore(s, 1, 3), 9);
 }
@@ -223,7 +249,8 @@ TEST(Computer, IndexedScansAgreeWithThePlainScans) {
             const int16_t color = s.Nodes[n].NeighborColor == 12 ? 12 : 9;
             s.Nodes[n].OwnerColor = color;
             plain.Nodes[n].OwnerColor = color;
-            SpreadClaim(s, fe, n);
+            SpreadClaimWith(s, n, color,
+                            [&fe](int16_t o, const WebNode&) { fe.DrawNode(o); });
             reference::SpreadClaim(plain, plainFe, n);
             ASSERT_EQ(fe.Events, plainFe.Events);
             for (int i = 1; i <= s.NodeCount; ++i) {

@@ -4,13 +4,18 @@
 #include <string>
 #include <unordered_map>
 
+#include "game/AlphaBeta.h"
 #include "game/Claim.h"
 #include "game/Computer.h"
 #include "game/EndOfGame.h"
 #include "game/Expert.h"
+#include "game/ExpertBoard.h"
+#include "game/ExpertProof.h"
 #include "game/GameFixture.h"
+#include "game/HardRule.h"
 #include "game/LinkIndex.h"
 #include "game/Scoring.h"
+#include "game/SearchBudget.h"
 #include "model/NullFrontend.h"
 
 namespace mesk::testing {
@@ -73,7 +78,7 @@ bool SameBoard(const std::vector<WebNode>& a, const std::vector<WebNode>& b, int
     return true;
 }
 
-// Random two-person games through the real clicks, with the search's board following every claim:
+// Random two-person games through the real clicks, with Expert's board following every claim:
 // the same claims allowed, the same node table, the same counts, the same end, the same best
 // gain of a claim as a plain scan finds, and every claim taken back leaves the board as it was.
 TEST(ExpertRules, SearchBoardFollowsTheTurnFlow) {
@@ -83,15 +88,15 @@ TEST(ExpertRules, SearchBoardFollowsTheTurnFlow) {
         GameFixture g;
         g.Start(nodes, RandomLinks(dice, nodes, 2.5));
         const ProgramState start = g.s;
-        ExpertSearch search(g.s, 1, 0.0, 1000);
+        ExpertBoard board(g.s);
         ProgramState view = start; // counted with the game's own CountBoard
         int plies = 0;
         while (g.s.GameInProgress) {
             SCOPED_TRACE("game " + std::to_string(game) + " ply " + std::to_string(plies));
             const int16_t who = g.s.CurrentPlayer;
             const std::vector<int16_t> legal = TurnFlowClaims(g.s, who);
-            const std::vector<int16_t> tried = search.Claims(who);
-            EXPECT_EQ(search.BestGain(who), PlainBestGain(g.s, who));
+            const std::vector<int16_t> tried = board.Claims(who);
+            EXPECT_EQ(board.BestGain(who), PlainBestGain(g.s, who));
             for (int16_t c : tried) {
                 EXPECT_TRUE(std::count(legal.begin(), legal.end(), c)) << "claim " << c;
             }
@@ -101,35 +106,35 @@ TEST(ExpertRules, SearchBoardFollowsTheTurnFlow) {
                 if (std::count(tried.begin(), tried.end(), c)) {
                     continue;
                 }
-                const std::vector<WebNode> before = search.Nodes();
-                const BoardCounts counts = search.Counts();
-                search.Play(c, who);
-                std::vector<WebNode> after = search.Nodes();
+                const std::vector<WebNode> before = board.Nodes();
+                const BoardCounts counts = board.Counts();
+                board.Play(c, who);
+                std::vector<WebNode> after = board.Nodes();
                 after[c] = before[c];
                 EXPECT_TRUE(SameBoard(before, after, nodes)) << "left out " << c;
-                EXPECT_EQ(search.Counts().P1Captured + search.Counts().P1Potential,
+                EXPECT_EQ(board.Counts().P1Captured + board.Counts().P1Potential,
                           counts.P1Captured + counts.P1Potential);
-                EXPECT_EQ(search.Counts().P2Captured + search.Counts().P2Potential,
+                EXPECT_EQ(board.Counts().P2Captured + board.Counts().P2Potential,
                           counts.P2Captured + counts.P2Potential);
-                search.Unplay();
+                board.Unplay();
             }
             if (legal.empty()) {
                 break; // a web without nodes never ends
             }
             const int16_t pick = legal[static_cast<size_t>(dice.Next() * legal.size())];
             g.Click(pick);
-            search.Play(pick, who);
+            board.Play(pick, who);
             ++plies;
             view.Nodes = g.s.Nodes;
-            ASSERT_TRUE(SameBoard(search.Nodes(), g.s.Nodes, nodes));
-            EXPECT_EQ(search.Counts(), CountBoard(view));
-            EXPECT_EQ(search.Over(), !g.s.GameInProgress);
+            ASSERT_TRUE(SameBoard(board.Nodes(), g.s.Nodes, nodes));
+            EXPECT_EQ(board.Counts(), CountBoard(view));
+            EXPECT_EQ(board.Over(), !g.s.GameInProgress);
         }
         for (; plies > 0; --plies) {
-            search.Unplay();
+            board.Unplay();
         }
-        EXPECT_TRUE(SameBoard(search.Nodes(), start.Nodes, nodes)) << "game " << game;
-        EXPECT_EQ(search.Counts(), CountBoard(start));
+        EXPECT_TRUE(SameBoard(board.Nodes(), start.Nodes, nodes)) << "game " << game;
+        EXPECT_EQ(board.Counts(), CountBoard(start));
     }
 }
 
@@ -177,7 +182,7 @@ class PlainSolver {
   private:
     int After(int16_t n, int16_t who) {
         const std::vector<WebNode> saved = s_.Nodes;
-        ClaimNode(s_, fe_, n, who);
+        ClaimNode(s_, n, who);
         const BoardCounts c = CountBoard(s_);
         const int v = NoFurtherMovesMatter(s_, c)
                           ? (c.P1Captured + c.P1Potential) - (c.P2Captured + c.P2Potential)
@@ -256,7 +261,7 @@ TEST(ExpertStrength, ProvesTheGamesResultWhenTheBudgetCannotSolveIt) {
             ++proved;
             ASSERT_EQ(r.Outcome, value > 0 ? 1 : value < 0 ? -1 : 0) << "budget " << budget;
             ProgramState after = g.s;
-            ClaimNode(after, fe, r.Node, 2);
+            ClaimNode(after, r.Node, 2);
             const BoardCounts c = CountBoard(after);
             const int claimed = NoFurtherMovesMatter(after, c) ? (c.P2Captured + c.P2Potential) -
                                                                      (c.P1Captured + c.P1Potential)
@@ -268,6 +273,52 @@ TEST(ExpertStrength, ProvesTheGamesResultWhenTheBudgetCannotSolveIt) {
         }
     }
     EXPECT_GT(proved, 30) << "the budgets should leave games to prove";
+}
+
+// The proof on its own: asked with room enough, each claim's result for player 2 is the result the
+// plain exhaustive search finds after that claim, and a claim it proves to win does win.
+TEST(ExpertProof, EachClaimsResultIsTheExhaustiveSearchsResult) {
+    SplitMix64 dice;
+    NullFrontend fe;
+    int wins = 0;
+    int others = 0;
+    for (int web = 0; web < 80; ++web) {
+        SCOPED_TRACE("web " + std::to_string(web));
+        GameFixture g;
+        StartAfterRandomOpening(g, dice, 6, 7);
+        if (!g.s.GameInProgress) {
+            continue;
+        }
+        // Player 2's total minus player 1's once player 2 has claimed node, with best play after.
+        auto valueAfter = [&](int16_t node) {
+            ProgramState after = g.s;
+            ClaimNode(after, node, 2);
+            const BoardCounts c = CountBoard(after);
+            return NoFurtherMovesMatter(after, c)
+                       ? (c.P2Captured + c.P2Potential) - (c.P1Captured + c.P1Potential)
+                       : -PlainSolver(after).Value(1);
+        };
+        ExpertBoard board(g.s);
+        SearchBudget budget(1'000'000, nullptr);
+        AlphaBeta search(board, budget);
+        std::vector<ScoredClaim> claims;
+        board.ScoredClaims(2, claims);
+        const ClaimOutcomes proof =
+            ProveOutcomes(search, board, budget, claims, 2, claims.back().Node);
+        ASSERT_TRUE(proof.Done);
+        if (proof.Win != 0) {
+            ++wins;
+            EXPECT_GT(valueAfter(proof.Win), 0) << "claim " << proof.Win;
+            continue;
+        }
+        ++others;
+        for (size_t i = 0; i < claims.size(); ++i) {
+            const int v = valueAfter(claims[i].Node);
+            EXPECT_EQ(proof.Outcomes[i], v > 0 ? 1 : v < 0 ? -1 : 0) << "claim " << claims[i].Node;
+        }
+    }
+    EXPECT_GT(wins, 5);
+    EXPECT_GT(others, 5);
 }
 
 // Where best play cannot win, Expert plays for the other's slip: after these openings red wins
@@ -289,7 +340,7 @@ TEST(ExpertStrength, PlaysForAPlainPlayersSlipInALostGame) {
         g.Start(c.nodes, c.links, 1, ExpertDifficulty);
         ProgramState after = g.s;
         NullFrontend fe;
-        ClaimNode(after, fe, static_cast<int16_t>(c.opening), 1);
+        ClaimNode(after, static_cast<int16_t>(c.opening), 1);
         ASSERT_GT(PlainSolver(after).Value(2), 0) << "red should win against best play";
         g.Click(c.opening);
         while (g.s.GameInProgress) {
@@ -308,7 +359,7 @@ double PlainChances(ProgramState& s, int16_t who);
 double PlainChancesAfter(ProgramState& s, int16_t node, int16_t who) {
     NullFrontend fe;
     const std::vector<WebNode> saved = s.Nodes;
-    ClaimNode(s, fe, node, who);
+    ClaimNode(s, node, who);
     const BoardCounts c = CountBoard(s);
     const int margin = (c.P2Captured + c.P2Potential) - (c.P1Captured + c.P1Potential);
     const double v = !NoFurtherMovesMatter(s, c) ? PlainChances(s, static_cast<int16_t>(3 - who))
@@ -448,7 +499,7 @@ TEST(ExpertStrength, SameBoardAndDrawGiveTheSameClaim) {
             ExpertSearch b(g.s, 2, 0.37, budget);
             const ExpertResult ra = a.Run();
             EXPECT_EQ(ra.Node, b.Run().Node);
-            EXPECT_TRUE(LegalFor(g.s, ra.Node, 2));
+            EXPECT_TRUE(IsLegalClaim(g.s, ra.Node, 2));
         }
         ProgramState copy = g.s;
         const uint64_t before = g.s.Random.State();
@@ -471,7 +522,7 @@ TEST(ExpertStrength, StopsWhenAsked) {
     const ExpertResult r = search.Run(&stop);
     EXPECT_TRUE(r.Stopped);
     EXPECT_LT(r.Positions, 1000);
-    EXPECT_TRUE(LegalFor(g.s, r.Node, 2));
+    EXPECT_TRUE(IsLegalClaim(g.s, r.Node, 2));
 }
 
 } // namespace

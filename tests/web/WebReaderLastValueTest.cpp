@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Random.h"
+#include "reference/PlainWebReader.h"
 #include "web/WebFormat.h"
 
 namespace mesk {
@@ -59,7 +60,7 @@ TEST(WebReaderLastValue, TheCasesOnceReadDifferentlyAtTheEnd) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Outcome(ParseWeb(c.text)), c.expected) << c.text;
-        EXPECT_EQ(Outcome(ParseWebReference(c.text)), c.expected) << c.text;
+        EXPECT_EQ(Outcome(reference::ParseWeb(c.text)), c.expected) << c.text;
     }
 }
 
@@ -97,7 +98,7 @@ TEST(WebReaderLastValue, AGeneratedTokenInAnyPositionReadsAsTheFullRuleReadsIt) 
                 text += i == position ? token : web[i];
             }
             text += ends[static_cast<size_t>(round) % ends.size()];
-            ASSERT_EQ(Outcome(ParseWeb(text)), Outcome(ParseWebReference(text)))
+            ASSERT_EQ(Outcome(ParseWeb(text)), Outcome(reference::ParseWeb(text)))
                 << "token \"" << token << "\" at position " << position << " in:\n"
                 << text;
             ++compared;

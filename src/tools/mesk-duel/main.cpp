@@ -186,8 +186,8 @@ int main(int argc, char** argv) {
                 moves += std::to_string(n);
                 mesk::PressAtOnce(state, turn, n);
             }
-            const int total1 = counts.Last.P1Captured + counts.Last.P1Potential;
-            const int total2 = counts.Last.P2Captured + counts.Last.P2Potential;
+            const int total1 = counts.Last.Total(1);
+            const int total2 = counts.Last.Total(2);
             const char* result = total1 > total2 ? "p1" : total1 < total2 ? "p2" : "draw";
             (total1 > total2 ? wins1 : total1 < total2 ? wins2 : draws) += 1;
             std::cout << state.WebTitle << ' ' << seed << ' ' << total1 << ' ' << total2 << ' '

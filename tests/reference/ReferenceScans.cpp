@@ -1,4 +1,4 @@
-#include "game/ReferenceScans.h"
+#include "reference/ReferenceScans.h"
 
 #include "game/Claim.h"
 
