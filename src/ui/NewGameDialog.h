@@ -9,7 +9,7 @@
 
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
-#include "services/NewGameSetup.h"
+#include "app/NewGameSetup.h"
 
 class QComboBox;
 class QGroupBox;

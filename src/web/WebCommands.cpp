@@ -20,11 +20,6 @@ FileDialogSettings WebDialog(const std::string& title) {
     return settings;
 }
 
-std::string FileNamePart(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // What follows a successful load: the web's path, its changed flag, the caption and the picture.
 // `before` is the web the load replaces, kept as one undo step; a web opened at start-up replaces
 // nothing the player made, so it has none.
@@ -52,7 +47,7 @@ std::string AskOpenFileName(ProgramState& state, Frontend& fe, const std::string
     settings.FileMustExist = true;
     const std::string chosen = fe.OpenFileDialog(settings);
     if (!chosen.empty()) {
-        state.WebTitle = ForceWebExtension(FileNamePart(chosen));
+        state.WebTitle = WebName(chosen);
     }
     return WebFilePath(chosen);
 }
@@ -114,7 +109,7 @@ bool OpenWebFile(ProgramState& state, Frontend& fe, const std::string& path) {
     if (!LoadWeb(state, fe, path)) {
         return false;
     }
-    state.WebTitle = ForceWebExtension(FileNamePart(path));
+    state.WebTitle = WebName(path);
     ShowLoadedWeb(state, fe, path, nullptr);
     return true;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // A game started on a small web through the real StartNewGame, with the recording front end
-// standing in for the new-game dialog.
+// standing in for the new-game dialog and starting the game as its Ok does.
 
 #include "game/TurnFlow.h"
 #include "model/ProgramState.h"
 #include "support/RecordingFrontend.h"
+#include "support/ScratchFolder.h"
+#include "support/StartOnWeb.h"
 #include "support/TestWebs.h"
 
 namespace mesk::testing {
@@ -12,6 +14,7 @@ namespace mesk::testing {
 struct GameFixture {
     ProgramState s;
     RecordingFrontend fe;
+    ScratchFolder folder{"mesk-game"};
 
     GameFixture() {
         s.Player1MoveSound = "p1.wav";
@@ -23,12 +26,11 @@ struct GameFixture {
     // Starts a game through the menu's New; the events of the start are dropped.
     void Start(int nodes, const LinkList& links, int players = 2, int difficulty = 1) {
         fe.NewGameDialog = [this, nodes, links, players, difficulty] {
-            s.CurrentSetup =
-                GameSetup{"Ann", players == 1 ? "The Computer" : "Bob",
-                          static_cast<int16_t>(difficulty), static_cast<int16_t>(players)};
-            s.WebPath = "/webs/test.web";
-            s.WebTitle = "test.web";
             PutWeb(s, nodes, links);
+            StartGameOnTables(s, folder.Path("test.web"),
+                              GameSetup{"Ann", players == 1 ? "The Computer" : "Bob",
+                                        static_cast<int16_t>(difficulty),
+                                        static_cast<int16_t>(players)});
         };
         StartNewGame(s, fe);
         fe.NewGameDialog = nullptr;

@@ -17,7 +17,7 @@
 
 #include "app/ModeSwitch.h"
 #include "services/HallOfFame.h"
-#include "services/NewGameSetup.h"
+#include "app/NewGameSetup.h"
 #include "services/qt/SafeFile.h"
 #include "support/ScratchFolder.h"
 #include "ui/MainWindow.h" // QtFrontend holds a QPointer to it

@@ -107,8 +107,8 @@ struct ShownNewGame {
 
     ShownNewGame() {
         dialog.Session().PlayerFile = dir.filePath("Player.dat").toStdString();
-        dialog.Session().LoadWebFile = [](ProgramState&, Frontend&, const std::string&) {
-            return true;
+        dialog.Session().StartGameOn = [](ProgramState&, const std::string&, const GameSetup&) {
+            return GameStartResult{true, "", "", MsgIcon::None};
         };
         fe.FileAnswers.push_back("/webs/spiral.web");
         dialog.Load();

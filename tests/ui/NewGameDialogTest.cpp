@@ -32,7 +32,7 @@ template <class T> T* Find(QWidget& parent, const char* name, int index = -1) {
 }
 
 // Several openings of the dialog within one run, with the names file in a scratch folder and a
-// web reader that accepts every file.
+// game start that accepts every web.
 struct DialogRun {
     QTemporaryDir dir;
     ProgramState state;
@@ -44,8 +44,8 @@ struct DialogRun {
     std::unique_ptr<NewGameDialog> Open(const std::string& web = "/webs/spiral.web") {
         auto dialog = std::make_unique<NewGameDialog>(state, fe);
         dialog->Session().PlayerFile = PlayerFile();
-        dialog->Session().LoadWebFile = [](ProgramState&, Frontend&, const std::string&) {
-            return true;
+        dialog->Session().StartGameOn = [](ProgramState&, const std::string&, const GameSetup&) {
+            return GameStartResult{true, "", "", MsgIcon::None};
         };
         fe.FileAnswers.push_back(web);
         if (!dialog->Load()) {
@@ -180,7 +180,9 @@ TEST(NewGameDialog, NamesFileLivesInTheFolderForWrittenFiles) {
     run.state.WriteFolder = run.dir.path().toStdString();
     std::ofstream(run.PlayerFile(), std::ios::binary) << "Ann\r\n";
     NewGameDialog d(run.state, run.fe);
-    d.Session().LoadWebFile = [](ProgramState&, Frontend&, const std::string&) { return true; };
+    d.Session().StartGameOn = [](ProgramState&, const std::string&, const GameSetup&) {
+        return GameStartResult{true, "", "", MsgIcon::None};
+    };
     run.fe.FileAnswers.push_back("/webs/spiral.web");
     ASSERT_TRUE(d.Load());
     ASSERT_EQ(Box(d, 1)->count(), 1);

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "services/NewGameSetup.h"
+#include "app/NewGameSetup.h"
 #include "support/RecordingFrontend.h"
 #include "support/ScratchFolder.h"
 #include "web/WebFile.h"
@@ -13,20 +13,19 @@ namespace {
 
 using testing::RecordingFrontend;
 
-// A session in a scratch folder whose web reader only records the path it was given.
+// A session in a scratch folder whose game start only records the web it was given.
 struct Fixture {
     QTemporaryDir dir;
     ProgramState state;
     RecordingFrontend fe;
     NewGameSession session;
     std::vector<std::string> loaded;
-    bool loadSucceeds = true;
 
     Fixture() {
         session.PlayerFile = dir.filePath("Player.dat").toStdString();
-        session.LoadWebFile = [this](ProgramState&, Frontend&, const std::string& path) {
+        session.StartGameOn = [this](ProgramState&, const std::string& path, const GameSetup&) {
             loaded.push_back(path);
-            return loadSucceeds;
+            return GameStartResult{true, "", "", MsgIcon::None};
         };
     }
     SessionStart Start(const std::string& answer = "/webs/spiral.web") {
@@ -204,18 +203,23 @@ TEST(NewGameSetup, FailedSaveOfNamesIsReportedAndTheGameStillStarts) {
     EXPECT_EQ(f.state.CurrentSetup.Player1Name, "Ann");
 }
 
-TEST(NewGameSetup, WebThatFailsToLoadStartsNoGame) {
+TEST(NewGameSetup, WebThatFailsToLoadIsReportedAndStartsNoGame) {
     Fixture f;
-    f.Start();
-    f.loadSucceeds = false;
+    f.session.StartGameOn = StartGame; // the real start
+    const std::string path = f.dir.filePath("GONE.web").toStdString();
+    f.Start(path);
     EXPECT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", ""));
+    EXPECT_EQ(f.Messages(),
+              std::vector<std::string>{"Message[Mesk Error|Exclamation] The web file \"" + path +
+                                       "\" was not loaded.\r\nThe file cannot be opened."});
     EXPECT_TRUE(f.state.WebPath.empty());
+    EXPECT_FALSE(f.state.GameInProgress);
 }
 
 // A node off the map can never be pressed, so a game on such a web could never end.
 TEST(NewGameSetup, WebWithANodeOffTheMapIsRefusedByNameAndStartsNoGame) {
     Fixture f;
-    f.session.LoadWebFile = LoadWeb; // the real reader
+    f.session.StartGameOn = StartGame; // the real start
     const std::string path = f.dir.filePath("WIDE.WEB").toStdString();
     // Node 2 lies on the map as written but the header's offsets (Y first, then X) shift its
     // clickable square (the centre, 6 pixels either way) clear off it; node 3 is shifted only
@@ -242,16 +246,13 @@ TEST(NewGameSetup, WebWithANodeOffTheMapIsRefusedByNameAndStartsNoGame) {
         Fixture g;
         g.state.MapWidth = size.width;
         g.state.MapHeight = size.height;
-        g.session.LoadWebFile = [](ProgramState& s, Frontend&, const std::string&) {
-            s.Nodes.assign(1, WebNode{});
-            s.Nodes.push_back(WebNode{0, 0, FreeColor, FreeColor});
-            s.Nodes.push_back(WebNode{700, 338, FreeColor, FreeColor});
-            s.NodeCount = 2;
-            return true;
-        };
-        g.Start();
+        g.session.StartGameOn = StartGame;
+        const std::string web = g.dir.filePath("EDGE.web").toStdString();
+        std::ofstream(web, std::ios::binary) << "2 0 0 0\n0 0\n700 338\n";
+        g.Start(web);
         ASSERT_TRUE(AcceptSetup(g.session, g.state, g.fe, "Ann", ""));
         EXPECT_EQ(g.state.WebPath.empty(), size.refused) << size.width;
+        EXPECT_EQ(g.state.GameInProgress, !size.refused) << size.width;
         EXPECT_EQ(g.Messages().size(), size.refused ? 1u : 0u) << size.width;
     }
 }
