@@ -60,7 +60,7 @@ std::string ChoosePlayers(GameSetup& setup, int index) {
     return setup.Player2Name == ComputerPlayerName ? std::string() : setup.Player2Name;
 }
 
-bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe,
+bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe, FileStore& store,
                  const std::string& player1, const std::string& player2) {
     GameSetup& setup = session.DialogSetup;
     if (player1.empty()) {
@@ -82,7 +82,7 @@ bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe,
         return false;
     }
     state.CurrentSetup = setup;
-    RememberPlayers(session, state, fe, player1, player2);
+    RememberPlayers(session, state, fe, store, player1, player2);
     const GameStartResult started = session.StartGameOn(state, state.WebPath, setup);
     if (!started.Ok) {
         fe.Message(started.Message, started.Title, started.Icon);
@@ -116,7 +116,7 @@ bool FitsTheFile(const std::string& name) {
 
 } // namespace
 
-void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe,
+void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe, FileStore& store,
                      const std::string& player1, const std::string& player2) {
     const GameSetup& accepted = state.CurrentSetup;
     std::vector<std::string> fresh;
@@ -139,8 +139,8 @@ void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe,
     bool unreadable = false;
     PlayerNameList merged;
     MakeFolderFor(session.PlayerFile);
-    const FileUpdate result =
-        fe.UpdateFileAtomically(session.PlayerFile, MaxPlayerFileBytes, [&](const FileBytes& now) {
+    const FileUpdate result = store.UpdateFileAtomically(
+        session.PlayerFile, MaxPlayerFileBytes, [&](const FileBytes& now) {
             merged = PlayerNameList{};
             if (now.Ok() && !now.Cut) {
                 ParsePlayerNames(merged, now.Bytes);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/GameStart.h"
+#include "model/FileStore.h"
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
 #include "services/PlayerNames.h"
@@ -48,7 +49,7 @@ std::string ChoosePlayers(GameSetup& setup, int index);
 // (the dialog stays open); otherwise the setup is taken, the names remembered, the game started
 // on the chosen web, and the result is true (the dialog closes). A web the game refuses (see
 // StartGame) is reported and leaves WebPath empty: no game.
-bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe,
+bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe, FileStore& store,
                  const std::string& player1, const std::string& player2);
 
 // Cancel, and any other way of closing the dialog: the chosen mode and difficulty are kept for
@@ -63,7 +64,7 @@ void LoadSessionNames(NewGameSession& session, ProgramState& state);
 // file holds by then; a failed save is reported, nothing more. A name too long for the file is
 // played with but not remembered. A file that could not be read is never written, and the first
 // skipped save says so.
-void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe,
+void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe, FileStore& store,
                      const std::string& player1, const std::string& player2);
 
 } // namespace mesk

@@ -83,7 +83,7 @@ bool Application::StartUp() {
     state_.SoundEnabled = true;
 
     RemoveLeftovers(state_);
-    ReadStartingScores(state_, *fe_, scoresFile);
+    ReadStartingScores(state_, *fe_, store_, scoresFile);
     SortScores(state_);
     if (settingsFile.empty()) {
         LoadSoundSettings(state_);
@@ -111,7 +111,7 @@ bool Application::StartUp() {
 void Application::OpenMainWindow(int16_t gameMode) {
     state_.GameMode = gameMode;
     if (!main_) {
-        main_ = new MainWindow(state_, *fe_);
+        main_ = new MainWindow(state_, *fe_, store_);
         fe_->SetMainWindow(main_);
         connect(main_, &MainWindow::Closed, this, [this] {
             // A closed window is gone even before Qt deletes it: a Play or Spinner press that

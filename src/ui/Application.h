@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "model/ProgramState.h"
+#include "services/qt/QtFileStore.h"
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
 #include "ui/TitleWindow.h"
@@ -46,6 +47,7 @@ class Application : public QObject {
   private:
     QString folder_;
     ProgramState state_;
+    QtFileStore store_;
     std::unique_ptr<QtFrontend> fe_;
     TitleWindow* title_ = nullptr;
     QPointer<MainWindow> main_;

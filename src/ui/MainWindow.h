@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "model/FileStore.h"
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
 #include "web/qt/MapView.h"
@@ -18,7 +19,8 @@ namespace mesk {
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    MainWindow(ProgramState& state, Frontend& fe, QWidget* parent = nullptr);
+    // The Hall of Fame and saved webs are written through store.
+    MainWindow(ProgramState& state, Frontend& fe, FileStore& store, QWidget* parent = nullptr);
 
     MapView* Map() const { return map_; }
     QMenu* NodePopup() const { return mnuPopup_; }
@@ -56,6 +58,7 @@ class MainWindow : public QMainWindow {
 
     ProgramState& state_;
     Frontend& fe_;
+    FileStore& store_;
     MapView* map_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
     QMenu* mnuPopupMisc_ = nullptr;

@@ -15,7 +15,6 @@
 #include <QThread>
 #include <thread>
 
-#include "services/qt/SafeFile.h"
 #include "services/qt/SoundService.h"
 #include "ui/HighScoresWindow.h"
 #include "ui/ListingIconProvider.h"
@@ -421,15 +420,6 @@ void QtFrontend::ShowHallOfFame() {
     }
     // Lets the window below repaint before the caller goes on.
     ProcessEvents();
-}
-
-bool QtFrontend::WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    return WriteWholeFile(path, bytes);
-}
-
-FileUpdate QtFrontend::UpdateFileAtomically(const std::string& path, std::size_t maxBytes,
-                                            const FileChange& change) {
-    return UpdateFileLocked(path, maxBytes, change);
 }
 
 void QtFrontend::EndProgram() {

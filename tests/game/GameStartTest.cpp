@@ -7,6 +7,7 @@
 #include "app/NewGameSetup.h"
 #include "game/GameStart.h"
 #include "support/RecordingFrontend.h"
+#include "support/RecordingStore.h"
 #include "support/ScratchFolder.h"
 
 namespace mesk {
@@ -14,6 +15,7 @@ namespace {
 
 using testing::ReadFile;
 using testing::RecordingFrontend;
+using testing::RecordingStore;
 using testing::ScratchFolder;
 
 // Chain 1-2-3, well inside the map.
@@ -63,11 +65,12 @@ ToolRun RunTool(const ScratchFolder& folder, const std::string& tool, const std:
 Outcome ThroughNewGame(const ScratchFolder& folder, const std::string& web) {
     ProgramState state;
     RecordingFrontend fe;
+    RecordingStore store{fe.Events};
     NewGameSession session;
     session.PlayerFile = folder.Path("Player.dat");
     fe.FileAnswers.push_back(web);
     StartSession(session, state, fe);
-    AcceptSetup(session, state, fe, "Ann", "");
+    AcceptSetup(session, state, fe, store, "Ann", "");
     const auto messages = fe.EventsStartingWith("Message");
     Outcome o;
     o.Started = !state.WebPath.empty() && state.GameInProgress;
