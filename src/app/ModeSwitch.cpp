@@ -5,7 +5,7 @@
 
 namespace mesk {
 
-bool CloseMainWindow(ProgramState& state, Frontend& fe) {
+bool CloseMainWindow(ProgramState& state, Frontend& fe, FileStore& store) {
     if (state.GameMode == 1) {
         if (state.GameInProgress) {
             if (!fe.Ask("Are you sure you wish to end the current game and exit?",
@@ -14,12 +14,12 @@ bool CloseMainWindow(ProgramState& state, Frontend& fe) {
             }
             state.GameInProgress = false;
         }
-        WriteScoresOnClose(state, fe);
+        WriteScoresOnClose(state, fe, store);
     } else if (state.WebChanged) {
         // Yes means the web is wanted: when it was not saved after all, the window stays with it.
         if (fe.Ask("Do you wish to save this web?", std::string("End ") + "Spinner",
                    MsgIcon::Question)) {
-            return SaveWeb(state, fe);
+            return SaveWeb(state, fe, store);
         }
     }
     return true;

@@ -14,20 +14,10 @@
 #include <string>
 
 #include "model/BoardCounts.h"
-#include "model/BoundedFile.h"
 
 namespace mesk {
 
 enum class MsgIcon { None, Information, Question, Exclamation };
-
-// Given what a shared file holds now, the bytes to put in its place, or nothing to leave it alone.
-using FileChange = std::function<std::optional<std::string>(const FileBytes& current)>;
-
-enum class FileUpdate {
-    Written,   // the change was written
-    LeftAlone, // the change asked for no write
-    Failed,    // the file could not be written, or another copy of the program kept it locked
-};
 
 struct FileDialogSettings {
     std::string Title;
@@ -87,22 +77,6 @@ class Frontend {
     // Other windows, shown modally.
     virtual void RunNewGameDialog() = 0;
     virtual void ShowHallOfFame() = 0;
-
-    // Writes a whole file so that a failure leaves any previous file untouched.
-    virtual bool WriteFileAtomically(const std::string& path, const std::string& bytes) = 0;
-
-    // Reads the file at path (as ReadFileHead with maxBytes) and writes what change makes of it,
-    // atomically, while no other copy of the program can do the same to that file: so that two
-    // copies sharing a file each add to it instead of the last one replacing the other's work.
-    // This plain form takes no lock; the Qt front end holds a lock file beside the file.
-    virtual FileUpdate UpdateFileAtomically(const std::string& path, std::size_t maxBytes,
-                                            const FileChange& change) {
-        const std::optional<std::string> bytes = change(ReadFileHead(path, maxBytes));
-        if (!bytes) {
-            return FileUpdate::LeftAlone;
-        }
-        return WriteFileAtomically(path, *bytes) ? FileUpdate::Written : FileUpdate::Failed;
-    }
 
     // Ends the program at once, without any closing steps.
     virtual void EndProgram() = 0;

@@ -36,8 +36,6 @@ class NullFrontend : public Frontend {
     void SetBusyCursor(bool) override {}
     void RunNewGameDialog() override {}
     void ShowHallOfFame() override {}
-    // Reports the write as failed: nothing reached a file.
-    bool WriteFileAtomically(const std::string&, const std::string&) override { return false; }
     void EndProgram() override {}
 };
 

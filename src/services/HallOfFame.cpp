@@ -214,7 +214,8 @@ namespace {
 
 // createMissing: a missing file is made empty, as for the player's own file; a shipped starting
 // table that is missing is simply empty, and nothing is written into the install tree.
-void ReadScores(ProgramState& state, Frontend& fe, const std::string& path, bool createMissing) {
+void ReadScores(ProgramState& state, Frontend& fe, FileStore& store, const std::string& path,
+                bool createMissing) {
     const char* routine = "ReadScoresFile";
     // A hundred of the longest records is the most the table can take, so only that much is
     // read: the rest of a longer file is never looked at, and a FIFO or device in its place is
@@ -223,7 +224,7 @@ void ReadScores(ProgramState& state, Frontend& fe, const std::string& path, bool
     if (file.Fault == FileFault::Missing) {
         if (createMissing) {
             MakeFolderFor(path);
-            if (!fe.WriteFileAtomically(path, "")) {
+            if (!store.WriteFileAtomically(path, "")) {
                 ShowRuntimeError(state, fe, FileErrorWriteFailed, routine);
             }
         }
@@ -261,8 +262,8 @@ void ReadScores(ProgramState& state, Frontend& fe, const std::string& path, bool
 
 } // namespace
 
-void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path) {
-    ReadScores(state, fe, path, true);
+void ReadScoresFile(ProgramState& state, Frontend& fe, FileStore& store, const std::string& path) {
+    ReadScores(state, fe, store, path, true);
 }
 
 void SortScores(ProgramState& state) {
@@ -284,9 +285,10 @@ void SortScores(ProgramState& state) {
     }
 }
 
-void ReadStartingScores(ProgramState& state, Frontend& fe, const std::string& path) {
+void ReadStartingScores(ProgramState& state, Frontend& fe, FileStore& store,
+                        const std::string& path) {
     const bool own = path == ScoresFilePath(state);
-    ReadScores(state, fe, path, own);
+    ReadScores(state, fe, store, path, own);
     if (!own) {
         state.ScoresFileUnreadable = false;
     }
@@ -296,21 +298,22 @@ std::string ScoresFilePath(const ProgramState& state) {
     return state.WriteFolder.empty() ? ScoreFileName : state.WriteFolder + "/" + ScoreFileName;
 }
 
-void InitializeScoreFile(ProgramState& state, Frontend& fe, const std::string& path) {
+void InitializeScoreFile(ProgramState& state, Frontend& fe, FileStore& store,
+                         const std::string& path) {
     MakeFolderFor(path);
-    if (!fe.WriteFileAtomically(path, "")) {
+    if (!store.WriteFileAtomically(path, "")) {
         ShowRuntimeError(state, fe, FileErrorWriteFailed, "InitializeScoreFile");
     }
 }
 
-void SaveScoresFile(ProgramState& state, Frontend& fe, const std::string& path) {
+void SaveScoresFile(ProgramState& state, Frontend& fe, FileStore& store, const std::string& path) {
     MakeFolderFor(path);
-    if (!fe.WriteFileAtomically(path, EncodeScores(state))) {
+    if (!store.WriteFileAtomically(path, EncodeScores(state))) {
         ShowRuntimeError(state, fe, FileErrorWriteFailed, "SaveScoresFile");
     }
 }
 
-void WriteScoresOnClose(ProgramState& state, Frontend& fe) {
+void WriteScoresOnClose(ProgramState& state, Frontend& fe, FileStore& store) {
     if (state.ScoresFileUnreadable) {
         // The records in that file never reached the table; writing the table would lose them.
         TellScoresNotSaved(state, fe, std::string("when ") + ProgramName + " started");
@@ -325,7 +328,7 @@ void WriteScoresOnClose(ProgramState& state, Frontend& fe) {
     bool unreadable = false;
     ScoreList merged;
     const FileUpdate result =
-        fe.UpdateFileAtomically(path, MaxScoresFileBytes, [&](const FileBytes& now) {
+        store.UpdateFileAtomically(path, MaxScoresFileBytes, [&](const FileBytes& now) {
             std::optional<ScoreList> onDisk;
             if (now.Fault == FileFault::Missing) {
                 onDisk = state.ScoresAsStored; // nobody else wrote one

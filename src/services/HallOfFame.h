@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FileStore.h"
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
 
@@ -30,7 +31,8 @@ std::string ScoresFilePath(const ProgramState& state);
 // creating an empty file when there is none. A file that cannot be read, or whose bytes are not
 // whole records, is reported, leaves the table as it was and is marked as unreadable, so that it
 // is not overwritten.
-void ReadScoresFile(ProgramState& state, Frontend& fe, const std::string& path = ScoreFileName);
+void ReadScoresFile(ProgramState& state, Frontend& fe, FileStore& store,
+                    const std::string& path = ScoreFileName);
 
 // Fills entries 1.. of the table with the records in the file's bytes (at most the first 100; an
 // incomplete record ends the reading) and returns how many there were. whole, when given, tells
@@ -40,21 +42,23 @@ int16_t DecodeScores(const std::string& bytes, std::array<ScoreEntry, ScoreCapac
 // Start-up's reading: like ReadScoresFile, but `path` may be a shipped starting table rather than
 // ScoresFilePath. That one is never written, so a failure to read it is reported and does not stop
 // the player's own file from being written later.
-void ReadStartingScores(ProgramState& state, Frontend& fe, const std::string& path);
+void ReadStartingScores(ProgramState& state, Frontend& fe, FileStore& store,
+                        const std::string& path);
 
 // Shell sort, ascending by web name followed by the difficulty's digits, byte by byte.
 void SortScores(ProgramState& state);
 
 // Makes the file empty.
-void InitializeScoreFile(ProgramState& state, Frontend& fe,
+void InitializeScoreFile(ProgramState& state, Frontend& fe, FileStore& store,
                          const std::string& path = ScoreFileName);
 // Replaces the file with the table, in one atomic write: a failure keeps the previous file.
-void SaveScoresFile(ProgramState& state, Frontend& fe, const std::string& path = ScoreFileName);
+void SaveScoresFile(ProgramState& state, Frontend& fe, FileStore& store,
+                    const std::string& path = ScoreFileName);
 
 // Writes the table to ScoresFilePath when the main window closes in game mode, merged with what
 // the file holds by then (see MergeScores), and takes the merged table as its own; a file that
 // could not be read is left alone, and the first such close of the run says so.
-void WriteScoresOnClose(ProgramState& state, Frontend& fe);
+void WriteScoresOnClose(ProgramState& state, Frontend& fe, FileStore& store);
 
 // The table to write when this run's table is mine, the file held stored when the run last read
 // or wrote it, and holds onDisk now (another copy of the program may have written it). The best

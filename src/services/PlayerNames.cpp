@@ -94,9 +94,9 @@ std::string PlayerFileText(const PlayerNameList& list) {
     return text;
 }
 
-bool SavePlayerNames(const PlayerNameList& list, Frontend& fe, const std::string& path) {
+bool SavePlayerNames(const PlayerNameList& list, FileStore& store, const std::string& path) {
     MakeFolderFor(path);
-    return fe.WriteFileAtomically(path, PlayerFileText(list));
+    return store.WriteFileAtomically(path, PlayerFileText(list));
 }
 
 std::string PlayerFilePath(const std::string& writeFolder) {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Frontend.h"
+#include "model/FileStore.h"
 
 namespace mesk {
 
@@ -61,7 +61,7 @@ PlayerFileRead ParsePlayerNames(PlayerNameList& list, const std::string& bytes);
 // The file's bytes: every name followed by CR LF.
 std::string PlayerFileText(const PlayerNameList& list);
 
-// Writes the list through the front end (atomically); false when the write failed.
-bool SavePlayerNames(const PlayerNameList& list, Frontend& fe, const std::string& path);
+// Writes the list through the store (atomically); false when the write failed.
+bool SavePlayerNames(const PlayerNameList& list, FileStore& store, const std::string& path);
 
 } // namespace mesk

@@ -84,7 +84,7 @@ bool Application::StartUp() {
     state_.SoundEnabled = true;
 
     RemoveLeftovers(state_);
-    ReadStartingScores(state_, *fe_, scoresFile);
+    ReadStartingScores(state_, *fe_, store_, scoresFile);
     SortScores(state_);
     if (settingsFile.empty()) {
         LoadSoundSettings(state_);
@@ -126,7 +126,7 @@ void Application::ShowTitle() {
 void Application::OpenMainWindow(int16_t gameMode) {
     state_.GameMode = gameMode;
     if (!main_) {
-        main_ = new MainWindow(state_, *fe_);
+        main_ = new MainWindow(state_, *fe_, store_);
         main_->Waiter().SetSecondLength(second_);
         fe_->SetMainWindow(main_);
         connect(main_, &MainWindow::Closed, this, [this] {

@@ -10,6 +10,7 @@
 
 #include "model/ProgramState.h"
 #include "services/qt/SoundService.h"
+#include "services/qt/QtFileStore.h"
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
 #include "ui/TitleWindow.h"
@@ -54,6 +55,7 @@ class Application : public QObject {
 
     QString folder_;
     ProgramState state_;
+    QtFileStore store_;
     std::unique_ptr<QtFrontend> fe_;
     TitleWindow* title_ = nullptr;
     QPointer<MainWindow> main_;

@@ -137,7 +137,7 @@ WebChoice GenerateWebDialog::Choice() const {
     return choice;
 }
 
-void GenerateWebDialog::Run(ProgramState& state, Frontend& fe, QWidget* parent) {
+void GenerateWebDialog::Run(ProgramState& state, Frontend& fe, FileStore& store, QWidget* parent) {
     const std::vector<WebShapeInfo>& shapes = WebShapes();
     WebChoice last;
     last.Shape = shapes[static_cast<size_t>(std::clamp(state.GenerateShape, 0,
@@ -155,7 +155,7 @@ void GenerateWebDialog::Run(ProgramState& state, Frontend& fe, QWidget* parent) 
     state.GenerateNodes = choice.Nodes;
     state.GenerateDensity = choice.Density;
     state.GenerateSeed = choice.Seed;
-    GenerateWebCommand(state, fe, choice);
+    GenerateWebCommand(state, fe, store, choice);
 }
 
 } // namespace mesk

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "model/FileStore.h"
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
 #include "web/WebGenerator.h"
@@ -28,7 +29,7 @@ class GenerateWebDialog : public QDialog {
 
     // The Spinner's Generate Web: the dialog with the run's last choice; on Ok the choice is
     // kept for the run and the web is made in place of the current one.
-    static void Run(ProgramState& state, Frontend& fe, QWidget* parent);
+    static void Run(ProgramState& state, Frontend& fe, FileStore& store, QWidget* parent);
 
   private:
     void BuildControls();

@@ -52,8 +52,8 @@ QLabel* MakeLabel(QWidget* parent, const LabelRow& row, const QColor& background
 
 } // namespace
 
-MainWindow::MainWindow(ProgramState& state, Frontend& fe, QWidget* parent)
-    : QMainWindow(parent), state_(state), fe_(fe) {
+MainWindow::MainWindow(ProgramState& state, Frontend& fe, FileStore& store, QWidget* parent)
+    : QMainWindow(parent), state_(state), fe_(fe), store_(store) {
     setObjectName("frmMeskMain");
     setAttribute(Qt::WA_DeleteOnClose);
     // Of minimise, maximise and the control menu exactly one goes: every activation resets the
@@ -189,16 +189,16 @@ void MainWindow::BuildMenus() {
         if (state_.GameMode == 1) {
             game_->NewGame();
         } else {
-            NewWeb(state_, fe_);
+            NewWeb(state_, fe_, store_);
         }
     });
     separator(game, "mnuDash3");
     item(game, "mnuHighScores", "Hall of Fame", [this] { ShowHallOfFameCommand(state_, fe_); });
     item(game, "mnuClearHigh", "Clear Hall of Fame", [this] { ClearHallOfFame(state_, fe_); });
-    item(game, "mnuLoad", "Load", [this] { LoadCommand(state_, fe_); });
-    item(game, "mnuSave", "Save", [this] { SaveWeb(state_, fe_); });
+    item(game, "mnuLoad", "Load", [this] { LoadCommand(state_, fe_, store_); });
+    item(game, "mnuSave", "Save", [this] { SaveWeb(state_, fe_, store_); });
     item(game, "mnuGenerate", "Generate Web...",
-         [this] { GenerateWebDialog::Run(state_, fe_, this); });
+         [this] { GenerateWebDialog::Run(state_, fe_, store_, this); });
     separator(game, "mnuDashEdit");
     // Visible entries, so that their keys work in the Spinner and nowhere else.
     mnuUndo_ = item(game, "mnuUndo", "Undo", [this] { UndoEdit(state_, fe_); });
@@ -307,7 +307,7 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     ++handlerDepth_;
-    const bool stay = !closingSilently_ && !CloseMainWindow(state_, fe_);
+    const bool stay = !closingSilently_ && !CloseMainWindow(state_, fe_, store_);
     --handlerDepth_;
     if (stay) {
         event->ignore();

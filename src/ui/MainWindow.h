@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "model/FileStore.h"
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
 #include "ui/QtWaiter.h"
@@ -21,7 +22,8 @@ namespace mesk {
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    MainWindow(ProgramState& state, Frontend& fe, QWidget* parent = nullptr);
+    // The Hall of Fame and saved webs are written through store.
+    MainWindow(ProgramState& state, Frontend& fe, FileStore& store, QWidget* parent = nullptr);
 
     MapView* Map() const { return map_; }
     QMenu* NodePopup() const { return mnuPopup_; }
@@ -63,6 +65,7 @@ class MainWindow : public QMainWindow {
 
     ProgramState& state_;
     Frontend& fe_;
+    FileStore& store_;
     MapView* map_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
     QMenu* mnuPopupMisc_ = nullptr;

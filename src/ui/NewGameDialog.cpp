@@ -70,9 +70,12 @@ QComboBox* MakeNameBox(QWidget* parent, const char* name, QRect geometry) {
 } // namespace
 
 NewGameDialog::NewGameDialog(ProgramState& state, Frontend& fe, QWidget* parent)
+    : NewGameDialog(state, fe, programStore_, parent) {}
+
+NewGameDialog::NewGameDialog(ProgramState& state, Frontend& fe, FileStore& store, QWidget* parent)
     // A title bar and nothing else: the two buttons are the ways out.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
-      fe_(fe) {
+      fe_(fe), store_(store) {
     setObjectName("frmNewGame");
     setWindowTitle("New Game");
     setModal(true);
@@ -248,7 +251,7 @@ void NewGameDialog::FillPlayerCombo(QComboBox* box) {
 }
 
 void NewGameDialog::Accept() {
-    if (AcceptSetup(session_, state_, fe_, cmbPlayer1_->currentText().toStdString(),
+    if (AcceptSetup(session_, state_, fe_, store_, cmbPlayer1_->currentText().toStdString(),
                     cmbPlayer2_->currentText().toStdString())) {
         done(QDialog::Accepted);
     }

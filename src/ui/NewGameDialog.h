@@ -7,9 +7,11 @@
 
 #include <QDialog>
 
+#include "app/NewGameSetup.h"
+#include "model/FileStore.h"
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
-#include "services/NewGameSetup.h"
+#include "services/qt/QtFileStore.h"
 
 class QComboBox;
 class QGroupBox;
@@ -25,7 +27,9 @@ constexpr const char* ControlIndexProperty = "index";
 class NewGameDialog : public QDialog {
     Q_OBJECT
   public:
+    // The player names are saved through store; without one, as the program saves them.
     NewGameDialog(ProgramState& state, Frontend& fe, QWidget* parent = nullptr);
+    NewGameDialog(ProgramState& state, Frontend& fe, FileStore& store, QWidget* parent = nullptr);
 
     // The loading steps; false when no web file was chosen.
     bool Load();
@@ -44,6 +48,8 @@ class NewGameDialog : public QDialog {
 
     ProgramState& state_;
     Frontend& fe_;
+    QtFileStore programStore_; // the store when none is handed in
+    FileStore& store_;
     NewGameSession session_;
 
     QLabel* lblMap_ = nullptr;

@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "services/qt/SafeFile.h"
 #include "ui/HighScoresWindow.h"
 #include "ui/ListingIconProvider.h"
 #include "ui/MainWindow.h"
@@ -391,15 +390,6 @@ void QtFrontend::ShowHallOfFame() {
     ReturnActivation back(DialogParent());
     HighScoresWindow window(state_, DialogParent());
     window.exec();
-}
-
-bool QtFrontend::WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    return WriteWholeFile(path, bytes);
-}
-
-FileUpdate QtFrontend::UpdateFileAtomically(const std::string& path, std::size_t maxBytes,
-                                            const FileChange& change) {
-    return UpdateFileLocked(path, maxBytes, change);
 }
 
 void QtFrontend::EndProgram() {

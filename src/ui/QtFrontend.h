@@ -57,10 +57,6 @@ class QtFrontend : public Frontend {
     void RunNewGameDialog() override;
     void ShowHallOfFame() override;
 
-    bool WriteFileAtomically(const std::string& path, const std::string& bytes) override;
-    FileUpdate UpdateFileAtomically(const std::string& path, std::size_t maxBytes,
-                                    const FileChange& change) override;
-
     void EndProgram() override;
 
   private:

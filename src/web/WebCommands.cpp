@@ -20,11 +20,6 @@ FileDialogSettings WebDialog(const std::string& title) {
     return settings;
 }
 
-std::string FileNamePart(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // What follows a successful load: the web's path, its changed flag, the caption and the picture.
 // `before` is the web the load replaces, kept as one undo step; a web opened at start-up replaces
 // nothing the player made, so it has none.
@@ -52,7 +47,7 @@ std::string AskOpenFileName(ProgramState& state, Frontend& fe, const std::string
     settings.FileMustExist = true;
     const std::string chosen = fe.OpenFileDialog(settings);
     if (!chosen.empty()) {
-        state.WebTitle = ForceWebExtension(FileNamePart(chosen));
+        state.WebTitle = WebName(chosen);
     }
     return WebFilePath(chosen);
 }
@@ -63,7 +58,7 @@ std::string AskSaveFileName(ProgramState& state, Frontend& fe) {
     return WebFilePath(fe.SaveFileDialog(settings));
 }
 
-bool SaveWeb(ProgramState& state, Frontend& fe) {
+bool SaveWeb(ProgramState& state, Frontend& fe, FileStore& store) {
     const std::string path = AskSaveFileName(state, fe);
     if (path.empty()) {
         return false;
@@ -72,7 +67,7 @@ bool SaveWeb(ProgramState& state, Frontend& fe) {
     state.WebOffsetX = 0;
     // Written whole or not at all, so a failed save never spoils an older file of that name.
     const std::string text = FormatWeb(state.Nodes, state.NodeCount, state.Links, state.LinkCount);
-    if (!fe.WriteFileAtomically(path, text)) {
+    if (!store.WriteFileAtomically(path, text)) {
         fe.Message("Error occurred while trying to save the web.  Web not saved.", "Mesk Error",
                    MsgIcon::None);
         return false;
@@ -82,18 +77,18 @@ bool SaveWeb(ProgramState& state, Frontend& fe) {
     return true;
 }
 
-bool AskSaveChanges(ProgramState& state, Frontend& fe) {
+bool AskSaveChanges(ProgramState& state, Frontend& fe, FileStore& store) {
     if (!state.WebChanged) {
         return true;
     }
     if (!fe.Ask("Save current web?", "Current Web has Changed", MsgIcon::Question)) {
         return true;
     }
-    return SaveWeb(state, fe);
+    return SaveWeb(state, fe, store);
 }
 
-void LoadCommand(ProgramState& state, Frontend& fe) {
-    if (!AskSaveChanges(state, fe)) {
+void LoadCommand(ProgramState& state, Frontend& fe, FileStore& store) {
+    if (!AskSaveChanges(state, fe, store)) {
         return;
     }
     const std::string previousTitle = state.WebTitle;
@@ -114,13 +109,13 @@ bool OpenWebFile(ProgramState& state, Frontend& fe, const std::string& path) {
     if (!LoadWeb(state, fe, path)) {
         return false;
     }
-    state.WebTitle = ForceWebExtension(FileNamePart(path));
+    state.WebTitle = WebName(path);
     ShowLoadedWeb(state, fe, path, nullptr);
     return true;
 }
 
-void NewWeb(ProgramState& state, Frontend& fe) {
-    if (!AskSaveChanges(state, fe)) {
+void NewWeb(ProgramState& state, Frontend& fe, FileStore& store) {
+    if (!AskSaveChanges(state, fe, store)) {
         return;
     }
     WebSnapshot before = TakeSnapshot(state);
@@ -130,13 +125,14 @@ void NewWeb(ProgramState& state, Frontend& fe) {
     fe.RedrawWeb();
 }
 
-void GenerateWebCommand(ProgramState& state, Frontend& fe, const WebChoice& choice) {
+void GenerateWebCommand(ProgramState& state, Frontend& fe, FileStore& store,
+                        const WebChoice& choice) {
     GeneratedWeb made = GenerateWeb(choice, state.MapWidth, state.MapHeight);
     if (!made.Ok) {
         fe.Message(made.Error, "Generate Web", MsgIcon::Exclamation);
         return;
     }
-    if (!AskSaveChanges(state, fe)) {
+    if (!AskSaveChanges(state, fe, store)) {
         return;
     }
     WebSnapshot before = TakeSnapshot(state);

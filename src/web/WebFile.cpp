@@ -29,6 +29,15 @@ std::string ReadFault(FileFault fault) {
 } // namespace
 
 bool LoadWeb(ProgramState& state, Frontend& fe, const std::string& path) {
+    const std::string fault = ReadWeb(state, path);
+    if (!fault.empty()) {
+        fe.Message(fault, "Mesk Error", MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+std::string ReadWeb(ProgramState& state, const std::string& path) {
     WebParseResult result;
     const FileBytes file = ReadBoundedFile(path, MaxWebFileBytes);
     if (!file.Ok()) {
@@ -37,9 +46,7 @@ bool LoadWeb(ProgramState& state, Frontend& fe, const std::string& path) {
         result = ParseWeb(std::string_view(file.Bytes));
     }
     if (!result.Ok) {
-        fe.Message("The web file \"" + path + "\" was not loaded." + state.NewLine + result.Error,
-                   "Mesk Error", MsgIcon::Exclamation);
-        return false;
+        return "The web file \"" + path + "\" was not loaded." + state.NewLine + result.Error;
     }
 
     WebData& web = result.Web;
@@ -52,7 +59,7 @@ bool LoadWeb(ProgramState& state, Frontend& fe, const std::string& path) {
     state.MovePending = false;
     state.LinkPending = false;
     state.EditNode = 0;
-    return true;
+    return "";
 }
 
 std::string ForceWebExtension(const std::string& name) {
@@ -66,6 +73,11 @@ std::string ForceWebExtension(const std::string& name) {
         return name.substr(0, dot + 1) + "web";
     }
     return name + ".web";
+}
+
+std::string WebName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return ForceWebExtension(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 std::string WebFilePath(const std::string& chosen) {

@@ -1,11 +1,14 @@
 #pragma once
 // A game started on a small web through the real Game > New, with the recording front end standing
-// in for the new-game dialog and a recording waiter for the sounds and pauses.
+// in for the new-game dialog (starting the game as its Ok does) and a recording waiter for the
+// sounds and pauses.
 
 #include "app/GameSession.h"
 #include "model/ProgramState.h"
 #include "support/RecordingFrontend.h"
 #include "support/RecordingWaiter.h"
+#include "support/ScratchFolder.h"
+#include "support/StartOnWeb.h"
 #include "support/TestWebs.h"
 
 namespace mesk::testing {
@@ -15,6 +18,7 @@ struct GameFixture {
     RecordingFrontend fe;
     RecordingWaiter waiter{fe};
     GameSession game{s, fe, waiter};
+    ScratchFolder folder{"mesk-game"};
 
     GameFixture() {
         s.Player1MoveSound = "p1.wav";
@@ -27,12 +31,11 @@ struct GameFixture {
     std::function<void()> Dialog(int nodes, const LinkList& links, int players = 2,
                                  int difficulty = 1, const std::string& title = "test.web") {
         return [this, nodes, links, players, difficulty, title] {
-            s.CurrentSetup =
-                GameSetup{"Ann", players == 1 ? "The Computer" : "Bob",
-                          static_cast<int16_t>(difficulty), static_cast<int16_t>(players)};
-            s.WebPath = "/webs/" + title;
-            s.WebTitle = title;
             PutWeb(s, nodes, links);
+            StartGameOnTables(s, folder.Path(title),
+                              GameSetup{"Ann", players == 1 ? "The Computer" : "Bob",
+                                        static_cast<int16_t>(difficulty),
+                                        static_cast<int16_t>(players)});
         };
     }
 

@@ -10,6 +10,7 @@
 #include "services/ScoreText.h"
 #include "support/HostileFiles.h"
 #include "support/RecordingFrontend.h"
+#include "support/RecordingStore.h"
 #include "support/ScratchFolder.h"
 
 namespace mesk::testing {
@@ -26,6 +27,7 @@ class HallOfFameFile : public ::testing::Test {
     ScratchFolder folder_{"mesk-hof"};
     ProgramState s;
     RecordingFrontend fe;
+    RecordingStore store{fe.Events};
 };
 
 void Add(ProgramState& s, std::string web, int16_t difficulty, std::string name, int32_t score) {
@@ -55,12 +57,12 @@ TEST_F(HallOfFameFile, RecordsAreByteExactAndReadBack) {
         Bytes({5, 0}) + "A.WEB" + Bytes({2, 0, 3, 0}) + "Ann" + Bytes({14, 0, 0, 0}) +
         Bytes({5, 0}) + "B.WEB" + Bytes({3, 0, 0, 0}) + Bytes({0xFE, 0xFF, 0xFF, 0xFF}) +
         Bytes({5, 0}) + "C.WEB" + Bytes({1, 0, 3, 0, 0xC5}) + "sa" + Bytes({0x70, 0x11, 1, 0});
-    WriteScoresOnClose(s, fe);
-    ASSERT_EQ(fe.Files["MESK.HOF"], expected);
+    WriteScoresOnClose(s, fe, store);
+    ASSERT_EQ(store.Files["MESK.HOF"], expected);
 
     PutFile(expected);
     ProgramState back;
-    ReadScoresFile(back, fe, Path());
+    ReadScoresFile(back, fe, store, Path());
     ASSERT_EQ(back.ScoreCount, 3);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(back.Scores[i].WebName, s.Scores[i].WebName);
@@ -119,8 +121,8 @@ TEST(HallOfFameText, SingleByteNamesAreWindows1252LikePlayerNames) {
 TEST_F(HallOfFameFile, BytesThatAreNotWholeRecordsAreReportedAndNeverOverwritten) {
     Add(s, "A.WEB", 1, "Ann", 5);
     Add(s, "B.WEB", 1, "Bob", 6);
-    WriteScoresOnClose(s, fe);
-    const std::string whole = fe.Files["MESK.HOF"];
+    WriteScoresOnClose(s, fe, store);
+    const std::string whole = store.Files["MESK.HOF"];
     fs::create_directories(folder_.Dir() / "text");
     const std::string notes = folder_.Write("text/notes.txt", "Shopping: eggs, milk, bread\n");
     std::vector<std::pair<std::string, std::string>> cases;
@@ -138,7 +140,8 @@ TEST_F(HallOfFameFile, BytesThatAreNotWholeRecordsAreReportedAndNeverOverwritten
         }
         ProgramState back;
         RecordingFrontend backFe;
-        ReadScoresFile(back, backFe, Path());
+        RecordingStore backStore{backFe.Events};
+        ReadScoresFile(back, backFe, backStore, Path());
         EXPECT_EQ(back.ScoreCount, 0) << kind;
         EXPECT_TRUE(back.ScoresFileUnreadable) << kind;
         EXPECT_EQ(backFe.Events,
@@ -152,14 +155,14 @@ TEST_F(HallOfFameFile, BytesThatAreNotWholeRecordsAreReportedAndNeverOverwritten
         back.WinningScore = 3;
         RecordWinner(back, "Cid");
         backFe.Events.clear();
-        ASSERT_TRUE(CloseMainWindow(back, backFe));
-        ASSERT_TRUE(CloseMainWindow(back, backFe));
+        ASSERT_TRUE(CloseMainWindow(back, backFe, backStore));
+        ASSERT_TRUE(CloseMainWindow(back, backFe, backStore));
         EXPECT_EQ(backFe.EventsStartingWith("Message"),
                   (Strings{"Message[Mesk Error|Exclamation] The Hall of Fame was not saved: "
                            "MESK.HOF could not be read when MESK started, so it was left as it "
                            "was."}))
             << kind;
-        EXPECT_TRUE(backFe.Files.empty()) << kind;
+        EXPECT_TRUE(backStore.Files.empty()) << kind;
     }
     EXPECT_EQ(ReadFile(notes), "Shopping: eggs, milk, bread\n");
 }
@@ -167,11 +170,11 @@ TEST_F(HallOfFameFile, BytesThatAreNotWholeRecordsAreReportedAndNeverOverwritten
 // The file turned into something else while the program ran: the close leaves it alone too.
 TEST_F(HallOfFameFile, AFileThatTurnedUnreadableBeforeTheCloseIsLeftAlone) {
     PutFile("");
-    ReadScoresFile(s, fe, Path());
+    ReadScoresFile(s, fe, store, Path());
     s.WriteFolder = folder_.Dir().string();
     Add(s, "A.WEB", 1, "Ann", 5);
     PutFile("not a table");
-    WriteScoresOnClose(s, fe);
+    WriteScoresOnClose(s, fe, store);
     EXPECT_EQ(fe.EventsStartingWith("Message"),
               (Strings{"Message[Mesk Error|Exclamation] The Hall of Fame was not saved: MESK.HOF "
                        "could not be read when MESK came to save it, so it was left as it was."}));
@@ -197,30 +200,31 @@ TEST_F(HallOfFameFile, MoreThanAHundredRecordsKeepTheFirstHundredWhateverTheSize
         PutFile(bytes);
         ProgramState big;
         RecordingFrontend bigFe;
+        RecordingStore bigStore{bigFe.Events};
         big.WriteFolder = folder_.Dir().string();
-        ReadScoresFile(big, bigFe, Path());
+        ReadScoresFile(big, bigFe, bigStore, Path());
         ASSERT_EQ(big.ScoreCount, 100) << kind;
         EXPECT_EQ(big.Scores[1].WebName, "W1.WEB");
         EXPECT_EQ(big.Scores[100].WebName, "W100.WEB");
         EXPECT_FALSE(big.ScoresFileUnreadable) << kind;
-        WriteScoresOnClose(big, bigFe);
+        WriteScoresOnClose(big, bigFe, bigStore);
         EXPECT_TRUE(bigFe.EventsStartingWith("Message").empty()) << kind;
-        EXPECT_EQ(bigFe.Files[Path()].size(), hundred.size()) << kind;
+        EXPECT_EQ(bigStore.Files[Path()].size(), hundred.size()) << kind;
     }
 }
 
 TEST_F(HallOfFameFile, MissingFileIsCreatedEmpty) {
     s.ScoreCount = 3;
-    ReadScoresFile(s, fe, Path());
+    ReadScoresFile(s, fe, store, Path());
     EXPECT_EQ(s.ScoreCount, 0);
     EXPECT_EQ(fe.Events, (Strings{"Write " + Path()}));
-    EXPECT_EQ(fe.Files[Path()], "");
+    EXPECT_EQ(store.Files[Path()], "");
 
     // A file that cannot even be created: the report claims no earlier file.
     fe.Events.clear();
-    fe.Files.clear();
-    fe.FailWrites = true;
-    ReadScoresFile(s, fe, Path());
+    store.Files.clear();
+    store.FailWrites = true;
+    ReadScoresFile(s, fe, store, Path());
     EXPECT_EQ(fe.EventsStartingWith("Message"),
               (Strings{"Message[Runtime Error Occurred|None] Routine: ReadScoresFile\r\nError #: "
                        "61\r\nMessage: The file could not be written (a read-only folder or a "
@@ -230,7 +234,7 @@ TEST_F(HallOfFameFile, MissingFileIsCreatedEmpty) {
 TEST_F(HallOfFameFile, UnreadableFileIsReportedAndTheTableKept) {
     fs::create_directory(Path()); // a folder where the file should be
     Add(s, "A.WEB", 1, "Ann", 5);
-    ReadScoresFile(s, fe, Path());
+    ReadScoresFile(s, fe, store, Path());
     EXPECT_EQ(s.ScoreCount, 1);
     EXPECT_EQ(fe.Events, (Strings{"Message[Runtime Error Occurred|None] Routine: ReadScoresFile\r\n"
                                   "Error #: 75\r\nMessage: Path/File access error (the name is "
@@ -241,18 +245,18 @@ TEST_F(HallOfFameFile, UnreadableFileIsReportedAndTheTableKept) {
 // with or without a game played, must not put the table in their place.
 TEST_F(HallOfFameFile, UnreadableFileIsNeverOverwrittenAndTheCloseSaysSoOnce) {
     fs::create_directory(Path()); // a folder where the file should be
-    ReadScoresFile(s, fe, Path());
+    ReadScoresFile(s, fe, store, Path());
     s.WebTitle = "A.WEB";
     s.CurrentSetup.Difficulty = 1;
     s.WinningScore = 9;
     RecordWinner(s, "Ann");
     fe.Events.clear();
-    ASSERT_TRUE(CloseMainWindow(s, fe));
-    ASSERT_TRUE(CloseMainWindow(s, fe));
+    ASSERT_TRUE(CloseMainWindow(s, fe, store));
+    ASSERT_TRUE(CloseMainWindow(s, fe, store));
     EXPECT_EQ(fe.Events, (Strings{"Message[Mesk Error|Exclamation] The Hall of Fame was not saved: "
                                   "MESK.HOF could not be read when MESK started, so it was left "
                                   "as it was."}));
-    EXPECT_TRUE(fe.Files.empty());
+    EXPECT_TRUE(store.Files.empty());
     EXPECT_TRUE(fs::is_directory(Path()));
 }
 
@@ -265,15 +269,16 @@ TEST(HallOfFameHostile, AFifoADeviceAFolderOrAHugeFileIsReportedAtOnceKeptAndNev
         }
         ProgramState s;
         RecordingFrontend fe;
+        RecordingStore store{fe.Events};
         Add(s, "KEPT.web", 1, "Ann", 5);
-        ReadScoresFile(s, fe, f.Path);
+        ReadScoresFile(s, fe, store, f.Path);
         ASSERT_EQ(fe.Events.size(), 1u) << f.Kind;
         EXPECT_EQ(fe.Events[0].rfind("Message[Runtime Error Occurred|", 0), 0u) << fe.Events[0];
         EXPECT_NE(fe.Events[0].find("Routine: ReadScoresFile"), std::string::npos);
         EXPECT_TRUE(s.ScoresFileUnreadable) << f.Kind;
         EXPECT_EQ(s.ScoreCount, 1) << f.Kind;
         EXPECT_EQ(s.Scores[1].WebName, "KEPT.web") << f.Kind;
-        EXPECT_TRUE(fe.Files.empty()) << f.Kind; // nothing written in its place
+        EXPECT_TRUE(store.Files.empty()) << f.Kind; // nothing written in its place
     }
 }
 
@@ -282,18 +287,19 @@ TEST_F(HallOfFameFile, UnreadableStartingTableIsToldButThePlayersOwnIsStillWritt
     s.WriteFolder = player.string();
     fs::create_directories(Path()); // the shipped table: a folder cannot be read
 
-    ReadStartingScores(s, fe, Path());
+    ReadStartingScores(s, fe, store, Path());
     EXPECT_EQ(fe.EventsStartingWith("Message[Runtime Error Occurred").size(), 1u);
     Add(s, "A.WEB", 1, "Ann", 5);
-    WriteScoresOnClose(s, fe);
+    WriteScoresOnClose(s, fe, store);
     EXPECT_EQ(fe.EventsStartingWith("Write"), (Strings{"Write " + (player / "MESK.HOF").string()}));
 
     // The player's own file unreadable: it is left alone, as ever.
     ProgramState own;
     RecordingFrontend ownFe;
+    RecordingStore ownStore{ownFe.Events};
     own.WriteFolder = folder_.Dir().string();
-    ReadStartingScores(own, ownFe, Path());
-    WriteScoresOnClose(own, ownFe);
+    ReadStartingScores(own, ownFe, ownStore, Path());
+    WriteScoresOnClose(own, ownFe, ownStore);
     EXPECT_TRUE(ownFe.EventsStartingWith("Write").empty());
 }
 
@@ -302,7 +308,7 @@ TEST_F(HallOfFameFile, UnreadableStartingTableIsToldButThePlayersOwnIsStillWritt
 TEST_F(HallOfFameFile, AMissingStartingTableIsEmptyAndNeverCreated) {
     s.WriteFolder = (folder_.Dir() / "player").string();
     Add(s, "STALE.WEB", 1, "Old", 1);
-    ReadStartingScores(s, fe, Path());
+    ReadStartingScores(s, fe, store, Path());
     EXPECT_EQ(s.ScoreCount, 0);
     EXPECT_TRUE(fe.Events.empty());
     EXPECT_FALSE(fs::exists(Path()));
@@ -311,13 +317,14 @@ TEST_F(HallOfFameFile, AMissingStartingTableIsEmptyAndNeverCreated) {
 TEST(HallOfFame, FailedWriteIsReportedAndKeepsTheOldFile) {
     ProgramState s;
     RecordingFrontend fe;
+    RecordingStore store{fe.Events};
     ProgramState old;
     Add(old, "OLD.WEB", 1, "Old", 1);
-    fe.Files["MESK.HOF"] = EncodeScores(old);
-    fe.FailWrites = true;
+    store.Files["MESK.HOF"] = EncodeScores(old);
+    store.FailWrites = true;
     Add(s, "A.WEB", 1, "Ann", 5);
-    WriteScoresOnClose(s, fe);
-    EXPECT_EQ(fe.Files["MESK.HOF"], EncodeScores(old));
+    WriteScoresOnClose(s, fe, store);
+    EXPECT_EQ(store.Files["MESK.HOF"], EncodeScores(old));
     EXPECT_EQ(fe.Events,
               (Strings{"Write MESK.HOF",
                        "Message[Runtime Error Occurred|None] Routine: SaveScoresFile\r\nError #: "
@@ -329,7 +336,7 @@ TEST_F(HallOfFameFile, ClosingWritesIntoTheFolderForWrittenFilesMadeOnTheFirstWr
     Add(s, "A.WEB", 1, "Ann", 5);
     const fs::path player = fs::path(folder_.Dir()) / "home" / ".local" / "share" / "mesk";
     s.WriteFolder = player.string();
-    WriteScoresOnClose(s, fe);
+    WriteScoresOnClose(s, fe, store);
     EXPECT_EQ(fe.Events, (Strings{"Write " + (player / "MESK.HOF").string()}));
     EXPECT_TRUE(fs::is_directory(player));
 }
@@ -370,6 +377,7 @@ TEST(HallOfFame, ClearEmptiesTheTableOnlyOnYes) {
     for (const bool yes : {true, false}) {
         ProgramState s;
         RecordingFrontend fe;
+        RecordingStore store{fe.Events};
         Add(s, "A.WEB", 1, "Ann", 5);
         fe.Answers = {yes};
         ClearHallOfFame(s, fe);
@@ -428,16 +436,13 @@ namespace mesk::testing {
 namespace {
 
 // Two copies of the program sharing one MESK.HOF: each reads it at start and writes at its close.
-// The disk is a real folder, written without a lock: the copies take turns.
-struct Disk : RecordingFrontend {
+// The disk is a real folder, written through the plain store without a lock: the copies take
+// turns.
+struct Disk : RecordingFrontend, FileStore {
     ScratchFolder Folder{"mesk-shared"};
     bool WriteFileAtomically(const std::string& path, const std::string& bytes) override {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         return true;
-    }
-    FileUpdate UpdateFileAtomically(const std::string& path, std::size_t maxBytes,
-                                    const FileChange& change) override {
-        return Frontend::UpdateFileAtomically(path, maxBytes, change);
     }
     std::string File() const { return ReadFile(Folder.Dir() / "MESK.HOF"); }
 };
@@ -446,7 +451,7 @@ struct Copy {
     ProgramState State;
     void Start(Disk& disk) {
         State.WriteFolder = disk.Folder.Dir().string();
-        ReadScoresFile(State, disk, ScoresFilePath(State));
+        ReadScoresFile(State, disk, disk, ScoresFilePath(State));
         SortScores(State);
     }
     void Win(const std::string& web, int16_t difficulty, const std::string& name, int16_t score) {
@@ -461,7 +466,7 @@ struct Copy {
         yes.Answers = {true};
         ClearHallOfFame(State, yes);
     }
-    void Close(Disk& disk) { WriteScoresOnClose(State, disk); }
+    void Close(Disk& disk) { WriteScoresOnClose(State, disk, disk); }
 };
 
 Strings Records(const std::string& bytes) {

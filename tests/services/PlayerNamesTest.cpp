@@ -6,7 +6,7 @@
 
 #include "services/PlayerNames.h"
 #include "support/HostileFiles.h"
-#include "support/RecordingFrontend.h"
+#include "support/RecordingStore.h"
 
 namespace mesk {
 namespace {
@@ -66,11 +66,12 @@ TEST(PlayerNames, FileRoundTripsWithCrLfAndSpacesKept) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("Player.dat").toStdString();
     const PlayerNameList list = ListOf({" spaced name ", "Ann", "zoe"});
-    testing::RecordingFrontend fe;
-    ASSERT_TRUE(SavePlayerNames(list, fe, path));
-    EXPECT_EQ(fe.Files[path], "zoe\r\nAnn\r\n spaced name \r\n");
+    std::vector<std::string> writes;
+    testing::RecordingStore store{writes};
+    ASSERT_TRUE(SavePlayerNames(list, store, path));
+    EXPECT_EQ(store.Files[path], "zoe\r\nAnn\r\n spaced name \r\n");
 
-    WriteFile(path, fe.Files[path]);
+    WriteFile(path, store.Files[path]);
     PlayerNameList read;
     EXPECT_EQ(LoadPlayerNames(read, path), PlayerFileRead::Read);
     EXPECT_EQ(Names(read), Names(list));
@@ -79,11 +80,12 @@ TEST(PlayerNames, FileRoundTripsWithCrLfAndSpacesKept) {
 TEST(PlayerNames, SavingMakesThePlayersFolderOnTheFirstWrite) {
     QTemporaryDir dir;
     const std::string folder = dir.filePath("home/.local/share/mesk").toStdString();
-    testing::RecordingFrontend fe;
+    std::vector<std::string> writes;
+    testing::RecordingStore store{writes};
     const std::string path = PlayerFilePath(folder);
     EXPECT_EQ(path, folder + "/Player.dat");
-    ASSERT_TRUE(SavePlayerNames(ListOf({"Ann"}), fe, path));
-    EXPECT_EQ(fe.Files[path], "Ann\r\n");
+    ASSERT_TRUE(SavePlayerNames(ListOf({"Ann"}), store, path));
+    EXPECT_EQ(store.Files[path], "Ann\r\n");
     EXPECT_TRUE(QDir(QString::fromStdString(folder)).exists());
 }
 

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "game/LinkIndex.h"
+#include "support/StartOnWeb.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
 
@@ -77,16 +77,11 @@ class AppFixture : public ::testing::Test {
         }
     }
 
-    // Puts the web already in the state into play in the open main window, as the New Game
-    // dialog leaves it: player 1 to move.
+    // Puts the web already in the state into play in the open main window, started from a web
+    // file as the New Game dialog starts it: player 1 to move.
     MainWindow& PlayWebInMain(const GameSetup& setup, const char* webName = "T.web") {
         ProgramState& s = App().State();
-        s.CurrentSetup = setup;
-        s.WebPath = folder_.filePath(webName).toStdString();
-        s.WebTitle = webName;
-        RebuildLinkIndex(s);
-        s.GameInProgress = true;
-        s.CurrentPlayer = 1;
+        StartGameOnTables(s, folder_.filePath(webName).toStdString(), setup);
         App().Front().RedrawWeb();
         return *App().Main();
     }

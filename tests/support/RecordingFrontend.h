@@ -22,7 +22,6 @@ class RecordingFrontend : public Frontend {
     std::deque<std::string> FileAnswers;
     // Runs in place of the real new-game dialog.
     std::function<void()> NewGameDialog;
-    bool FailWrites = false;
 
     std::map<std::string, std::string> Labels;
     std::map<std::string, int16_t> LabelColors;
@@ -30,7 +29,6 @@ class RecordingFrontend : public Frontend {
     std::map<std::string, bool> MenuVisible;
     std::map<std::string, bool> MenuChecked;
     std::map<std::string, std::string> MenuCaptions;
-    std::map<std::string, std::string> Files;
     std::string Caption;
     BoardCounts LastCounts;
     bool Ended = false;
@@ -149,32 +147,6 @@ class RecordingFrontend : public Frontend {
         }
     }
     void ShowHallOfFame() override { Events.push_back("HallOfFame"); }
-
-    bool WriteFileAtomically(const std::string& path, const std::string& bytes) override {
-        Events.push_back("Write " + path);
-        if (FailWrites) {
-            return false;
-        }
-        Files[path] = bytes;
-        return true;
-    }
-
-    // A file written through this front end is read back from Files; any other from the disk.
-    FileUpdate UpdateFileAtomically(const std::string& path, std::size_t maxBytes,
-                                    const FileChange& change) override {
-        const auto written = Files.find(path);
-        if (written == Files.end()) {
-            return Frontend::UpdateFileAtomically(path, maxBytes, change);
-        }
-        FileBytes now;
-        now.Bytes = written->second.substr(0, maxBytes);
-        now.Cut = written->second.size() > maxBytes;
-        const std::optional<std::string> bytes = change(now);
-        if (!bytes) {
-            return FileUpdate::LeftAlone;
-        }
-        return WriteFileAtomically(path, *bytes) ? FileUpdate::Written : FileUpdate::Failed;
-    }
 
     void EndProgram() override {
         Ended = true;

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "services/qt/QtFileStore.h"
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
 
@@ -11,7 +12,8 @@ namespace mesk::testing {
 struct SpinnerWindow {
     ProgramState s;
     QtFrontend fe{s};
-    MainWindow w{s, fe};
+    QtFileStore store;
+    MainWindow w{s, fe, store};
     MapView* map;
     QPoint origin; // the map's pixel (0, 0) in the map widget
 

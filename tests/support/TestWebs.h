@@ -28,13 +28,15 @@ inline void SetWeb(ProgramState& s, const Pairs& nodes, const LinkList& links = 
     s.LinkCount = static_cast<int16_t>(s.Links.size() - 1);
 }
 
-// A web of the given number of nodes in a row, for rules that care only about the links.
+// A web of the given number of nodes in rows of 30, for rules that care only about the links.
+// Every node lies on the map, so that a game may start on the web: past 16 rows the nodes take
+// the same places again.
 inline void PutWeb(ProgramState& s, int nodes, const LinkList& links) {
-    Pairs row;
-    for (int i = 1; i <= nodes; ++i) {
-        row.emplace_back(20 * i, 20);
+    Pairs rows;
+    for (int i = 0; i < nodes; ++i) {
+        rows.emplace_back(20 * (1 + i % 30), 20 * (1 + i / 30 % 16));
     }
-    SetWeb(s, row, links);
+    SetWeb(s, rows, links);
 }
 
 inline Pairs LinkPairs(const ProgramState& s) {

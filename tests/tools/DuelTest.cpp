@@ -43,12 +43,13 @@ class Duel : public ::testing::Test {
 // Each game line replays with mesk-replay as a two-person game to the totals and result it
 // names; the tally adds the lines up; the same run gives the same games.
 TEST_F(Duel, GamesReplayAndAddUp) {
-    const std::map<std::string, std::string> webs = {{"TRIAD.WEB", Web("TRIAD.WEB")},
-                                                     {"STAR.WEB", Web("STAR.WEB")}};
+    // Keyed by the web's name as the game gives it, which the lines start with.
+    const std::map<std::string, std::string> webs = {{"TRIAD.web", Web("TRIAD.WEB")},
+                                                     {"STAR.web", Web("STAR.WEB")}};
     for (const char* levels : {"--p1 hard --p2 expert", "--p1 expert --p2 medium"}) {
         SCOPED_TRACE(levels);
         const std::string args =
-            std::string(levels) + " --seeds 2 " + webs.at("TRIAD.WEB") + " " + webs.at("STAR.WEB");
+            std::string(levels) + " --seeds 2 " + webs.at("TRIAD.web") + " " + webs.at("STAR.web");
         const ToolRun run = Tool("mesk-duel", args);
         ASSERT_EQ(run.status, 0) << run.err;
         std::istringstream lines(run.out);
@@ -92,7 +93,7 @@ TEST_F(Duel, BadArgumentsAndBadWebs) {
     const ToolRun run = Tool("mesk-duel", bad + " " + Web("TRIAD.WEB"));
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("was not loaded"), std::string::npos) << run.err;
-    EXPECT_NE(run.out.find("TRIAD.WEB 1 "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("TRIAD.web 1 "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("games 1\n"), std::string::npos) << run.out;
 }
 

@@ -90,6 +90,17 @@ TEST_F(Replay, BadWebFileIsToldOnStandardErrorWithStatusTwo) {
     EXPECT_NE(run.err.find("was not loaded"), std::string::npos) << run.err;
 }
 
+// The game refuses a web with a node nobody could press, and so does the replay, in the game's
+// words: here the header's offsets (Y first, then X) move node 2 off the map as it is read.
+TEST_F(Replay, WebWithANodeOffTheMapIsRefusedAsTheGameRefusesIt) {
+    const auto web = Web("2 0 0 -120\r\n300 50\r\n100 50\r\n");
+    const ReplayRun run = Play(web.string() + " --moves 1");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "The web file \"" + web.string() +
+                           "\" cannot be played: node 2 at (-20, 50) lies outside the map.\n");
+}
+
 // On every shipped web a game against each difficulty ends, every count adds up to the node
 // count, and the same moves give the same game again.
 TEST_F(Replay, GamesOnTheShippedWebsEndAndRepeat) {

@@ -6,9 +6,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "services/qt/QtFileStore.h"
 #include "support/ScratchFolder.h"
-#include "ui/MainWindow.h" // QtFrontend holds a QPointer to it
-#include "ui/QtFrontend.h"
 
 namespace mesk {
 namespace {
@@ -18,12 +17,11 @@ class AtomicWrite : public ::testing::Test {
     void SetUp() override { std::ofstream(old_, std::ios::binary) << " 0  0  0  0\r\n"; }
     testing::ScratchFolder folder_{"mesk-atomic"};
     const std::filesystem::path old_ = folder_.Dir() / "OLD.WEB";
-    ProgramState state_;
-    QtFrontend fe_{state_};
+    QtFileStore store_;
 };
 
 TEST_F(AtomicWrite, ReplacesTheWholeFile) {
-    EXPECT_TRUE(fe_.WriteFileAtomically(old_.string(), "new text"));
+    EXPECT_TRUE(store_.WriteFileAtomically(old_.string(), "new text"));
     EXPECT_EQ(testing::ReadFile(old_), "new text");
 }
 
@@ -36,7 +34,7 @@ TEST_F(AtomicWrite, AWriteThatFailsHalfwayLeavesTheOldFileIntact) {
     rlimit small = saved;
     small.rlim_cur = 1000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = fe_.WriteFileAtomically(old_.string(), std::string(100000, '7'));
+    const bool ok = store_.WriteFileAtomically(old_.string(), std::string(100000, '7'));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(ok);
@@ -53,12 +51,12 @@ TEST_F(AtomicWrite, AFolderThatCannotBeWrittenFailsAndKeepsTheOldFile) {
     }
     std::filesystem::permissions(folder_.Dir(), std::filesystem::perms::owner_read |
                                                     std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(fe_.WriteFileAtomically(old_.string(), "new text"));
+    EXPECT_FALSE(store_.WriteFileAtomically(old_.string(), "new text"));
     EXPECT_EQ(testing::ReadFile(old_), " 0  0  0  0\r\n");
 }
 
 TEST_F(AtomicWrite, AMissingFolderFails) {
-    EXPECT_FALSE(fe_.WriteFileAtomically((folder_.Dir() / "no" / "X.WEB").string(), "text"));
+    EXPECT_FALSE(store_.WriteFileAtomically((folder_.Dir() / "no" / "X.WEB").string(), "text"));
 }
 
 } // namespace

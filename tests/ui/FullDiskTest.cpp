@@ -16,8 +16,9 @@
 #include <unistd.h>
 
 #include "app/ModeSwitch.h"
+#include "app/NewGameSetup.h"
 #include "services/HallOfFame.h"
-#include "services/NewGameSetup.h"
+#include "services/qt/QtFileStore.h"
 #include "services/qt/SafeFile.h"
 #include "support/ScratchFolder.h"
 #include "ui/MainWindow.h" // QtFrontend holds a QPointer to it
@@ -131,13 +132,14 @@ TEST_F(FullDisk, TheHallOfFameOnAFullDiskKeepsItsRecordsAndReportsTheFailure) {
         }
         std::vector<std::string> Shown;
     } fe(state);
-    ReadScoresFile(state, fe, ScoresFilePath(state));
+    QtFileStore store;
+    ReadScoresFile(state, fe, store, ScoresFilePath(state));
     ASSERT_EQ(state.ScoreCount, 2);
     state.WebTitle = "NEW.WEB";
     state.CurrentSetup.Difficulty = 1;
     state.WinningScore = 9;
     RecordWinner(state, "Bob");
-    WriteScoresOnClose(state, fe);
+    WriteScoresOnClose(state, fe, store);
     ASSERT_EQ(fe.Shown.size(), 1u);
     EXPECT_NE(fe.Shown[0].find("Routine: SaveScoresFile"), std::string::npos) << fe.Shown[0];
     EXPECT_EQ(ReadFile(disk_ / "MESK.HOF"), old);
@@ -203,8 +205,9 @@ TEST(SharedHallOfFame, ACloseWaitsForAnotherCopysWriteAndKeepsItsRecords) {
     ProgramState state;
     state.WriteFolder = dir.Dir().string();
     QtFrontend fe(state);
+    QtFileStore store;
     const std::string path = ScoresFilePath(state);
-    ReadScoresFile(state, fe, path); // creates it empty
+    ReadScoresFile(state, fe, store, path); // creates it empty
     state.WebTitle = "MINE.WEB";
     state.CurrentSetup.Difficulty = 2;
     state.WinningScore = 7;
@@ -219,11 +222,11 @@ TEST(SharedHallOfFame, ACloseWaitsForAnotherCopysWriteAndKeepsItsRecords) {
         WriteWholeFile(path, EncodeScores(theirs));
         other.unlock();
     });
-    WriteScoresOnClose(state, fe);
+    WriteScoresOnClose(state, fe, store);
     otherCopy.join();
 
     ProgramState back;
-    ReadScoresFile(back, fe, path);
+    ReadScoresFile(back, fe, store, path);
     ASSERT_EQ(back.ScoreCount, 2);
     EXPECT_EQ(back.Scores[1].WebName, "MINE.WEB");
     EXPECT_EQ(back.Scores[2].WebName, "THEIRS.WEB");
@@ -236,6 +239,7 @@ TEST(SharedPlayerNames, AnAcceptWaitsForAnotherCopysSaveAndKeepsItsNames) {
     testing::ScratchFolder dir("mesk-lock");
     ProgramState state;
     QtFrontend fe(state);
+    QtFileStore store;
     NewGameSession session;
     session.PlayerFile = dir.Path("Player.dat");
     state.CurrentSetup = GameSetup{"Ann", ComputerPlayerName, 1, 1};
@@ -247,7 +251,7 @@ TEST(SharedPlayerNames, AnAcceptWaitsForAnotherCopysSaveAndKeepsItsNames) {
         WriteWholeFile(session.PlayerFile, "Zed\r\n");
         other.unlock();
     });
-    RememberPlayers(session, state, fe, "Ann", ComputerPlayerName);
+    RememberPlayers(session, state, fe, store, "Ann", ComputerPlayerName);
     otherCopy.join();
     EXPECT_EQ(ReadFile(session.PlayerFile), "Zed\r\nAnn\r\n");
 }

@@ -14,6 +14,7 @@
 #include "support/MenuClicks.h"
 #include "support/ModalAnswerer.h"
 #include "support/RecordingFrontend.h"
+#include "support/RecordingStore.h"
 #include "ui/Help.h"
 #include "ui/HelpKey.h"
 #include "ui/HelpWindow.h"
@@ -82,7 +83,8 @@ bool ShowActive(QWidget& window) {
 TEST(HelpKey, EveryWindowAndHighlightedMenuLeadsToItsTopic) {
     ProgramState state;
     testing::RecordingFrontend fe;
-    MainWindow main(state, fe);
+    testing::RecordingStore store{fe.Events};
+    MainWindow main(state, fe, store);
     TitleWindow title(state, fe);
     QDialog scores(&main);
     scores.setProperty(HelpTopicProperty, 280);
@@ -138,7 +140,8 @@ TEST(HelpKey, F1OpensTheHelpWindowAtTheActiveWindowsTopic) {
 
 TEST(HelpKey, F1InAnOpenMenuOpensTheMenusTopicAndClosesTheMenu) {
     F1Key key;
-    MainWindow main(key.state, key.fe);
+    testing::RecordingStore store{key.fe.Events};
+    MainWindow main(key.state, key.fe, store);
     ASSERT_TRUE(ShowActive(main));
     auto* options = main.findChild<QMenu*>("mnuOptions");
     options->popup(main.mapToGlobal(QPoint(20, 20)));

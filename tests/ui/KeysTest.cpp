@@ -15,6 +15,7 @@
 #include "support/AppFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/RecordingFrontend.h"
+#include "support/RecordingStore.h"
 #include "ui/HelpKey.h"
 #include "ui/HelpWindow.h"
 #include "ui/NewGameDialog.h"
@@ -26,6 +27,7 @@ namespace {
 using testing::AppFixture;
 using testing::ModalAnswerer;
 using testing::RecordingFrontend;
+using testing::RecordingStore;
 
 // Waits a little for something that a button's click animation does later.
 template <class Done> bool WaitFor(Done done) {
@@ -105,12 +107,13 @@ struct ShownNewGame {
     QTemporaryDir dir;
     ProgramState state;
     RecordingFrontend fe;
-    NewGameDialog dialog{state, fe};
+    RecordingStore store{fe.Events};
+    NewGameDialog dialog{state, fe, store};
 
     ShownNewGame() {
         dialog.Session().PlayerFile = dir.filePath("Player.dat").toStdString();
-        dialog.Session().LoadWebFile = [](ProgramState&, Frontend&, const std::string&) {
-            return true;
+        dialog.Session().StartGameOn = [](ProgramState&, const std::string&, const GameSetup&) {
+            return GameStartResult{true, "", "", MsgIcon::None};
         };
         fe.FileAnswers.push_back("/webs/spiral.web");
         dialog.Load();

@@ -6,20 +6,23 @@
 #include <QSignalSpy>
 
 #include "support/RecordingFrontend.h"
+#include "support/RecordingStore.h"
 #include "ui/MainWindow.h"
 
 namespace mesk {
 namespace {
 
 using testing::RecordingFrontend;
+using testing::RecordingStore;
 
 struct OpenMain {
     ProgramState s;
     RecordingFrontend fe;
+    RecordingStore store{fe.Events};
     MainWindow* w;
     explicit OpenMain(int16_t mode) {
         s.GameMode = mode;
-        w = new MainWindow(s, fe);
+        w = new MainWindow(s, fe, store);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->LoadForMode();
         w->show();
@@ -51,7 +54,7 @@ TEST(MainWindowClose, SpinnerStaysOpenWithItsWebWhenTheWantedSaveDidNotHappen) {
         m.s.WebChanged = true;
         m.fe.Answers = {true};
         m.fe.FileAnswers = {failWrite ? "/tmp/kept.web" : ""};
-        m.fe.FailWrites = failWrite;
+        m.store.FailWrites = failWrite;
         EXPECT_FALSE(m.w->close());
         EXPECT_EQ(m.fe.EventsStartingWith("SaveDialog").size(), 1u);
         EXPECT_EQ(closed.count(), 0);

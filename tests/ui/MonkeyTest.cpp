@@ -31,6 +31,7 @@
 #include "services/HallOfFame.h"
 #include "support/AppFixture.h"
 #include "support/RecordingFrontend.h"
+#include "support/RecordingStore.h"
 #include "ui/HelpWindow.h"
 #include "ui/HighScoresWindow.h"
 #include "ui/NewGameDialog.h"
@@ -399,7 +400,8 @@ std::string Fault(const ProgramState& s, const QString& folder) {
         const std::string bytes = hof.readAll().toStdString();
         ProgramState table;
         testing::RecordingFrontend quiet;
-        ReadScoresFile(table, quiet, (folder + "/MESK.HOF").toStdString());
+        testing::RecordingStore unwritten{quiet.Events};
+        ReadScoresFile(table, quiet, unwritten, (folder + "/MESK.HOF").toStdString());
         if (EncodeScores(table) != bytes) {
             return "MESK.HOF holds a partial record";
         }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/RecordingFrontend.h"
+#include "support/RecordingStore.h"
 #include "ui/Layout.h"
 #include "ui/NewGameDialog.h"
 
@@ -21,6 +22,7 @@ namespace mesk {
 namespace {
 
 using testing::RecordingFrontend;
+using testing::RecordingStore;
 
 template <class T> T* Find(QWidget& parent, const char* name, int index = -1) {
     for (T* w : parent.findChildren<T*>(name)) {
@@ -32,20 +34,21 @@ template <class T> T* Find(QWidget& parent, const char* name, int index = -1) {
 }
 
 // Several openings of the dialog within one run, with the names file in a scratch folder and a
-// web reader that accepts every file.
+// game start that accepts every web.
 struct DialogRun {
     QTemporaryDir dir;
     ProgramState state;
     RecordingFrontend fe;
+    RecordingStore store{fe.Events};
 
     std::string PlayerFile() const { return dir.filePath("Player.dat").toStdString(); }
 
     // Opens a dialog with the given answer to the web-file question; null when it stayed unseen.
     std::unique_ptr<NewGameDialog> Open(const std::string& web = "/webs/spiral.web") {
-        auto dialog = std::make_unique<NewGameDialog>(state, fe);
+        auto dialog = std::make_unique<NewGameDialog>(state, fe, store);
         dialog->Session().PlayerFile = PlayerFile();
-        dialog->Session().LoadWebFile = [](ProgramState&, Frontend&, const std::string&) {
-            return true;
+        dialog->Session().StartGameOn = [](ProgramState&, const std::string&, const GameSetup&) {
+            return GameStartResult{true, "", "", MsgIcon::None};
         };
         fe.FileAnswers.push_back(web);
         if (!dialog->Load()) {
@@ -55,7 +58,7 @@ struct DialogRun {
     }
     // What the recording front end wrote becomes the file the next opening reads.
     void FlushWrites() {
-        for (const auto& [path, bytes] : fe.Files) {
+        for (const auto& [path, bytes] : store.Files) {
             std::ofstream(path, std::ios::binary) << bytes;
         }
     }
@@ -70,8 +73,9 @@ QRadioButton* Players(QWidget& d, int index) {
 
 TEST(NewGameDialog, ControlsSitWhereTheLayoutPutsThem) {
     RecordingFrontend fe;
+    RecordingStore store{fe.Events};
     ProgramState state;
-    NewGameDialog d(state, fe);
+    NewGameDialog d(state, fe, store);
     EXPECT_EQ(d.windowTitle(), "New Game");
     EXPECT_EQ(d.size(), QSize(317, 314)); // grown by a row for Expert
     EXPECT_FALSE(d.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -118,8 +122,9 @@ TEST(NewGameDialog, ControlsSitWhereTheLayoutPutsThem) {
 
 TEST(NewGameDialog, TabOrderStartsAtOkWhichHoldsTheFocus) {
     RecordingFrontend fe;
+    RecordingStore store{fe.Events};
     ProgramState state;
-    NewGameDialog d(state, fe);
+    NewGameDialog d(state, fe, store);
     const QStringList expected = {"cmdOk",      "optPlayers0", "optPlayers1", "cmbPlayer1",
                                   "cmbPlayer2", "OptEasy",     "OptMedium",   "OptHard",
                                   "OptExpert",  "cmdCancel"};
@@ -179,8 +184,10 @@ TEST(NewGameDialog, NamesFileLivesInTheFolderForWrittenFiles) {
     DialogRun run;
     run.state.WriteFolder = run.dir.path().toStdString();
     std::ofstream(run.PlayerFile(), std::ios::binary) << "Ann\r\n";
-    NewGameDialog d(run.state, run.fe);
-    d.Session().LoadWebFile = [](ProgramState&, Frontend&, const std::string&) { return true; };
+    NewGameDialog d(run.state, run.fe, run.store);
+    d.Session().StartGameOn = [](ProgramState&, const std::string&, const GameSetup&) {
+        return GameStartResult{true, "", "", MsgIcon::None};
+    };
     run.fe.FileAnswers.push_back("/webs/spiral.web");
     ASSERT_TRUE(d.Load());
     ASSERT_EQ(Box(d, 1)->count(), 1);

@@ -9,7 +9,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "game/LinkIndex.h"
 #include "support/AppFixture.h"
 #include "support/MenuClicks.h"
 #include "support/ModalAnswerer.h"
@@ -79,13 +78,7 @@ TEST_F(GameOnTheEdge, ANodeTouchingTheMapIsPlayedWhereItTouches) {
     App().OpenMainWindow(1);
     ProgramState& s = App().State();
     testing::SetWeb(s, {{-5, 100}, {300, 100}, {350, 100}, {400, 100}, {450, 100}, {500, 100}});
-    s.CurrentSetup = GameSetup{"Ann", "Bob", 1, 2};
-    s.WebPath = folder_.filePath("T.web").toStdString();
-    RebuildLinkIndex(s);
-    s.GameInProgress = true;
-    s.CurrentPlayer = 1;
-    App().Front().RedrawWeb();
-    MainWindow& w = *App().Main();
+    MainWindow& w = PlayWebInMain(GameSetup{"Ann", "Bob", 1, 2});
     testing::ModalAnswerer answerer([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     MapView* map = w.Map();
     const QPoint at = map->mapTo(&w, map->contentsRect().topLeft() + QPoint(0, 100));

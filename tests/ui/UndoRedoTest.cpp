@@ -153,7 +153,8 @@ TEST(UndoRedo, UndoEndsAPendingLinkAndItsPromptGoes) {
 TEST(UndoRedo, EntriesAndKeysAreHiddenAndDeadInGameMode) {
     ProgramState s;
     QtFrontend fe{s};
-    MainWindow w{s, fe};
+    QtFileStore store;
+    MainWindow w{s, fe, store};
     s.GameMode = 1;
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     fe.SetMainWindow(&w);

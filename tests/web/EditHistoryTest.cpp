@@ -4,6 +4,7 @@
 
 #include "app/MapInput.h"
 #include "support/RecordingFrontend.h"
+#include "support/RecordingStore.h"
 #include "support/ScratchFolder.h"
 #include "support/TestWebs.h"
 #include "web/EditHistory.h"
@@ -24,6 +25,7 @@ constexpr int DeleteKey = 46;
 struct Spinner {
     ProgramState s;
     RecordingFrontend fe;
+    RecordingStore store{fe.Events};
     Spinner() {
         s.GameMode = 0;
         ForgetEdits(s);
@@ -87,8 +89,8 @@ TEST(EditHistory, EveryKindOfEditIsUndoneAndRedoneToTheSameFileAndFlag) {
     t.Connect(100, 100, 153, 231);
     note("Connect");
     t.fe.FileAnswers.push_back(savedPath);
-    ASSERT_TRUE(SaveWeb(t.s, t.fe));
-    ASSERT_EQ(t.fe.Files[savedPath], stages.back().file);
+    ASSERT_TRUE(SaveWeb(t.s, t.fe, t.store));
+    ASSERT_EQ(t.store.Files[savedPath], stages.back().file);
     // Saved, the web at this step is the one in the file.
     stages.back().changed = false;
     // Node 2's links lie before and between the links it has no part in.
@@ -100,12 +102,12 @@ TEST(EditHistory, EveryKindOfEditIsUndoneAndRedoneToTheSameFileAndFlag) {
     note("Snap to Grid");
     t.fe.Answers.push_back(false); // no save before the load
     t.fe.FileAnswers.push_back(loaded);
-    LoadCommand(t.s, t.fe);
+    LoadCommand(t.s, t.fe, t.store);
     note("Load");
     t.Click(Left, 300, 300);
     note("Add Node");
     t.fe.Answers.push_back(false);
-    NewWeb(t.s, t.fe);
+    NewWeb(t.s, t.fe, t.store);
     note("New");
     ASSERT_EQ(stages.size(), 15u);
     EXPECT_EQ(t.s.WebPath, "");
@@ -202,9 +204,9 @@ TEST(EditHistory, UndoingNewOrLoadBringsTheWebAndItsNameBackAndKnowsWhichFileHol
     const std::string b = folder.Write("b.web", " 2  0  0  0\r\n 40  40\r\n 80  80\r\n");
     Spinner t;
     t.fe.FileAnswers = {a, b};
-    LoadCommand(t.s, t.fe);
-    LoadCommand(t.s, t.fe);
-    NewWeb(t.s, t.fe);
+    LoadCommand(t.s, t.fe, t.store);
+    LoadCommand(t.s, t.fe, t.store);
+    NewWeb(t.s, t.fe, t.store);
     EXPECT_EQ(t.fe.Caption, "MESK");
     UndoEdit(t.s, t.fe);
     EXPECT_EQ(t.s.WebTitle, "b.web");
@@ -228,7 +230,7 @@ TEST(EditHistory, UndoingNewOrLoadBringsTheWebAndItsNameBackAndKnowsWhichFileHol
     EXPECT_FALSE(CanRedo(t.s));
     // Saved over b.web, the web is what b.web holds now; undone, it is what a.web still holds.
     t.fe.FileAnswers = {b};
-    ASSERT_TRUE(SaveWeb(t.s, t.fe));
+    ASSERT_TRUE(SaveWeb(t.s, t.fe, t.store));
     UndoEdit(t.s, t.fe);
     EXPECT_FALSE(t.s.WebChanged);
     UndoEdit(t.s, t.fe);
@@ -243,11 +245,11 @@ TEST(EditHistory, FailedLoadAndEmptyNewRecordNothing) {
     ScratchFolder folder;
     const std::string bad = folder.Write("bad.web", "not a web");
     Spinner t;
-    NewWeb(t.s, t.fe);
+    NewWeb(t.s, t.fe, t.store);
     t.fe.FileAnswers.push_back(bad);
-    LoadCommand(t.s, t.fe);
+    LoadCommand(t.s, t.fe, t.store);
     t.fe.FileAnswers.push_back(""); // the dialog cancelled
-    LoadCommand(t.s, t.fe);
+    LoadCommand(t.s, t.fe, t.store);
     EXPECT_FALSE(CanUndo(t.s));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ModeSwitch.h"
 #include "support/RecordingFrontend.h"
+#include "support/RecordingStore.h"
 #include "support/ScratchFolder.h"
 #include "support/TestWebs.h"
 #include "web/WebCommands.h"
@@ -17,6 +18,7 @@ const std::string OpenDialog = "OpenDialog[Select Web File|web (*.web)|*.web|web
 struct Spinner {
     ProgramState s;
     RecordingFrontend fe;
+    RecordingStore store{fe.Events};
     Spinner() { s.GameMode = 0; }
 };
 
@@ -29,10 +31,10 @@ TEST(SaveWeb, WritesTheChosenNameWithTheWebExtensionAndClearsTheChangedFlag) {
     t.s.WebOffsetY = -2;
     t.s.WebChanged = true;
     t.fe.FileAnswers = {"/tmp/board.txt"};
-    EXPECT_TRUE(SaveWeb(t.s, t.fe));
+    EXPECT_TRUE(SaveWeb(t.s, t.fe, t.store));
     EXPECT_EQ(t.fe.Events,
               (Events{SaveDialog + "/webs/OLD.WEB] -> /tmp/board.txt", "Write /tmp/board.web"}));
-    EXPECT_EQ(t.fe.Files["/tmp/board.web"], " 2  1  0  0\r\n 100  50\r\n 140  50\r\n 1  2\r\n");
+    EXPECT_EQ(t.store.Files["/tmp/board.web"], " 2  1  0  0\r\n 100  50\r\n 140  50\r\n 1  2\r\n");
     EXPECT_FALSE(t.s.WebChanged);
     EXPECT_EQ(t.s.WebOffsetX, 0);
     EXPECT_EQ(t.s.WebOffsetY, 0);
@@ -51,7 +53,7 @@ TEST(SaveWeb, TheNameRuleWorksOnTheFileNameAndKeepsANameEndingInWeb) {
         Spinner t;
         SetWeb(t.s, {{100, 50}});
         t.fe.FileAnswers = {chosen};
-        EXPECT_TRUE(SaveWeb(t.s, t.fe));
+        EXPECT_TRUE(SaveWeb(t.s, t.fe, t.store));
         EXPECT_EQ(t.fe.EventsStartingWith("Write"), (Events{std::string("Write ") + written}))
             << chosen;
     }
@@ -60,7 +62,7 @@ TEST(SaveWeb, TheNameRuleWorksOnTheFileNameAndKeepsANameEndingInWeb) {
 TEST(SaveWeb, CancelledDialogWritesNothingAndKeepsTheChangedFlag) {
     Spinner t;
     t.s.WebChanged = true;
-    EXPECT_FALSE(SaveWeb(t.s, t.fe));
+    EXPECT_FALSE(SaveWeb(t.s, t.fe, t.store));
     EXPECT_EQ(t.fe.Events, (Events{SaveDialog + "] -> "}));
     EXPECT_TRUE(t.s.WebChanged);
 }
@@ -70,9 +72,9 @@ TEST(SaveWeb, FailedWriteIsReportedAndLeavesTheWebMarkedChanged) {
     SetWeb(t.s, {{100, 50}});
     t.s.WebChanged = true;
     t.s.WebOffsetX = 3;
-    t.fe.FailWrites = true;
+    t.store.FailWrites = true;
     t.fe.FileAnswers = {"/tmp/x.web"};
-    EXPECT_FALSE(SaveWeb(t.s, t.fe));
+    EXPECT_FALSE(SaveWeb(t.s, t.fe, t.store));
     EXPECT_EQ(t.fe.Events,
               (Events{SaveDialog + "] -> /tmp/x.web", "Write /tmp/x.web",
                       "Message[Mesk Error|None] Error occurred while trying to save the web.  Web "
@@ -80,7 +82,7 @@ TEST(SaveWeb, FailedWriteIsReportedAndLeavesTheWebMarkedChanged) {
     EXPECT_TRUE(t.s.WebChanged);
     EXPECT_EQ(t.s.WebOffsetX, 0);
     // ...and closing the Spinner asks again.
-    EXPECT_TRUE(CloseMainWindow(t.s, t.fe));
+    EXPECT_TRUE(CloseMainWindow(t.s, t.fe, t.store));
     EXPECT_EQ(t.fe.Events.back(), "Ask[End Spinner|Question] Do you wish to save this web? -> No");
 }
 
@@ -92,7 +94,7 @@ TEST(LoadCommand, OffersToSaveThenLoadsNamesAndRedraws) {
     t.s.WebChanged = true;
     t.fe.Answers = {false};
     t.fe.FileAnswers = {dir.Write("RING.txt", "not read: the name is forced to .web")};
-    LoadCommand(t.s, t.fe);
+    LoadCommand(t.s, t.fe, t.store);
     EXPECT_EQ(t.fe.Events, (Events{"Ask[Current Web has Changed|Question] Save current web? -> No",
                                    OpenDialog + " -> " + dir.Path("RING.txt"),
                                    "Caption MESK (RING.web)", "RedrawWeb"}));
@@ -116,7 +118,7 @@ TEST(LoadCommand, OpensTheChosenFileButNamesTheWebByTheRule) {
         ScratchFolder dir("mesk-loadname");
         const std::string path = dir.Write(c.file, "1 0 0 0\n5 6\n");
         t.fe.FileAnswers = {path};
-        LoadCommand(t.s, t.fe);
+        LoadCommand(t.s, t.fe, t.store);
         EXPECT_EQ(t.s.WebPath, path) << c.file;
         EXPECT_EQ(NodePositions(t.s), (Pairs{{5, 6}})) << c.file;
         EXPECT_EQ(t.s.WebTitle, c.title) << c.file;
@@ -134,7 +136,7 @@ TEST(LoadCommand, NodesOffTheMapAreBroughtOntoItAndTheWebCountsAsChanged) {
     const std::string path =
         dir.Write("WIDE.WEB", "5 1 0 0\n700 20\n-5 400\n100 -1\n630 338\n32767 -32768\n1 2\n");
     t.fe.FileAnswers = {path};
-    LoadCommand(t.s, t.fe);
+    LoadCommand(t.s, t.fe, t.store);
     EXPECT_EQ(NodePositions(t.s), (Pairs{{630, 20}, {0, 338}, {100, -1}, {630, 338}, {630, 0}}));
     EXPECT_EQ(LinkPairs(t.s), (Pairs{{1, 2}}));
     EXPECT_TRUE(t.s.WebChanged) << "so that the mended web can be saved";
@@ -144,7 +146,7 @@ TEST(LoadCommand, NodesOffTheMapAreBroughtOntoItAndTheWebCountsAsChanged) {
     // A web that lies on the map loads unchanged, as before.
     Spinner u;
     u.fe.FileAnswers = {dir.Write("EDGE.WEB", "2 0 0 0\n0 0\n630 338\n")};
-    LoadCommand(u.s, u.fe);
+    LoadCommand(u.s, u.fe, u.store);
     EXPECT_EQ(NodePositions(u.s), (Pairs{{0, 0}, {630, 338}}));
     EXPECT_FALSE(u.s.WebChanged);
 }
@@ -185,13 +187,13 @@ TEST(LoadCommand, LoadsASavedWebAsItWas) {
     const std::string path = dir.Path("MINE.web");
     SetWeb(t.s, {{30, 40}, {60, 40}, {45, 80}}, {{1, 2}, {2, 3}, {3, 1}, {2, 2}});
     t.fe.FileAnswers = {path};
-    SaveWeb(t.s, t.fe);
-    dir.Write("MINE.web", t.fe.Files[path]);
+    SaveWeb(t.s, t.fe, t.store);
+    dir.Write("MINE.web", t.store.Files[path]);
     ProgramState saved = t.s;
 
     ResetWeb(t.s);
     t.fe.FileAnswers = {path};
-    LoadCommand(t.s, t.fe);
+    LoadCommand(t.s, t.fe, t.store);
     EXPECT_EQ(NodePositions(t.s), NodePositions(saved));
     EXPECT_EQ(LinkPairs(t.s), LinkPairs(saved));
     EXPECT_EQ(t.fe.Caption, "MESK (MINE.web)");
@@ -203,7 +205,7 @@ TEST(LoadCommand, BadFileKeepsThePreviousWebAndItsName) {
     t.s.WebPath = "/webs/OLD.WEB";
     t.s.WebTitle = "OLD.WEB";
     t.fe.FileAnswers = {"/nonexistent/folder/NEW.WEB"};
-    LoadCommand(t.s, t.fe);
+    LoadCommand(t.s, t.fe, t.store);
     ASSERT_EQ(t.fe.Events.size(), 2u);
     EXPECT_EQ(t.fe.Events[1].rfind("Message[Mesk Error|Exclamation]", 0), 0u);
     EXPECT_EQ(t.s.WebPath, "/webs/OLD.WEB");
@@ -216,7 +218,7 @@ TEST(LoadCommand, CancelledDialogKeepsTheWeb) {
     SetWeb(t.s, {{1, 1}});
     t.s.WebChanged = true;
     t.fe.Answers = {false};
-    LoadCommand(t.s, t.fe);
+    LoadCommand(t.s, t.fe, t.store);
     EXPECT_EQ(t.s.NodeCount, 1);
     EXPECT_TRUE(t.s.WebChanged);
     EXPECT_EQ(t.fe.Events.back(), OpenDialog + " -> ");
@@ -250,17 +252,17 @@ TEST(AskSaveChanges, YesWithoutASaveStopsNewLoadAndClose) {
             if (c.yes) {
                 t.fe.FileAnswers.push_back(c.saveAs);
             }
-            t.fe.FailWrites = c.failWrite;
+            t.store.FailWrites = c.failWrite;
             bool closes = false;
             switch (command) {
             case New:
-                NewWeb(t.s, t.fe);
+                NewWeb(t.s, t.fe, t.store);
                 break;
             case Load:
-                LoadCommand(t.s, t.fe); // the open dialog, if shown, is cancelled
+                LoadCommand(t.s, t.fe, t.store); // the open dialog, if shown, is cancelled
                 break;
             case Close:
-                closes = CloseMainWindow(t.s, t.fe);
+                closes = CloseMainWindow(t.s, t.fe, t.store);
                 break;
             }
             EXPECT_EQ(t.fe.EventsStartingWith("SaveDialog").size(), c.yes ? 1u : 0u);
@@ -289,7 +291,7 @@ TEST(NewWeb, AsksToSaveChangesThenEmptiesTheWeb) {
     t.s.WebPath = "/webs/OLD.WEB";
     t.s.WebTitle = "OLD.web";
     t.s.WebChanged = true;
-    NewWeb(t.s, t.fe);
+    NewWeb(t.s, t.fe, t.store);
     EXPECT_EQ(t.fe.Events.front(), "Ask[Current Web has Changed|Question] Save current web? -> No");
     EXPECT_EQ(t.fe.Events.back(), "RedrawWeb");
     EXPECT_EQ(t.s.NodeCount, 0);
@@ -302,20 +304,20 @@ TEST(NewWeb, AsksToSaveChangesThenEmptiesTheWeb) {
 
 TEST(NewWeb, AsksNothingWithoutChanges) {
     Spinner t;
-    NewWeb(t.s, t.fe);
+    NewWeb(t.s, t.fe, t.store);
     EXPECT_TRUE(t.fe.EventsStartingWith("Ask").empty());
 }
 
 TEST(CloseMainWindow, SpinnerAsksOnlyWithChangesAndClosesUnlessAWantedSaveFailed) {
     {
         Spinner t;
-        EXPECT_TRUE(CloseMainWindow(t.s, t.fe));
+        EXPECT_TRUE(CloseMainWindow(t.s, t.fe, t.store));
         EXPECT_TRUE(t.fe.Events.empty());
     }
     {
         Spinner t;
         t.s.WebChanged = true;
-        EXPECT_TRUE(CloseMainWindow(t.s, t.fe));
+        EXPECT_TRUE(CloseMainWindow(t.s, t.fe, t.store));
         EXPECT_EQ(t.fe.Events,
                   (Events{"Ask[End Spinner|Question] Do you wish to save this web? -> No"}));
     }
@@ -323,7 +325,7 @@ TEST(CloseMainWindow, SpinnerAsksOnlyWithChangesAndClosesUnlessAWantedSaveFailed
         Spinner t;
         t.s.WebChanged = true;
         t.fe.Answers = {true}; // then the save dialog is cancelled
-        EXPECT_FALSE(CloseMainWindow(t.s, t.fe));
+        EXPECT_FALSE(CloseMainWindow(t.s, t.fe, t.store));
         EXPECT_EQ(t.fe.Events,
                   (Events{"Ask[End Spinner|Question] Do you wish to save this web? -> Yes",
                           SaveDialog + "] -> "}));
@@ -334,7 +336,7 @@ TEST(CloseMainWindow, SpinnerAsksOnlyWithChangesAndClosesUnlessAWantedSaveFailed
         t.s.WebChanged = true;
         t.fe.Answers = {true};
         t.fe.FileAnswers = {"/tmp/END.TXT"};
-        EXPECT_TRUE(CloseMainWindow(t.s, t.fe));
+        EXPECT_TRUE(CloseMainWindow(t.s, t.fe, t.store));
         EXPECT_EQ(t.fe.EventsStartingWith("Write"), (Events{"Write /tmp/END.web"}));
     }
 }
@@ -343,16 +345,18 @@ TEST(CloseMainWindow, GameModeAsksOnlyDuringAGameAndNoKeepsItGoing) {
     {
         ProgramState s;
         RecordingFrontend fe;
-        EXPECT_TRUE(CloseMainWindow(s, fe));
+        RecordingStore store{fe.Events};
+        EXPECT_TRUE(CloseMainWindow(s, fe, store));
         EXPECT_TRUE(fe.EventsStartingWith("Ask").empty());
     }
     for (bool yes : {false, true}) {
         ProgramState s;
         RecordingFrontend fe;
+        RecordingStore store{fe.Events};
         s.GameInProgress = true;
         s.WebChanged = true; // the Spinner's question never comes up in game mode
         fe.Answers = {yes};
-        EXPECT_EQ(CloseMainWindow(s, fe), yes);
+        EXPECT_EQ(CloseMainWindow(s, fe, store), yes);
         EXPECT_EQ(fe.EventsStartingWith("Ask"),
                   (Events{std::string("Ask[End Current Game|Question] Are you sure you wish to "
                                       "end the current game and exit? -> ") +

@@ -6,8 +6,9 @@
 #include <set>
 
 #include "app/GameSession.h"
+#include "game/GameStart.h"
 #include "support/RecordingFrontend.h"
-#include "web/MapBounds.h"
+#include "support/ScratchFolder.h"
 #include "web/WebFormat.h"
 #include "web/WebGenerator.h"
 
@@ -124,29 +125,25 @@ TEST(WebGenerator, CountsOutsideTheShapesRangeAreRefusedWithTheRange) {
     }
 }
 
-// A made web, written and read back as a file, starts and plays to its end like any web.
+// A made web, written to a file, starts as New Game starts a game (so it has no node off the map)
+// and plays to its end like any web.
 TEST(WebGenerator, MadeWebsLoadAndPlayAGameToItsEnd) {
+    ScratchFolder folder("mesk-made");
     for (const WebShapeInfo& info : WebShapes()) {
         const GeneratedWeb made = GenerateWeb({info.Shape, 30, 50, 5}, MapW, MapH);
         ASSERT_TRUE(made.Ok);
-        const WebParseResult read =
-            ParseWeb(FormatWeb(made.Nodes, made.NodeCount, made.Links, made.LinkCount));
-        ASSERT_TRUE(read.Ok) << read.Error;
+        const std::string path = folder.Write(
+            "made.web", FormatWeb(made.Nodes, made.NodeCount, made.Links, made.LinkCount));
         ProgramState s;
         RecordingFrontend fe;
         fe.NewGameDialog = [&] {
-            s.CurrentSetup = GameSetup{"Ann", "The Computer", 2, 1};
-            s.WebPath = "/webs/made.web";
-            s.WebTitle = "made.web";
-            s.NodeCount = read.Web.NodeCount;
-            s.LinkCount = read.Web.LinkCount;
-            s.Nodes = read.Web.Nodes;
-            s.Links = read.Web.Links;
+            const GameStartResult started =
+                StartGame(s, path, GameSetup{"Ann", "The Computer", 2, 1});
+            EXPECT_TRUE(started.Ok) << info.Name << ": " << started.Message;
         };
         ImmediateWaiter waiter;
         GameSession game(s, fe, waiter);
         game.NewGame();
-        EXPECT_EQ(FirstNodeOutsideMap(s), 0);
         ASSERT_TRUE(s.GameInProgress) << info.Name;
         for (int guard = 0; guard < 200 && s.GameInProgress; ++guard) {
             // The person takes the first node still free; the computer answers in the turn flow.

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "model/Frontend.h"
+#include "model/FileStore.h"
 
 namespace mesk {
 

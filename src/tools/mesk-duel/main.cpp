@@ -2,24 +2,22 @@
 // mesk-duel --help | --version
 //
 // Pits two levels of the computer against each other on web files, without a window. Each game is
-// played through the program's own turn flow as a two-person game whose clicks are the levels'
-// choices, so `mesk-replay WEBFILE --players 2 --moves ...` replays it claim for claim. Player 1
-// plays the same rules as player 2, for red. The random stream starts at the game's seed.
+// started as New Game starts one (the web read, refused and named alike) and played through the
+// program's own turn flow as a two-person game whose clicks are the levels' choices, so
+// `mesk-replay WEBFILE --players 2 --moves ...` replays it claim for claim. Player 1 plays the
+// same rules as player 2, for red. The random stream starts at the game's seed.
 
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "game/Computer.h"
-#include "game/LinkIndex.h"
+#include "game/GameStart.h"
 #include "game/Turn.h"
-#include "model/NullFrontend.h"
 #include "model/ProgramState.h"
-#include "web/WebFile.h"
 
 namespace {
 
@@ -57,37 +55,6 @@ int16_t ParseLevel(const std::string& text) {
     }
     return 0;
 }
-
-// Loads the web when the turn flow opens its new-game dialog; keeps the last message, so that a
-// web that does not load can be told on standard error.
-class DuelFrontend : public mesk::NullFrontend {
-  public:
-    DuelFrontend(mesk::ProgramState& state, std::string webPath)
-        : state_(state), webPath_(std::move(webPath)) {}
-
-    std::string LastMessage;
-
-    void Message(const std::string& text, const std::string&, mesk::MsgIcon) override {
-        LastMessage = text;
-    }
-    void RunNewGameDialog() override {
-        state_.CurrentSetup.Player1Name = "Player 1";
-        state_.CurrentSetup.Player2Name = "Player 2";
-        state_.CurrentSetup.Difficulty = 1;
-        state_.CurrentSetup.PlayerCount = 2;
-        if (!mesk::LoadWeb(state_, *this, webPath_)) {
-            state_.WebPath.clear();
-            state_.WebTitle.clear();
-            return;
-        }
-        state_.WebPath = webPath_;
-        state_.WebTitle = std::filesystem::path(webPath_).filename().string();
-    }
-
-  private:
-    mesk::ProgramState& state_;
-    std::string webPath_;
-};
 
 class FinalCounts : public mesk::TurnListener {
   public:
@@ -147,12 +114,10 @@ int main(int argc, char** argv) {
         for (int seed = 1; seed <= seeds; ++seed) {
             mesk::ProgramState state;
             state.Random.Reset(static_cast<uint64_t>(seed));
-            DuelFrontend fe(state, web);
-            fe.RunNewGameDialog();
-            if (state.WebPath.empty()) {
-                std::string message = fe.LastMessage.empty()
-                                          ? "The web file could not be loaded: " + web
-                                          : fe.LastMessage;
+            const mesk::GameStartResult started =
+                mesk::StartGame(state, web, mesk::GameSetup{"Player 1", "Player 2", 1, 2});
+            if (!started.Ok) {
+                std::string message = started.Message;
                 for (size_t at = message.find('\r'); at != std::string::npos;
                      at = message.find('\r')) {
                     message.erase(at, 1);
@@ -161,9 +126,6 @@ int main(int argc, char** argv) {
                 status = 2;
                 break;
             }
-            mesk::RebuildLinkIndex(state);
-            state.GameInProgress = true;
-            state.CurrentPlayer = 1;
             FinalCounts counts;
             mesk::Turn turn(state, counts);
             std::string moves;

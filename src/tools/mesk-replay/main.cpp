@@ -1,18 +1,18 @@
 // mesk-replay WEBFILE [--players 1|2] [--difficulty 1|2|3|4] [--moves N,N,...]
 // mesk-replay --help | --version
 //
-// Plays one game on a web file without a window, through the same turn flow as the program:
-// player 1 moves first, the random stream starts fresh, and each move is a click of the person
-// whose turn it is. Prints one line per claim, count, refusal and result, nothing else.
+// Plays one game on a web file without a window, started and played as the program does: the web
+// is read, refused and named as New Game does, player 1 moves first, the random stream starts
+// fresh, and each move is a click of the person whose turn it is. Prints one line per claim,
+// count, refusal and result, nothing else; a web the game refuses is told on standard error.
 
 #include <charconv>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "ConsoleFrontend.h"
 #include "PrintingListener.h"
-#include "game/LinkIndex.h"
+#include "game/GameStart.h"
 #include "game/Turn.h"
 #include "model/ProgramState.h"
 
@@ -110,22 +110,15 @@ int main(int argc, char** argv) {
     setup.Player2Name = players == 1 ? "The Computer" : "Player 2";
     setup.Difficulty = static_cast<int16_t>(difficulty);
     setup.PlayerCount = static_cast<int16_t>(players);
-    mesk::replay::ConsoleFrontend fe(state, setup, web);
-
-    fe.RunNewGameDialog();
-    if (state.WebPath.empty()) {
-        std::string message =
-            fe.LastMessage.empty() ? "The web file could not be loaded: " + web : fe.LastMessage;
+    const mesk::GameStartResult started = mesk::StartGame(state, web, setup);
+    if (!started.Ok) {
+        std::string message = started.Message;
         for (size_t at = message.find('\r'); at != std::string::npos; at = message.find('\r')) {
             message.erase(at, 1); // message lines end in CR LF; a console wants LF
         }
         std::cerr << message << "\n";
         return 2;
     }
-
-    mesk::RebuildLinkIndex(state);
-    state.GameInProgress = true;
-    state.CurrentPlayer = 1;
     mesk::replay::PrintingListener listener(std::cout);
     mesk::Turn turn(state, listener);
     for (int n : moves) {

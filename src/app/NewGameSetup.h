@@ -1,18 +1,21 @@
 #pragma once
 // What the new-game dialog does, apart from its widgets: choosing the web file, the working copy
-// of the setup, the name checks of Ok, remembering the players and loading the chosen web.
-// The dialog window (src/ui/NewGameDialog) only mirrors this state in its controls.
+// of the setup, the name checks of Ok, remembering the players and starting the game on the
+// chosen web. The dialog window (src/ui/NewGameDialog) only mirrors this state in its controls.
 
 #include <functional>
 #include <string>
 
+#include "game/GameStart.h"
+#include "model/FileStore.h"
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
 #include "services/PlayerNames.h"
 
 namespace mesk {
 
-using WebLoader = std::function<bool(ProgramState&, Frontend&, const std::string&)>;
+using GameStarter =
+    std::function<GameStartResult(ProgramState&, const std::string&, const GameSetup&)>;
 
 // One opening of the dialog; every opening starts afresh.
 struct NewGameSession {
@@ -20,7 +23,7 @@ struct NewGameSession {
     PlayerNameList Players;
     bool NoWebChosen = false;
     std::string PlayerFile = PlayerFileName;
-    WebLoader LoadWebFile; // the web-file reader; LoadWeb unless a test replaces it
+    GameStarter StartGameOn; // StartGame unless a test replaces it
 
     NewGameSession();
 };
@@ -43,10 +46,10 @@ SessionStart StartSession(NewGameSession& session, ProgramState& state, Frontend
 std::string ChoosePlayers(GameSetup& setup, int index);
 
 // Ok with the texts of the two name boxes. A failed check shows its message and returns false
-// (the dialog stays open); otherwise the setup is taken, the names remembered, the web loaded,
-// and the result is true (the dialog closes). A web that fails to load, or that places a node
-// outside the map (which nobody could press), is reported and leaves WebPath empty: no game.
-bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe,
+// (the dialog stays open); otherwise the setup is taken, the names remembered, the game started
+// on the chosen web, and the result is true (the dialog closes). A web the game refuses (see
+// StartGame) is reported and leaves WebPath empty: no game.
+bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe, FileStore& store,
                  const std::string& player1, const std::string& player2);
 
 // Cancel, and any other way of closing the dialog: the chosen mode and difficulty are kept for
@@ -61,7 +64,7 @@ void LoadSessionNames(NewGameSession& session, ProgramState& state);
 // file holds by then; a failed save is reported, nothing more. A name too long for the file is
 // played with but not remembered. A file that could not be read is never written, and the first
 // skipped save says so.
-void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe,
+void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe, FileStore& store,
                      const std::string& player1, const std::string& player2);
 
 } // namespace mesk

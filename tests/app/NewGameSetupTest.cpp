@@ -3,8 +3,9 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "services/NewGameSetup.h"
+#include "app/NewGameSetup.h"
 #include "support/RecordingFrontend.h"
+#include "support/RecordingStore.h"
 #include "support/ScratchFolder.h"
 #include "web/WebFile.h"
 
@@ -12,21 +13,22 @@ namespace mesk {
 namespace {
 
 using testing::RecordingFrontend;
+using testing::RecordingStore;
 
-// A session in a scratch folder whose web reader only records the path it was given.
+// A session in a scratch folder whose game start only records the web it was given.
 struct Fixture {
     QTemporaryDir dir;
     ProgramState state;
     RecordingFrontend fe;
+    RecordingStore store{fe.Events};
     NewGameSession session;
     std::vector<std::string> loaded;
-    bool loadSucceeds = true;
 
     Fixture() {
         session.PlayerFile = dir.filePath("Player.dat").toStdString();
-        session.LoadWebFile = [this](ProgramState&, Frontend&, const std::string& path) {
+        session.StartGameOn = [this](ProgramState&, const std::string& path, const GameSetup&) {
             loaded.push_back(path);
-            return loadSucceeds;
+            return GameStartResult{true, "", "", MsgIcon::None};
         };
     }
     SessionStart Start(const std::string& answer = "/webs/spiral.web") {
@@ -66,7 +68,7 @@ TEST(NewGameSetup, TheWebIsNamedByTheRuleButTheChosenFileIsOpened) {
         f.Start(c.chosen);
         EXPECT_EQ(f.state.WebPath, c.path) << c.chosen;
         EXPECT_EQ(f.state.WebTitle, c.title) << c.chosen;
-        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", ""));
+        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, "Ann", ""));
         EXPECT_EQ(f.loaded, std::vector<std::string>{c.path}) << c.chosen;
     }
 }
@@ -132,7 +134,7 @@ TEST(NewGameSetup, OkChecksTheNamesInOrderAndStaysOpenOnTheFirstFailure) {
         Fixture f;
         f.Start();
         f.session.DialogSetup.PlayerCount = c.playerCount;
-        const bool closed = AcceptSetup(f.session, f.state, f.fe, c.p1, c.p2);
+        const bool closed = AcceptSetup(f.session, f.state, f.fe, f.store, c.p1, c.p2);
         EXPECT_EQ(closed, c.message.empty()) << c.what;
         if (c.message.empty()) {
             EXPECT_TRUE(f.Messages().empty()) << c.what;
@@ -152,11 +154,11 @@ TEST(NewGameSetup, AcceptTakesTheSetupRemembersNamesAndLoadsTheWeb) {
     Fixture f;
     f.Start();
     ChoosePlayers(f.session.DialogSetup, 1);
-    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", "Bob"));
+    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, "Ann", "Bob"));
     EXPECT_EQ(f.state.CurrentSetup.Player1Name, "Ann");
     EXPECT_EQ(f.state.CurrentSetup.Player2Name, "Bob");
     EXPECT_EQ(f.state.CurrentSetup.PlayerCount, 2);
-    EXPECT_EQ(f.fe.Files[f.session.PlayerFile], "Bob\r\nAnn\r\n");
+    EXPECT_EQ(f.store.Files[f.session.PlayerFile], "Bob\r\nAnn\r\n");
     EXPECT_EQ(f.state.WebPath, "/webs/spiral.web");
     // Names are saved before the web is read.
     EXPECT_EQ(f.fe.Events.back(), "Write " + f.session.PlayerFile);
@@ -167,22 +169,22 @@ TEST(NewGameSetup, ComputerIsNeverRememberedAsPlayerTwoButIsAsPlayerOne) {
         Fixture f;
         f.Start();
         ChoosePlayers(f.session.DialogSetup, 1);
-        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", "The Computer"));
-        EXPECT_EQ(f.fe.Files[f.session.PlayerFile], "Ann\r\n");
+        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, "Ann", "The Computer"));
+        EXPECT_EQ(f.store.Files[f.session.PlayerFile], "Ann\r\n");
     }
     {
         Fixture f;
         f.Start();
         ChoosePlayers(f.session.DialogSetup, 1);
-        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "The Computer", "Ann"));
-        EXPECT_EQ(f.fe.Files[f.session.PlayerFile], "The Computer\r\nAnn\r\n");
+        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, "The Computer", "Ann"));
+        EXPECT_EQ(f.store.Files[f.session.PlayerFile], "The Computer\r\nAnn\r\n");
     }
     {
         // Against the computer the second box is not looked at.
         Fixture f;
         f.Start();
-        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", "Typed"));
-        EXPECT_EQ(f.fe.Files[f.session.PlayerFile], "Ann\r\n");
+        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, "Ann", "Typed"));
+        EXPECT_EQ(f.store.Files[f.session.PlayerFile], "Ann\r\n");
         EXPECT_EQ(f.state.CurrentSetup.Player2Name, "The Computer");
     }
 }
@@ -190,8 +192,8 @@ TEST(NewGameSetup, ComputerIsNeverRememberedAsPlayerTwoButIsAsPlayerOne) {
 TEST(NewGameSetup, FailedSaveOfNamesIsReportedAndTheGameStillStarts) {
     Fixture f;
     f.Start();
-    f.fe.FailWrites = true;
-    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", ""));
+    f.store.FailWrites = true;
+    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, "Ann", ""));
     const auto messages = f.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("Message[Mesk Error|Exclamation] The player names could not be "
@@ -204,18 +206,23 @@ TEST(NewGameSetup, FailedSaveOfNamesIsReportedAndTheGameStillStarts) {
     EXPECT_EQ(f.state.CurrentSetup.Player1Name, "Ann");
 }
 
-TEST(NewGameSetup, WebThatFailsToLoadStartsNoGame) {
+TEST(NewGameSetup, WebThatFailsToLoadIsReportedAndStartsNoGame) {
     Fixture f;
-    f.Start();
-    f.loadSucceeds = false;
-    EXPECT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", ""));
+    f.session.StartGameOn = StartGame; // the real start
+    const std::string path = f.dir.filePath("GONE.web").toStdString();
+    f.Start(path);
+    EXPECT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, "Ann", ""));
+    EXPECT_EQ(f.Messages(),
+              std::vector<std::string>{"Message[Mesk Error|Exclamation] The web file \"" + path +
+                                       "\" was not loaded.\r\nThe file cannot be opened."});
     EXPECT_TRUE(f.state.WebPath.empty());
+    EXPECT_FALSE(f.state.GameInProgress);
 }
 
 // A node off the map can never be pressed, so a game on such a web could never end.
 TEST(NewGameSetup, WebWithANodeOffTheMapIsRefusedByNameAndStartsNoGame) {
     Fixture f;
-    f.session.LoadWebFile = LoadWeb; // the real reader
+    f.session.StartGameOn = StartGame; // the real start
     const std::string path = f.dir.filePath("WIDE.WEB").toStdString();
     // Node 2 lies on the map as written but the header's offsets (Y first, then X) shift its
     // clickable square (the centre, 6 pixels either way) clear off it; node 3 is shifted only
@@ -224,7 +231,7 @@ TEST(NewGameSetup, WebWithANodeOffTheMapIsRefusedByNameAndStartsNoGame) {
     std::ofstream(path, std::ios::binary)
         << "8 0 -10 0\n10 20\n20 3\n30 5\n40 20\n50 20\n60 20\n700 30\n-5 30\n";
     f.Start(path);
-    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Ann", ""));
+    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, "Ann", ""));
     EXPECT_EQ(f.Messages(),
               std::vector<std::string>{"Message[Mesk Error|Exclamation] The web file \"" + path +
                                        "\" cannot be played: node 2 at (20, -7) lies outside the "
@@ -242,16 +249,13 @@ TEST(NewGameSetup, WebWithANodeOffTheMapIsRefusedByNameAndStartsNoGame) {
         Fixture g;
         g.state.MapWidth = size.width;
         g.state.MapHeight = size.height;
-        g.session.LoadWebFile = [](ProgramState& s, Frontend&, const std::string&) {
-            s.Nodes.assign(1, WebNode{});
-            s.Nodes.push_back(WebNode{0, 0, FreeColor, FreeColor});
-            s.Nodes.push_back(WebNode{700, 338, FreeColor, FreeColor});
-            s.NodeCount = 2;
-            return true;
-        };
-        g.Start();
-        ASSERT_TRUE(AcceptSetup(g.session, g.state, g.fe, "Ann", ""));
+        g.session.StartGameOn = StartGame;
+        const std::string web = g.dir.filePath("EDGE.web").toStdString();
+        std::ofstream(web, std::ios::binary) << "2 0 0 0\n0 0\n700 338\n";
+        g.Start(web);
+        ASSERT_TRUE(AcceptSetup(g.session, g.state, g.fe, g.store, "Ann", ""));
         EXPECT_EQ(g.state.WebPath.empty(), size.refused) << size.width;
+        EXPECT_EQ(g.state.GameInProgress, !size.refused) << size.width;
         EXPECT_EQ(g.Messages().size(), size.refused ? 1u : 0u) << size.width;
     }
 }
@@ -292,8 +296,8 @@ TEST(NewGameSetup, NamesFileWithMoreThanTwentyFiveLinesIsNotDestroyedBySaving) {
     std::ofstream(f.session.PlayerFile, std::ios::binary) << bytes;
     f.Start();
     ASSERT_EQ(f.session.Players.Count, 25);
-    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "N10", ""));
-    const std::string saved = f.fe.Files[f.session.PlayerFile];
+    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, "N10", ""));
+    const std::string saved = f.store.Files[f.session.PlayerFile];
     EXPECT_NE(saved.find("N10\r\n"), std::string::npos);
     EXPECT_NE(saved.find("N34\r\n"), std::string::npos);
     EXPECT_EQ(saved.find("N35"), std::string::npos);
@@ -306,8 +310,8 @@ TEST(NewGameSetup, NameFromAnOlderSingleByteFileIsOfferedAndChosenAsWritten) {
     f.Start();
     ASSERT_EQ(f.session.Players.Count, 2);
     EXPECT_EQ(f.session.Players.Names[1], "\xC3\x85sa");
-    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "\xC3\x85sa", ""));
-    EXPECT_EQ(f.fe.Files[f.session.PlayerFile], "\xC3\x85sa\r\nBob\r\n");
+    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, "\xC3\x85sa", ""));
+    EXPECT_EQ(f.store.Files[f.session.PlayerFile], "\xC3\x85sa\r\nBob\r\n");
 }
 
 } // namespace
@@ -325,12 +329,12 @@ TEST(PlayerFile, LongNamesNeverMakeAFileTheReaderRefuses) {
         f.Start();
         ChoosePlayers(f.session.DialogSetup, 0);
         const std::string name = std::string(60000 + i, static_cast<char>('A' + i));
-        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, i == 25 ? "Short" : name, ""));
+        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, i == 25 ? "Short" : name, ""));
         ASSERT_TRUE(f.Messages().empty()) << f.Messages()[0];
-        const std::string& saved = f.fe.Files[f.session.PlayerFile];
+        const std::string& saved = f.store.Files[f.session.PlayerFile];
         ASSERT_LE(saved.size(), MaxPlayerFileBytes) << i;
         std::ofstream(f.session.PlayerFile, std::ios::binary | std::ios::trunc) << saved;
-        f.fe.Files.erase(f.session.PlayerFile);
+        f.store.Files.erase(f.session.PlayerFile);
     }
     PlayerNameList back;
     EXPECT_EQ(LoadPlayerNames(back, f.session.PlayerFile), PlayerFileRead::Read);
@@ -354,7 +358,7 @@ TEST(PlayerFile, AnUnreadableListIsNeverOverwrittenAndTheSkippedSaveSaysSoOnce) 
     for (const char* name : {"Ann", "Bob"}) {
         f.Start();
         EXPECT_EQ(f.session.Players.Count, 0);
-        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, name, ""));
+        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, name, ""));
     }
     EXPECT_TRUE(f.fe.EventsStartingWith("Write").empty());
     EXPECT_EQ(f.Messages(),
@@ -377,11 +381,11 @@ TEST(PlayerFile, TwoDialogsAcceptedInTurnKeepBothNames) {
     b.session.PlayerFile = a.session.PlayerFile;
     a.Start();
     b.Start();
-    ASSERT_TRUE(AcceptSetup(a.session, a.state, a.fe, "Ann", ""));
+    ASSERT_TRUE(AcceptSetup(a.session, a.state, a.fe, a.store, "Ann", ""));
     std::ofstream(a.session.PlayerFile, std::ios::binary | std::ios::trunc)
-        << a.fe.Files[a.session.PlayerFile];
-    ASSERT_TRUE(AcceptSetup(b.session, b.state, b.fe, "Bob", ""));
-    EXPECT_EQ(b.fe.Files[b.session.PlayerFile], "Old\r\nBob\r\nAnn\r\n");
+        << a.store.Files[a.session.PlayerFile];
+    ASSERT_TRUE(AcceptSetup(b.session, b.state, b.fe, b.store, "Bob", ""));
+    EXPECT_EQ(b.store.Files[b.session.PlayerFile], "Old\r\nBob\r\nAnn\r\n");
 }
 
 // A portable copy that cannot write beside itself starts from the names beside it, as it does
@@ -394,8 +398,8 @@ TEST(PlayerFile, TheListBesideTheProgramIsTheStartingList) {
     f.state.StartingPlayerFile = starting;
     f.Start();
     EXPECT_EQ(f.session.Players.Count, 2);
-    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, "Bob", ""));
-    EXPECT_EQ(f.fe.Files[f.session.PlayerFile], "Zoe\r\nBob\r\nAnn\r\n");
+    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, "Bob", ""));
+    EXPECT_EQ(f.store.Files[f.session.PlayerFile], "Zoe\r\nBob\r\nAnn\r\n");
     EXPECT_EQ(testing::ReadFile(starting), "Zoe\r\nAnn\r\n") << "the starting list is not written";
 
     // Once the player has a list, it is the one read.

@@ -1,16 +1,14 @@
-#include "services/NewGameSetup.h"
+#include "app/NewGameSetup.h"
 
 #include <optional>
 #include <vector>
 
 #include "services/Folders.h"
-#include "web/MapBounds.h"
 #include "web/WebCommands.h"
-#include "web/WebFile.h"
 
 namespace mesk {
 
-NewGameSession::NewGameSession() : LoadWebFile(LoadWeb) {}
+NewGameSession::NewGameSession() : StartGameOn(StartGame) {}
 
 std::string SelectWebFile(ProgramState& state, Frontend& fe) {
     // The Spinner's open dialog, preset to the web of the last game.
@@ -62,7 +60,7 @@ std::string ChoosePlayers(GameSetup& setup, int index) {
     return setup.Player2Name == ComputerPlayerName ? std::string() : setup.Player2Name;
 }
 
-bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe,
+bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe, FileStore& store,
                  const std::string& player1, const std::string& player2) {
     GameSetup& setup = session.DialogSetup;
     if (player1.empty()) {
@@ -84,18 +82,10 @@ bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe,
         return false;
     }
     state.CurrentSetup = setup;
-    RememberPlayers(session, state, fe, player1, player2);
-    if (!session.LoadWebFile(state, fe, state.WebPath)) {
-        // The reader has said what is wrong with the file; without a web there is no game.
-        state.WebPath.clear();
-    } else if (const int16_t n = FirstNodeOutsideMap(state); n != 0) {
-        // Nobody could press that node, so a game on this web could never end.
-        const WebNode& node = state.Nodes[static_cast<size_t>(n)];
-        fe.Message("The web file \"" + state.WebPath + "\" cannot be played: node " +
-                       std::to_string(n) + " at (" + std::to_string(node.X) + ", " +
-                       std::to_string(node.Y) + ") lies outside the map.",
-                   "Mesk Error", MsgIcon::Exclamation);
-        state.WebPath.clear();
+    RememberPlayers(session, state, fe, store, player1, player2);
+    const GameStartResult started = session.StartGameOn(state, state.WebPath, setup);
+    if (!started.Ok) {
+        fe.Message(started.Message, started.Title, started.Icon);
     }
     return true;
 }
@@ -126,7 +116,7 @@ bool FitsTheFile(const std::string& name) {
 
 } // namespace
 
-void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe,
+void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe, FileStore& store,
                      const std::string& player1, const std::string& player2) {
     const GameSetup& accepted = state.CurrentSetup;
     std::vector<std::string> fresh;
@@ -149,8 +139,8 @@ void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe,
     bool unreadable = false;
     PlayerNameList merged;
     MakeFolderFor(session.PlayerFile);
-    const FileUpdate result =
-        fe.UpdateFileAtomically(session.PlayerFile, MaxPlayerFileBytes, [&](const FileBytes& now) {
+    const FileUpdate result = store.UpdateFileAtomically(
+        session.PlayerFile, MaxPlayerFileBytes, [&](const FileBytes& now) {
             merged = PlayerNameList{};
             if (now.Ok() && !now.Cut) {
                 ParsePlayerNames(merged, now.Bytes);
