@@ -85,8 +85,14 @@ fi
 help=$(env -u DISPLAY "$prefix/games/mesk" --help) || fail "mesk --help failed"
 [[ "$help" == "Usage: mesk"* ]] || fail "mesk --help printed: $help"
 version=$(env -u DISPLAY "$prefix/games/mesk" --version) || fail "mesk --version failed"
-[ "$(head -n 1 <<<"$version")" = "mesk 2.10" ] || fail "mesk --version printed: $version"
+project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ "$(head -n 1 <<<"$version")" = "mesk $project_version" ] || fail "mesk --version printed: $version"
 grep -q "GPL version 3 or later" <<<"$version" || fail "mesk --version names no licence"
+# The histories name the version being shipped as their newest entry.
+[ "$(zcat "$prefix/share/doc/mesk/changelog.gz" | head -n 1 | sed -n 's/^mesk (\([^)]*\)).*/\1/p')" = \
+    "$project_version" ] || fail "the changelog's newest entry is not version $project_version"
+grep -m 1 '<release ' "$metainfo" | grep -q "version=\"$project_version\"" ||
+    fail "the metadata's newest release is not version $project_version"
 status=0
 env -u DISPLAY "$prefix/games/mesk" --bogus >/dev/null 2>"$E2E_WORK/bogus.err" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option gave exit status $status"
