@@ -33,7 +33,7 @@ EVENTS ?= 20000
 monkey: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 		MESK_MONKEY_SEED=$(SEED) MESK_MONKEY_EVENTS=$(EVENTS) \
-		./mesk-tests --gtest_filter='MonkeyStorm.*'
+		./mesk-window-tests --gtest_filter='MonkeyStorm.*'
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -50,7 +50,7 @@ struct ScoreEntry {
 
 constexpr int ScoreCapacity = 100;
 constexpr const char* ProgramName = "MESK";
-constexpr const char* ProgramVersion = "2.10";
+constexpr const char* ProgramVersion = MESK_VERSION; // the project version in CMakeLists.txt
 // What --version prints under the name and version of each program.
 constexpr const char* LicenceNotice =
     "Copyright (C) 2026 The Mesk developers\n"

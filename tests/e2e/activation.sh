@@ -14,34 +14,31 @@ printf 'this is not a web\r\n' >"$E2E_WORK/broken.web"
 active() { xdotool getactivewindow 2>/dev/null || true; }
 is_active() { [ "$(active)" = "$(($1))" ]; }
 
-title=$(wait_window Mesk 20) || fail "the title window did not appear"
-wait_for 10 is_active "$title" || fail "the title window is not active at start"
+title=$(wait_window Mesk) || fail "the title window did not appear"
+expect "the title window is not active at start" is_active "$title"
 xdotool key Return # Play holds the focus
 main=$(wait_window MESK) || fail "Enter on the title window did not play"
-wait_for 10 is_active "$main" || fail "the main window is not active once shown"
-sleep 1
+expect "the main window is not active once shown" is_active "$main"
 
 # Game > New from the keyboard: Alt+G opens the Game menu, its first entry is New.
+before=$(shown_count)
 xdotool key alt+g
-sleep 0.5
+expect "Alt+G opened no menu" more_shown_than "$before"
 xdotool key Return
-wait_for 10 has_window "Select Web File" || fail "the web file dialog did not open"
-sleep 0.5
-xdotool type --delay 20 "$E2E_WORK/broken.web"
-xdotool key Return
+type_file_name "$E2E_WORK/broken.web" "Select Web File"
 dialog=$(wait_window "New Game") || fail "the new-game dialog did not open"
-wait_for 10 is_active "$dialog" || fail "the New Game dialog is not active"
+expect "the New Game dialog is not active" is_active "$dialog"
 xdotool key Tab Tab # from Ok past the players option to the player 1 box
 xdotool type --delay 20 Ann
 xdotool key Return
-box=$(wait_window "Mesk Error" 10) || fail "no error box for the broken web"
-wait_for 10 is_active "$box" || fail "the error box is not active"
+box=$(wait_window "Mesk Error") || fail "no error box for the broken web"
+expect "the error box is not active" is_active "$box"
 xdotool key Return
-wait_window_gone "Mesk Error" 10 || fail "Enter did not close the error box"
-wait_window_gone "New Game" 10 || fail "the New Game dialog stayed open"
+wait_window_gone "Mesk Error" || fail "Enter did not close the error box"
+wait_window_gone "New Game" || fail "the New Game dialog stayed open"
 
-wait_for 5 is_active "$main" ||
+wait_for "$E2E_PATIENCE" is_active "$main" ||
     fail "after the box no window is active (active: $(active), main window: $(($main)))"
 xdotool key F1
-wait_window "MESK Help" 10 >/dev/null || fail "F1 right after the box did nothing"
+wait_window "MESK Help" >/dev/null || fail "F1 right after the box did nothing"
 echo "PASS"

@@ -7,44 +7,39 @@
 source "$(dirname "$0")/lib.bash"
 e2e_start "$1"
 
-title=$(wait_window Mesk 20) || fail "the title window did not appear"
+title=$(wait_window Mesk) || fail "the title window did not appear"
 # cmdBuilder lies at (3780, 4500) twips, 1275 x 1035: its centre is (294, 334) pixels.
 click_in "$title" 294 334
 main=$(wait_window MESK) || fail "the main window did not open"
-sleep 1
 find_map
 
-map_click() { # x y, in map pixels
-    xdotool mousemove $((MAP_X + $1)) $((MAP_Y + $2)) click 1
-    sleep 0.4
-}
 keys() {
     xdotool windowfocus --sync "$main"
     xdotool key "$@"
-    sleep 0.4
 }
-# The outline of a node at (x, y) shows 6 pixels to its right.
-shown() { [ "$(map_pixel $(($1 + 6)) "$2")" = "#000000" ]; }
 
 # --- Build, undo, redo ----------------------------------------------------------------------------
+# Each step waits until it shows; the checks that a step did no more are then made at once.
 map_click 100 100
 map_click 200 100
 map_click 300 100
-shown 300 100 || fail "node 3 was not drawn"
+expect "node 3 was not drawn" node_shown 300 100
+node_shown 100 100 && node_shown 200 100 || fail "nodes 1 and 2 were not drawn"
 keys ctrl+z
-shown 300 100 && fail "Ctrl+Z did not take node 3 back"
-shown 200 100 || fail "Ctrl+Z took more than one step"
+expect "Ctrl+Z did not take node 3 back" not node_shown 300 100
+node_shown 200 100 || fail "Ctrl+Z took more than one step"
 keys ctrl+y
-shown 300 100 || fail "Ctrl+Y did not bring node 3 again"
+expect "Ctrl+Y did not bring node 3 again" node_shown 300 100
 keys ctrl+z ctrl+z
-shown 200 100 && fail "a second Ctrl+Z did not take node 2 back"
+expect "a second Ctrl+Z did not take node 2 back" not node_shown 200 100
+node_shown 300 100 && fail "the second Ctrl+Z did not take node 3 back first"
 keys ctrl+shift+z
-shown 200 100 || fail "Ctrl+Shift+Z did not bring node 2 again"
-shown 300 100 && fail "Ctrl+Shift+Z did more than one step"
+expect "Ctrl+Shift+Z did not bring node 2 again" node_shown 200 100
+node_shown 300 100 && fail "Ctrl+Shift+Z did more than one step"
 
 # --- Generate Web...: a grid of 24 nodes, seed 5 -----------------------------------------------------
 first_menu Down Down Down Down Return # New, Load, Save, Generate Web...
-dialog=$(wait_window "Generate Web" 10) || fail "the Generate Web dialog did not open"
+dialog=$(wait_window "Generate Web") || fail "the Generate Web dialog did not open"
 xdotool windowfocus --sync "$dialog"
 xdotool key Tab ctrl+a # from the shape to the node count
 xdotool type --delay 20 24
@@ -52,18 +47,15 @@ xdotool key Tab Tab ctrl+a # past the density to the seed
 xdotool type --delay 20 5
 xdotool key Return
 answer "Current Web has Changed" n # Save current web? No
-wait_window_gone "Generate Web" 10 || fail "the Generate Web dialog stayed"
-sleep 0.5
-shown 100 100 && [ "$(map_pixel 150 100)" = "#000000" ] && fail "the old web is still drawn"
+wait_window_gone "Generate Web" || fail "the Generate Web dialog stayed"
+old_web() { node_shown 100 100 && map_pixel_is 150 100 "#000000"; }
+expect "the old web is still drawn" not old_web
 
 # --- Save it ----------------------------------------------------------------------------------------
 first_menu Down Down Down Return # New, Load, Save
-wait_for 10 has_window "Save Web File" || fail "the save dialog did not open"
-sleep 0.5
-xdotool type --delay 20 "$E2E_WORK/made"
-xdotool key Return
-wait_for 10 test -s "$E2E_WORK/made.web" || fail "the made web was not written"
-sleep 0.3
+type_file_name "$E2E_WORK/made" "Save Web File"
+# Saving writes a scratch file and renames it: once the name is there, the file is whole.
+expect "the made web was not written" test -s "$E2E_WORK/made.web"
 read -r count links _ < <(head -n 1 "$E2E_WORK/made.web" | tr -d '\r')
 [ "$count" = 24 ] || fail "the made web has $count nodes, not 24"
 [ "$links" -ge 23 ] || fail "the made web has $links links, too few to be in one piece"
@@ -71,15 +63,14 @@ read -r count links _ < <(head -n 1 "$E2E_WORK/made.web" | tr -d '\r')
 mapfile -t places < <(sed -n "2,$((count + 1))p" "$E2E_WORK/made.web" | tr -d '\r')
 for place in "${places[@]}"; do
     set -- $place
-    shown "$1" "$2" || fail "the made node at $1,$2 is not drawn"
+    node_shown "$1" "$2" || fail "the made node at $1,$2 is not drawn"
 done
 
 # --- Exit (saved: no question), then play a game on it --------------------------------------------
 first_menu Up Return # the last entry, Exit
-wait_for 10 viewable "$title" || fail "Exit asked something or did not return to the title window"
+expect "Exit asked something or did not return to the title window" viewable "$title"
 click_in "$title" 182 334 # Play
 main=$(wait_window MESK) || fail "the main window did not open for a game"
-sleep 1
 find_map
 xdotool windowfocus --sync "$main"
 new_game_dialog "$E2E_WORK/made.web"
@@ -87,12 +78,11 @@ xdotool windowfocus --sync "$DIALOG"
 xdotool key Tab Tab # from Ok past the players option to the player 1 box
 xdotool type --delay 20 Ann
 xdotool key Return
-wait_for 10 has_window "MESK (made.web)" || fail "no game started on the made web"
-sleep 1
+expect "no game started on the made web" has_window "MESK (made.web)"
 set -- ${places[0]}
-xdotool mousemove $((MAP_X + $1)) $((MAP_Y + $2)) click 1
-sleep 0.5
-[ "$(map_pixel "$1" "$2")" = "#FF0000" ] || fail "the first made node is not red after Ann's claim"
+expect "the made web was not drawn in the game" node_shown "$1" "$2"
+map_click "$1" "$2"
+expect "the first made node is not red after Ann's claim" map_pixel_is "$1" "$2" "#FF0000"
 # The computer answers after its pause with a node of its own.
 answered() {
     local place
@@ -102,6 +92,6 @@ answered() {
     done
     return 1
 }
-wait_for 10 answered || fail "the computer did not answer on the made web"
+expect "the computer did not answer on the made web" answered
 
 echo "PASS"

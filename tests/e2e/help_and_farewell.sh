@@ -4,13 +4,13 @@
 source "$(dirname "$0")/lib.bash"
 e2e_start "$1"
 
-title=$(wait_window Mesk 20) || fail "the title window did not appear"
+title=$(wait_window Mesk) || fail "the title window did not appear"
 xdotool windowfocus --sync "$title"
 xdotool key F1
-wait_window "MESK Help" 10 >/dev/null || fail "F1 did not open the help window"
+wait_window "MESK Help" >/dev/null || fail "F1 did not open the help window"
 
 # Exit sits at 5460,4500 twips, 1275 x 1035: its centre is (406, 334) pixels in the window.
 click_in "$title" 406 334
-wait_for 15 program_ended || fail "the program did not end after Exit"
+expect "the program did not end after Exit" program_ended
 program_status || fail "the program ended with an error"
 echo "PASS"

@@ -10,11 +10,10 @@ e2e_start "$1"
 
 printf ' 3  1  0  0\r\n 100  100\r\n 200  100\r\n 300  200\r\n 1  2\r\n' >"$E2E_WORK/trio.web"
 
-title=$(wait_window Mesk 20) || fail "the title window did not appear"
+title=$(wait_window Mesk) || fail "the title window did not appear"
 xdotool windowfocus --sync "$title"
 xdotool key Return # Play holds the focus
 main=$(wait_window MESK) || fail "Enter on the title window did not play"
-sleep 1
 find_map
 
 # --- Game > New: the web typed into the file dialog, a name and Enter in the New Game dialog ----
@@ -22,25 +21,28 @@ xdotool windowfocus --sync "$main"
 new_game_dialog "$E2E_WORK/trio.web"
 xdotool windowfocus --sync "$DIALOG"
 xdotool key F1
-help=$(wait_window "MESK Help" 10) || fail "F1 in the New Game dialog opened no help"
+help=$(wait_window "MESK Help") || fail "F1 in the New Game dialog opened no help"
 xdotool windowfocus --sync "$help"
 xdotool key Escape
-wait_window_gone "MESK Help" 10 || fail "Escape did not close the help over the dialog"
+wait_window_gone "MESK Help" || fail "Escape did not close the help over the dialog"
 xdotool windowfocus --sync "$DIALOG"
 xdotool key Tab Tab # from Ok past the players option to the player 1 box
 xdotool type --delay 20 Ann
 xdotool key Return
-wait_for 10 has_window "MESK (trio.web)" || fail "Enter after the name started no game"
-sleep 1
-[ "$(map_pixel 100 100)" = "#FFFFFF" ] || fail "node 1 is not a free node"
+expect "Enter after the name started no game" has_window "MESK (trio.web)"
+expect "the web was not drawn" node_shown 100 100
+map_pixel_is 100 100 "#FFFFFF" || fail "node 1 is not a free node"
 
 # --- A right-button claim, then Exit and Yes inside the computer's pause ---------------------------
-xdotool mousemove $((MAP_X + 100)) $((MAP_Y + 100)) click 3
-sleep 0.2
+map_click 100 100 3
+# The computer's pause of about a second starts once the claim is drawn.
+expect "the right-button claim was not drawn" map_pixel_is 100 100 "#FF0000"
 first_menu Up Return # the last entry, Exit
 answer "End Current Game" Return
-wait_for 10 viewable "$title" || fail "the title window did not come back"
-sleep 2 # the pause and the rest of the move end meanwhile
+expect "the title window did not come back" viewable "$title"
+# What is checked is that nothing happens: no window shows when the pause and the rest of the
+# move end behind the closed window. Two seconds is twice the pause, which runs on the clock.
+sleep 2
 program_ended && fail "the program ended when its window was closed during a move"
 has_window MESK && viewable "$(windows_titled MESK | head -n 1)" && fail "the main window stayed"
 
@@ -48,6 +50,6 @@ has_window MESK && viewable "$(windows_titled MESK | head -n 1)" && fail "the ma
 xdotool windowfocus --sync "$title"
 xdotool key Tab Tab # Play is focused again; on past Spinner to Exit
 xdotool key Return
-wait_for 15 program_ended || fail "Enter on Exit did not end the program"
+expect "Enter on Exit did not end the program" program_ended
 program_status || fail "the program ended with an error"
 echo "PASS"

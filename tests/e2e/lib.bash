@@ -65,17 +65,30 @@ fail() {
     exit 1
 }
 
-# Polls a command for up to $1 seconds; succeeds as soon as the command does.
+# Polls a command for up to $1 seconds; succeeds as soon as the command does. The command runs in
+# this shell, so what it sets stays set.
 wait_for() {
-    local seconds=$1
+    local deadline=$((SECONDS + $1))
     shift
-    local tries=$((seconds * 10))
     while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }
+
+# How long a check waits for what it expects before it fails. It is a ceiling, never a delay:
+# every check goes on as soon as its condition holds, and a busy machine may need a while.
+E2E_PATIENCE=${E2E_PATIENCE:-30}
+
+# Fails with the message $1 unless the command after it succeeds within the patience.
+expect() {
+    local message=$1
+    shift
+    wait_for "$E2E_PATIENCE" "$@" || fail "$message"
+}
+
+# Succeeds when the command after it fails: for expect, "until this no longer holds".
+not() { ! "$@"; }
 
 # Starts an X server of our own on whichever display number is free (-displayfd lets the server
 # claim one itself, so scripts running at once never collide) and exports DISPLAY.
@@ -86,10 +99,10 @@ start_xvfb() {
     Xvfb -displayfd 9 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp -noreset 9>"$fd_file" \
         2>"$E2E_WORK/xvfb.log" &
     XVFB_PID=$!
-    wait_for 10 test -s "$fd_file" || return 1
+    wait_for "$E2E_PATIENCE" test -s "$fd_file" || return 1
     DISPLAY=":$(head -n 1 "$fd_file")"
     export DISPLAY
-    wait_for 10 xdpyinfo
+    wait_for "$E2E_PATIENCE" xdpyinfo
 }
 
 # Starts Xvfb and then the program from a scratch copy of its folder, so that the files it writes
@@ -105,7 +118,7 @@ e2e_start() {
         "$E2E_WM" >"$E2E_WORK/wm.log" 2>&1 &
         WM_PID=$!
         # The manager is up once it has claimed the screen's supporting-window property.
-        wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        wait_for "$E2E_PATIENCE" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
             fail "the window manager $E2E_WM did not start"
     fi
     cp -r "$program_dir" "$E2E_PROGRAM"
@@ -155,16 +168,43 @@ find_window() {
     return 1
 }
 
-# Prints the id of a shown window titled exactly $1, waiting up to $2 seconds (15).
+# Prints the id of a shown window titled exactly $1, waiting up to $2 seconds (the patience).
 wait_window() {
-    wait_for "${2:-15}" find_window "$1" || return 1
+    wait_for "${2:-$E2E_PATIENCE}" find_window "$1" || return 1
     find_window "$1"
 }
 
 no_window() { ! find_window "$1"; }
 
-# Waits up to $2 seconds (15) until no window titled exactly $1 is shown.
-wait_window_gone() { wait_for "${2:-15}" no_window "$1"; }
+# Waits up to $2 seconds (the patience) until no window titled exactly $1 is shown.
+wait_window_gone() { wait_for "${2:-$E2E_PATIENCE}" no_window "$1"; }
+
+# Succeeds when window $1 holds the keyboard focus.
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(($1))" ]; }
+
+# Prints the id of a shown window titled exactly $1 once it holds the keyboard focus, as a new
+# dialog takes it when it opens; fails after the patience.
+wait_focused() {
+    local id
+    id=$(wait_window "$1") || return 1
+    wait_for "$E2E_PATIENCE" focused "$id" || return 1
+    echo "$id"
+}
+
+# The shown top-level windows, topmost first.
+shown_windows() {
+    local id
+    for id in $(xwininfo -root -children | awk '/^ +0x[0-9a-f]+ /{ print $1 }'); do
+        if viewable "$id"; then echo "$id"; fi
+    done
+}
+# Succeeds when window $1 is the topmost shown window.
+on_top() { [ "$(shown_windows | head -n 1)" = "$1" ]; }
+
+# How many top-level windows are shown. Popup menus and tool tips are windows of their own with no
+# title, so this tells when one has opened or closed.
+shown_count() { { xdotool search --onlyvisible --maxdepth 1 --name '' || true; } | wc -l; }
+more_shown_than() { [ "$(shown_count)" -gt "$1" ]; }
 
 # Window position on the screen as "X Y".
 window_origin() {
@@ -181,14 +221,14 @@ click_in() {
 # Waits for a shown window titled exactly $1, gives it the keyboard and presses the keys. The keys
 # go without --window: a box that closes on key-down would get the key-up as a dead window, leave
 # the key stuck, and auto-repeat would then answer every later box.
+# It then waits until that window has gone.
 answer() { # title keys...
     local title=$1 id
     shift
-    id=$(wait_window "$title" 15) || fail "no window \"$title\" is shown"
-    sleep 0.3
+    id=$(wait_window "$title") || fail "no window \"$title\" is shown"
     xdotool windowfocus --sync "$id"
     xdotool key "$@"
-    sleep 0.5
+    expect "the window \"$title\" stayed after $*" not viewable "$id"
 }
 
 # --- The screen ----------------------------------------------------------------------------------
@@ -202,41 +242,80 @@ pixel() {
         grep -o '#[0-9A-F]\{6\}' | head -n 1
 }
 
-# Finds the map of the shown main window by its one-pixel black border below the menu bar. Sets
-# MAP_LEFT and MAP_TOP (the border, on the screen) and MAP_X, MAP_Y (the map's pixel 0,0).
-find_map() {
-    screenshot "$E2E_WORK/main.png"
-    MAP_TOP=$("$CONVERT" "$E2E_WORK/main.png" -crop 1x80+300+0 -depth 8 txt:- |
+# The map's one-pixel black border below the menu bar of the main window whose client area starts
+# at ($1, $2) on the screen, looked for once in a screenshot. Sets MAP_LEFT and MAP_TOP (the border,
+# on the screen) and MAP_X, MAP_Y (the map's pixel 0,0). Fails while the window is not drawn yet:
+# the border must lie below a drawn menu bar, with the map's own white inside it.
+look_for_map() {
+    local x=$(($1 < 0 ? 0 : $1)) y=$2 top left # a window manager may put the corner off screen
+    screenshot "$E2E_WORK/main.png" || return 1
+    top=$("$CONVERT" "$E2E_WORK/main.png" -crop "1x80+$((x + 300))+$y" -depth 8 txt:- |
         awk -F'[,:]' '/#000000/ { print $2; exit }')
-    [ -n "$MAP_TOP" ] || fail "no map border found below the menu bar"
-    MAP_LEFT=$("$CONVERT" "$E2E_WORK/main.png" -crop 40x1+0+$((MAP_TOP + 50)) -depth 8 txt:- |
+    [ -n "$top" ] && [ "$top" -ge 10 ] || return 1
+    top=$((y + top))
+    left=$("$CONVERT" "$E2E_WORK/main.png" -crop "40x1+$x+$((top + 50))" -depth 8 txt:- |
         awk -F'[,:]' '/#000000/ { print $1; exit }')
-    [ -n "$MAP_LEFT" ] || fail "no left map border found"
-    MAP_X=$((MAP_LEFT + 1))
-    MAP_Y=$((MAP_TOP + 1))
+    [ -n "$left" ] || return 1
+    left=$((x + left))
+    [ "$(pixel $((left + 2)) $((top + 2)))" = "#FFFFFF" ] || return 1
+    MAP_TOP=$top MAP_LEFT=$left MAP_X=$((left + 1)) MAP_Y=$((top + 1))
+}
+
+# Succeeds once the map is found at the same place in two looks in a row: the window is drawn and
+# has stopped moving.
+E2E_LAST_MAP=""
+map_settled() {
+    look_for_map "$@" || return 1
+    local here="$MAP_LEFT $MAP_TOP"
+    [ "$here" = "$E2E_LAST_MAP" ] && return 0
+    E2E_LAST_MAP=$here
+    return 1
+}
+
+# Finds the map of the shown main window, waiting until it is drawn. With no window manager the
+# window's client area starts at the screen's corner; else give its corner as $1 $2.
+find_map() {
+    E2E_LAST_MAP=""
+    expect "no map border found below the menu bar" map_settled "${1:-0}" "${2:-0}"
     echo "map origin on screen: ($MAP_X, $MAP_Y)"
 }
 
 # The colour of the map pixel ($1, $2) as #RRGGBB.
 map_pixel() { pixel $((MAP_X + $1)) $((MAP_Y + $2)); }
+map_pixel_is() { [ "$(map_pixel "$1" "$2")" = "$3" ]; }
+# A node at ($1, $2) is drawn: its outline shows 6 pixels to its right.
+node_shown() { map_pixel_is $(($1 + 6)) "$2" "#000000"; }
+
+# Clicks button $3 (1) at ($1, $2) on the map.
+map_click() { xdotool mousemove $((MAP_X + $1)) $((MAP_Y + $2)) click "${3:-1}"; }
+
+# Clicks at ($1, $2) on the screen and waits until a popup menu has opened there.
+open_menu_at() {
+    local before
+    before=$(shown_count)
+    xdotool mousemove "$1" "$2" click 1
+    expect "no menu opened at ($1, $2)" more_shown_than "$before"
+}
 
 # Opens the main window's first menu (above the map) and presses the keys, if any.
 first_menu() {
-    xdotool mousemove $((MAP_LEFT + 25)) $((MAP_TOP / 2)) click 1
-    sleep 0.5
+    open_menu_at $((MAP_LEFT + 25)) $((MAP_TOP / 2))
     [ "$#" -eq 0 ] || xdotool key "$@"
 }
 
-# Game > New in the shown main window: the web file $1 typed into the file dialog. Sets DIALOG to
-# the New Game dialog that then opens.
-new_game_dialog() {
-    first_menu Down Return
-    wait_for 10 has_window "Select Web File" || fail "the web file dialog did not open"
-    sleep 0.5
+# Types the path $1 into the file dialog titled $2 once it has the keyboard, and Enter.
+type_file_name() {
+    wait_focused "$2" >/dev/null || fail "the file dialog \"$2\" did not open"
     xdotool type --delay 20 "$1"
     xdotool key Return
-    DIALOG=$(wait_window "New Game") || fail "the new-game dialog did not open for $1"
-    sleep 0.5
+}
+
+# Game > New in the shown main window: the web file $1 typed into the file dialog. Sets DIALOG to
+# the New Game dialog that then opens, once it has the keyboard.
+new_game_dialog() {
+    first_menu Down Return
+    type_file_name "$1" "Select Web File"
+    DIALOG=$(wait_focused "New Game") || fail "the new-game dialog did not open for $1"
 }
 
 # --- Files ---------------------------------------------------------------------------------------

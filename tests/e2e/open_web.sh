@@ -13,20 +13,19 @@ printf 'not a web at all\n' >"$E2E_WORK/My Webs/NOTES.web"
 
 # Relative to where the program is started (its scratch folder), as a file manager may pass it.
 e2e_start "$1" "../My Webs/Ring.Big.WEB"
-main=$(wait_window "MESK (Ring.web)" 20) || fail "the Spinner did not open with the web"
+main=$(wait_window "MESK (Ring.web)") || fail "the Spinner did not open with the web"
 title=$(windows_titled Mesk)
 [ -n "$title" ] || fail "the title window was never made"
 viewable "$title" && fail "the title window is still shown"
-sleep 1
 find_map
-[ "$(map_pixel 200 100)" = "#000000" ] || fail "the link from node 1 to node 2 is not drawn"
+expect "the link from node 1 to node 2 is not drawn" map_pixel_is 200 100 "#000000"
 [ "$(map_pixel 250 150)" = "#000000" ] || fail "the link from node 2 to node 3 is not drawn"
 [ "$(map_pixel 100 100)" = "#FFFFFF" ] || fail "node 1 is not drawn white"
 [ "$(map_pixel 150 150)" = "#FFFFFF" ] || fail "something is drawn where no link runs"
 
 # It is the Spinner: its first menu ends in Exit, and Exit asks nothing.
 first_menu Up Return
-wait_for 10 viewable "$title" || fail "Exit did not lead back to the title window"
+expect "Exit did not lead back to the title window" viewable "$title"
 no_window "MESK (Ring.web)" || fail "the Spinner is still shown"
 
 # --- A file that is no web ------------------------------------------------------------------------
@@ -37,10 +36,10 @@ answer "Mesk Error" Return
 main=$(wait_window MESK) || fail "the Spinner did not open after the message"
 # With no window manager nothing hands the window back its focus once the box has gone.
 xdotool windowfocus --sync "$main"
-sleep 1
 find_map
 [ "$(map_pixel 200 100)" = "#FFFFFF" ] || fail "the Spinner is not empty"
 first_menu Up Return # the last entry, Exit
-wait_for 10 viewable "$(windows_titled Mesk | head -n 1)" || fail "no way back to the title window"
+title_shown() { viewable "$(windows_titled Mesk | head -n 1)"; }
+expect "no way back to the title window" title_shown
 
 echo "PASS"

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.bash"
 e2e_start "$1"
 
-title=$(wait_window Mesk 20) || fail "no visible window named Mesk"
+title=$(wait_window Mesk) || fail "no visible window named Mesk"
 # Play: the button at (2100, 4500) twips, 85 x 69 pixels.
 click_in "$title" $((140 + 40)) $((300 + 30))
 main=$(wait_window MESK) || fail "no visible window named MESK"
@@ -12,19 +12,24 @@ find_window Mesk >/dev/null && fail "title window still shown"
 
 # Game menu, then its last item (Exit).
 xdotool windowfocus --sync "$main" 2>/dev/null || true
-click_in "$main" 20 8
-sleep 0.5
+read -r mx my < <(window_origin "$main")
+open_menu_at $((mx + 20)) $((my + 8))
 xdotool key Up Return
 wait_window_gone MESK || fail "window MESK is still visible"
 title=$(wait_window Mesk) || fail "no visible window named Mesk after Exit"
 
 # Exit: the farewell shows for two seconds, then the program ends.
-click_in "$title" $((364 + 40)) $((300 + 30))
-sleep 0.8
 read -r tx ty < <(window_origin "$title")
-screenshot "$E2E_WORK/farewell.png"
-yellow=$("$CONVERT" "$E2E_WORK/farewell.png" -crop "591x41+$tx+$((ty + 372))" txt:- | grep -ci "#FFFF00" || true)
-[ "$yellow" -gt 100 ] || fail "no farewell text on the title window ($yellow yellow pixels)"
-wait_for 10 program_ended || fail "program still running 10 s after Exit"
+yellow=0
+farewell_shown() {
+    screenshot "$E2E_WORK/farewell.png" || return 1
+    yellow=$("$CONVERT" "$E2E_WORK/farewell.png" -crop "591x41+$tx+$((ty + 372))" txt:- |
+        grep -ci "#FFFF00" || true)
+    [ "$yellow" -gt 100 ]
+}
+click_in "$title" $((364 + 40)) $((300 + 30))
+wait_for "$E2E_PATIENCE" farewell_shown ||
+    fail "no farewell text on the title window ($yellow yellow pixels)"
+expect "program still running after Exit" program_ended
 program_status || fail "program exited with an error"
 echo "ok: title, play, exit, farewell"

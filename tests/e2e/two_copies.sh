@@ -28,24 +28,33 @@ window_of() {
     return 1
 }
 wait_window_of() {
-    wait_for 20 window_of "$1" "$2" || return 1
+    wait_for "$E2E_PATIENCE" window_of "$1" "$2" || return 1
     window_of "$1" "$2"
 }
-# answer, for a box of process $1 (the other copy's main window has the same title as a box).
+# Raises window $1 above the other copy's (no window manager stacks them) and gives it the keys.
+raise_and_focus() {
+    xdotool windowraise "$1"
+    expect "window $1 did not come to the top" on_top "$1"
+    xdotool windowfocus --sync "$1"
+}
+# answer, for a window $1 (a box's title may be another window's too): the keys, then it goes.
+answer_window() { # id keys...
+    local id=$1
+    shift
+    raise_and_focus "$id"
+    xdotool key "$@"
+    expect "window $id stayed after $*" not viewable "$id"
+}
 answer_of() { # pid title keys...
     local pid=$1 title=$2 id
     shift 2
     id=$(wait_window_of "$pid" "$title") || fail "copy $pid shows no window \"$title\""
-    sleep 0.3
-    xdotool windowraise "$id"
-    xdotool windowfocus --sync "$id"
-    xdotool key "$@"
-    sleep 0.5
+    answer_window "$id" "$@"
 }
-# Raises a window above the other copy's and clicks in it (no window manager stacks them).
+# Raises a window above the other copy's and clicks in it.
 press_in() {
     xdotool windowraise "$1"
-    sleep 0.3
+    expect "window $1 did not come to the top" on_top "$1"
     click_in "$@"
 }
 
@@ -65,22 +74,21 @@ main_b=$(wait_window_of "$B_PID" MESK) || fail "copy B's main window did not ope
 press_in "$title_a" 182 334
 main_a=$(wait_window_of "$A_PID" MESK) || fail "copy A's main window did not open"
 xdotool windowraise "$main_a"
-sleep 1
+expect "copy A's main window did not come to the top" on_top "$main_a"
 find_map
 new_game_dialog "$E2E_WORK/duel.web"
 click_in "$DIALOG" 30 92
-sleep 0.3
 click_in "$DIALOG" 80 142
 xdotool type --delay 20 Ann
 click_in "$DIALOG" 220 142
 xdotool type --delay 20 Bob
 click_in "$DIALOG" 104 282
-wait_for 10 has_window "MESK (duel.web)" || fail "no game started on duel.web in copy A"
-sleep 1
-for node in "100 100" "300 100" "200 200"; do
-    read -r x y <<<"$node"
-    xdotool mousemove $((MAP_X + x)) $((MAP_Y + y)) click 1
-    sleep 1
+expect "no game started on duel.web in copy A" has_window "MESK (duel.web)"
+expect "copy A did not draw the web" node_shown 100 100
+for node in "100 100 #FF0000" "300 100 #0000FF" "200 200 #FF0000"; do # Ann, Bob, Ann
+    read -r x y colour <<<"$node"
+    map_click "$x" "$y"
+    expect "the node at $x,$y did not turn $colour" map_pixel_is "$x" "$y" "$colour"
 done
 # The box is titled MESK like B's main window: it is the shown MESK window that is not B's.
 box_of_a() {
@@ -93,28 +101,23 @@ box_of_a() {
     done
     return 1
 }
-wait_for 15 box_of_a || fail "copy A shows no \"No further moves will matter\" box"
-box=$(box_of_a)
-sleep 0.3
-xdotool windowraise "$box"
-xdotool windowfocus --sync "$box"
-xdotool key Return
-sleep 0.5
+expect "copy A shows no \"No further moves will matter\" box" box_of_a
+answer_window "$(box_of_a)" Return
 answer_of "$A_PID" "Game Over" Return # Ann is the Winner with 2 points!
 answer_of "$A_PID" "HALL of FAME" Return
 first_menu Down Down Down Down Return # Exit
-wait_for 10 viewable "$title_a" || fail "copy A's title window did not come back"
+expect "copy A's title window did not come back" viewable "$title_a"
 win='\010\000duel.web\001\000\003\000Ann\002\000\000\000'
-wait_for 10 test -s "$E2E_PROGRAM/MESK.HOF" || fail "copy A did not write MESK.HOF"
+expect "copy A did not write MESK.HOF" test -s "$E2E_PROGRAM/MESK.HOF"
 expect_bytes "$E2E_PROGRAM/MESK.HOF" "$win" "copy A's MESK.HOF differs"
 
 # --- B, which started before the win and never saw it, leaves its main window last ---------------
 xdotool windowraise "$main_b"
-sleep 0.5
+expect "copy B's main window did not come to the top" on_top "$main_b"
 find_map
 first_menu Down Down Down Down Return
-wait_for 10 viewable "$title_b" || fail "copy B's title window did not come back"
-sleep 1
+expect "copy B's title window did not come back" viewable "$title_b"
+# Closing the main window writes the table before the title window comes back.
 expect_bytes "$E2E_PROGRAM/MESK.HOF" "$win" "copy B's close lost copy A's win"
 [ ! -e "$E2E_PROGRAM/MESK.HOF.lock" ] || fail "a lock file was left beside MESK.HOF"
 

@@ -13,23 +13,22 @@ e2e_start "$1"
 printf ' 4  2  0  0\r\n 100  100\r\n 200  100\r\n 300  100\r\n 200  200\r\n 1  2\r\n 2  3\r\n' \
     >"$E2E_WORK/duel.web"
 
-title=$(wait_window Mesk 20) || fail "the title window did not appear"
+title=$(wait_window Mesk) || fail "the title window did not appear"
 xdotool windowfocus --sync "$title"
 xdotool key Return # Play holds the focus
 main=$(wait_window MESK) || fail "Enter on the title window did not play"
-sleep 1
 
 # The map's one-pixel black border, searched below the client area's top (the frame's title bar
-# lies above it); the panel's labels sit at fixed places from the client area's corner.
-eval "$(xwininfo -id "$main" | awk '/Absolute upper-left X/{print "CX=" $NF} /Absolute upper-left Y/{print "CY=" $NF}')"
-screenshot "$E2E_WORK/main.png"
-MAP_TOP=$("$CONVERT" "$E2E_WORK/main.png" -crop "1x80+$((CX + 300))+$CY" -depth 8 txt:- |
-    awk -F'[,:]' '/#000000/ { print $2; exit }')
-[ -n "$MAP_TOP" ] || fail "no map border found below the menu bar"
-MAP_TOP=$((CY + MAP_TOP))
-MAP_LEFT=$((CX + 4))
-MAP_X=$((MAP_LEFT + 1))
-MAP_Y=$((MAP_TOP + 1))
+# lies above it) once the manager has placed the window; the panel's labels sit at fixed places
+# from the client area's corner.
+client_corner() {
+    xwininfo -id "$main" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
+}
+map_in_place() {
+    read -r CX CY < <(client_corner)
+    map_settled "$CX" "$CY"
+}
+expect "no map border found below the menu bar" map_in_place
 # The central area's corner is the map border's place less (4, 4) pixels; the panel lies at
 # (4, 348) in it, lblPlayer1 at (16, 36) and lblPlayer2 at (16, 56) in the panel.
 PANEL_X=$((MAP_LEFT))
@@ -44,7 +43,8 @@ name_in_colour() {
     [[ "$pixels" == *"#$colour"* ]]
 }
 
-# While player $1 waits (about 2.5 s, several flashes of the other name), its name stays coloured.
+# While player $1 waits, its name stays coloured: it is looked at every quarter second for about
+# 2.5 s, several flashes of the other name. Time passing is the point here, so it is slept.
 waiting_name_stays() {
     local i
     for i in $(seq 10); do
@@ -54,40 +54,37 @@ waiting_name_stays() {
 }
 
 # --- Game > New by keyboard: Tab to the players, Down picks Player vs. Player, names, Enter -------
+before=$(shown_count)
 xdotool key alt+g
-sleep 0.5
+expect "Alt+G opened no menu" more_shown_than "$before"
 xdotool key Return
-wait_for 10 has_window "Select Web File" || fail "the web file dialog did not open"
-sleep 0.5
-xdotool type --delay 20 "$E2E_WORK/duel.web"
-xdotool key Return
-dialog=$(wait_window "New Game") || fail "the new-game dialog did not open"
-sleep 0.5
+type_file_name "$E2E_WORK/duel.web" "Select Web File"
+dialog=$(wait_focused "New Game") || fail "the new-game dialog did not open"
 xdotool key Tab Down Tab # Ok, the checked player option, the choice moved down, player 1's box
 xdotool type --delay 20 Ann
 xdotool key Tab
 xdotool type --delay 20 Bob
 xdotool key Return
-wait_for 10 has_window "MESK (duel.web)" || fail "Enter after the names started no game"
-sleep 1
-name_in_colour 2 || fail "Bob's name is not blue at the start"
+expect "Enter after the names started no game" has_window "MESK (duel.web)"
+expect "the web was not drawn" node_shown 100 100
+expect "Bob's name is not blue at the start" name_in_colour 2
 
-map_click() { # x y, in map pixels
-    xdotool mousemove $((MAP_X + $1)) $((MAP_Y + $2)) click 1
-}
 map_click 100 100 # Ann
-sleep 0.3
+expect "Ann's claim was not drawn" map_pixel_is 100 100 "#FF0000"
 waiting_name_stays 1
 map_click 300 100 # Bob
-sleep 0.3
+expect "Bob's claim was not drawn" map_pixel_is 300 100 "#0000FF"
 waiting_name_stays 2
 map_click 200 200 # Ann: nothing is left to decide
 answer MESK Return        # No further moves will matter
-game_over=$(wait_window "Game Over" 10) || fail "no Game Over box"
-screenshot "$E2E_WORK/game-over.png"
 answer "Game Over" Return # Ann is the Winner with 2 points!
 answer "HALL of FAME" Return
-sleep 1.5
-name_in_colour 1 || fail "Ann's name is not red after the game"
-name_in_colour 2 || fail "Bob's name is not blue after the game"
+# Once the game is over both names read in colour, and stay so (looked at as above).
+both_names_in_colour() { name_in_colour 1 && name_in_colour 2; }
+expect "the names are not both in colour after the game" both_names_in_colour
+for _ in $(seq 10); do
+    name_in_colour 1 || fail "Ann's name is not red after the game"
+    name_in_colour 2 || fail "Bob's name is not blue after the game"
+    sleep 0.25
+done
 echo "PASS"

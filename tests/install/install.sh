@@ -85,8 +85,14 @@ fi
 help=$(env -u DISPLAY "$prefix/games/mesk" --help) || fail "mesk --help failed"
 [[ "$help" == "Usage: mesk"* ]] || fail "mesk --help printed: $help"
 version=$(env -u DISPLAY "$prefix/games/mesk" --version) || fail "mesk --version failed"
-[ "$(head -n 1 <<<"$version")" = "mesk 2.10" ] || fail "mesk --version printed: $version"
+project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ "$(head -n 1 <<<"$version")" = "mesk $project_version" ] || fail "mesk --version printed: $version"
 grep -q "GPL version 3 or later" <<<"$version" || fail "mesk --version names no licence"
+# The histories name the version being shipped as their newest entry.
+[ "$(zcat "$prefix/share/doc/mesk/changelog.gz" | head -n 1 | sed -n 's/^mesk (\([^)]*\)).*/\1/p')" = \
+    "$project_version" ] || fail "the changelog's newest entry is not version $project_version"
+grep -m 1 '<release ' "$metainfo" | grep -q "version=\"$project_version\"" ||
+    fail "the metadata's newest release is not version $project_version"
 status=0
 env -u DISPLAY "$prefix/games/mesk" --bogus >/dev/null 2>"$E2E_WORK/bogus.err" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option gave exit status $status"
@@ -113,7 +119,7 @@ cp "$prefix/games/mesk" "$E2E_WORK/lonely/games/"
 "$E2E_WORK/lonely/games/mesk" >"$E2E_WORK/mesk.log" 2>&1 &
 MESK_PID=$!
 answer "Mesk Error" Return
-wait_for 10 program_ended || fail "the program without data did not end"
+expect "the program without data did not end" program_ended
 status=0
 program_status || status=$?
 [ "$status" -eq 1 ] || fail "the program without data ended with status $status"
@@ -126,34 +132,32 @@ printf ' 4  2  0  0\r\n 100  100\r\n 200  100\r\n 300  100\r\n 200  200\r\n 1  2
 (cd "$E2E_WORK" && exec "$prefix/games/mesk") >"$E2E_WORK/mesk.log" 2>&1 &
 MESK_PID=$!
 answer "Sound Problem" Return
-title=$(wait_window Mesk 20) || fail "the title window did not appear"
+title=$(wait_window Mesk) || fail "the title window did not appear"
 click_in "$title" 182 334 # Play
 wait_window MESK >/dev/null || fail "the main window did not open"
-sleep 1
 find_map
 new_game_dialog "$E2E_WORK/duel.web"
 click_in "$DIALOG" 30 92 # two people
-sleep 0.3
 click_in "$DIALOG" 80 142
 xdotool type --delay 20 Ann
 click_in "$DIALOG" 220 142
 xdotool type --delay 20 Bob
 click_in "$DIALOG" 104 282 # Ok
-wait_for 10 has_window "MESK (duel.web)" || fail "no game started on duel.web"
-sleep 1
-for node in "100 100" "300 100" "200 200"; do # Ann, Bob, Ann: Ann wins with 2
-    read -r x y <<<"$node"
-    xdotool mousemove $((MAP_X + x)) $((MAP_Y + y)) click 1
-    sleep 1
+expect "no game started on duel.web" has_window "MESK (duel.web)"
+expect "the web was not drawn" node_shown 100 100
+for node in "100 100 #FF0000" "300 100 #0000FF" "200 200 #FF0000"; do # Ann, Bob, Ann: Ann wins with 2
+    read -r x y colour <<<"$node"
+    map_click "$x" "$y"
+    expect "the node at $x,$y did not turn $colour" map_pixel_is "$x" "$y" "$colour"
 done
 answer MESK Return
 answer "Game Over" Return
 answer "HALL of FAME" Return
 first_menu Down Down Down Down Return # Game > Exit
-wait_for 10 viewable "$title" || fail "the title window did not come back"
+expect "the title window did not come back" viewable "$title"
 
 scores="$home/.local/share/mesk/MESK.HOF"
-wait_for 10 test -s "$scores" || fail "MESK.HOF did not appear in the player's folder"
+expect "MESK.HOF did not appear in the player's folder" test -s "$scores"
 expect_bytes "$scores" '\010\000duel.web\001\000\003\000Ann\002\000\000\000' "MESK.HOF differs"
 expect_bytes "$home/.local/share/mesk/Player.dat" 'Bob\r\nAnn\r\n' "Player.dat differs"
 find "$prefix" | sort >"$E2E_WORK/tree.after"

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Activation.h"
 #include "support/ModalAnswerer.h"
 #include "support/ScratchFolder.h"
 #include "support/SpinnerWindow.h"
@@ -50,10 +51,7 @@ struct Spinner : SpinnerWindow {
         QTimer::singleShot(0, modal, [answer, modal] { answer(modal); });
     }};
 
-    Spinner() {
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    }
+    Spinner() { EXPECT_TRUE(ActivateWindow(w)); }
 
     QAction* Entry(const char* name) const { return w.findChild<QAction*>(name); }
 
@@ -78,13 +76,8 @@ struct Spinner : SpinnerWindow {
         QTest::mouseRelease(map, Qt::LeftButton, {}, origin + QPoint(x1, y1));
     }
     void PointAt(int x, int y) { QTest::mouseMove(map, origin + QPoint(x, y)); }
-    // A closed dialog may leave no window active, and the window's keys need it active.
-    void Activate() {
-        if (!w.isActiveWindow()) {
-            w.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        }
-    }
+    // A closed dialog or popup may leave another window active, and the window's keys need it.
+    void Activate() { EXPECT_TRUE(ActivateWindow(w)); }
     void Key(int key, Qt::KeyboardModifiers mods = {}) {
         Activate();
         map->setFocus();

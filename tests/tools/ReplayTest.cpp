@@ -80,7 +80,7 @@ TEST_F(Replay, HelpAndVersionPrintAndEndWithoutAWeb) {
     EXPECT_EQ(help.err, "");
     const ReplayRun version = Play("some.web --version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "mesk-replay 2.10\n");
+    EXPECT_EQ(version.out, "mesk-replay " MESK_VERSION "\n");
 }
 
 TEST_F(Replay, BadWebFileIsToldOnStandardErrorWithStatusTwo) {

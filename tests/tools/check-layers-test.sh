@@ -18,17 +18,17 @@ put() { # FILE LINE...
 put web/MapInput.cpp '#include "web/MapInput.h"' '' '#include "game/TurnFlow.h"'
 put web/ModeSwitch.cpp '#include "web/ModeSwitch.h"' '' '#include "services/HallOfFame.h"'
 put services/qt/Help.cpp '#include <QDir>' '#include "ui/HelpWindow.h"'
-# Qt in the plain core, directly or through a qt/ header; a tool reaching above the core.
+# Qt in the plain core, directly or through a qt/ header; a program reaching above the core.
 put game/Claim.cpp '#include <vector>' '#include <QString>'
 put web/Editor.cpp '#include "web/qt/MapView.h"'
-put tools/replay/main.cpp '#include "game/TurnFlow.h"' '#include "app/MapInput.h"'
-# Downward includes, Qt where it belongs and a tool's own header: all fine.
+put programs/replay/main.cpp '#include "game/TurnFlow.h"' '#include "app/MapInput.h"'
+# Downward includes, Qt where it belongs and a program's own header: all fine.
 put app/MapInput.cpp '#include "game/TurnFlow.h"' '#include "web/Editor.h"'
 put game/TurnFlow.cpp '#include "services/HallOfFame.h"' '#include "web/MainWindowModes.h"'
 put web/qt/MapView.cpp '#include <QWidget>' '#include "model/ProgramState.h"'
 put ui/MainWindow.cpp '#include <QMenu>' '#include "app/ModeSwitch.h"' '#include "web/qt/MapView.h"'
-put tools/replay/Console.h '#include "model/Frontend.h"'
-put tools/replay/Console.cpp '#include "Console.h"'
+put programs/replay/Console.h '#include "model/Frontend.h"'
+put programs/replay/Console.cpp '#include "Console.h"'
 put main.cpp '#include <QApplication>' '#include "ui/Application.h"'
 
 out="$(python3 "$checker" "$root")"
@@ -42,7 +42,7 @@ expected=(
     "services/qt/Help.cpp:2:"
     "game/Claim.cpp:2:"
     "web/Editor.cpp:1:"
-    "tools/replay/main.cpp:2:"
+    "programs/replay/main.cpp:2:"
 )
 for e in "${expected[@]}"; do
     grep -qF "$root/$e" <<<"$out" || { echo "FAIL: not reported: $e"; exit 1; }

@@ -18,9 +18,9 @@ TEST(CommandLine, EachCommandLineGetsItsAction) {
         {{"mesk"}, Action::Run, 0, ""},
         {{"mesk", "--help"}, Action::Help, 0, "--version"},
         {{"mesk", "-h"}, Action::Help, 0, "Usage: mesk"},
-        {{"mesk", "--version"}, Action::Version, 0, "mesk 2.10\n"},
+        {{"mesk", "--version"}, Action::Version, 0, "mesk " MESK_VERSION "\n"},
         {{"mesk", "--version"}, Action::Version, 0, "GNU GPL version 3 or later"},
-        {{"mesk", "-v"}, Action::Version, 0, "2.10"},
+        {{"mesk", "-v"}, Action::Version, 0, MESK_VERSION},
         // Qt's own options are QApplication's to take, with their values.
         {{"mesk", "-platform", "offscreen", "-style", "Fusion", "-reverse"}, Action::Run, 0, ""},
         {{"mesk", "--bogus"}, Action::Error, 2, "bogus"},

@@ -91,9 +91,20 @@ TEST(FileDialogListing, TheListingNeverReadsAFile) {
         }
         auto* model = files->findChild<QFileSystemModel*>();
         const QModelIndex folder = model ? model->index(dir.path()) : QModelIndex();
-        (void)QTest::qWaitFor([&] { return model && model->rowCount(folder) >= 2; }, 5000);
-        QTest::qWait(300); // the file facts arrive from the model's own thread
-        files->grab();     // paints every column of every row
+        // The file facts (the type column among them) arrive from the model's own thread.
+        const auto listed = [&] {
+            if (!model || model->rowCount(folder) < 2) {
+                return false;
+            }
+            for (int row = 0; row < model->rowCount(folder); ++row) {
+                if (model->index(row, 2, folder).data().toString().isEmpty()) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        (void)QTest::qWaitFor(listed, 10000);
+        files->grab(); // paints every column of every row
         for (int row = 0; model && row < model->rowCount(folder); ++row) {
             shownType[model->index(row, 0, folder).data().toString()] =
                 model->index(row, 2, folder).data().toString();
@@ -102,6 +113,8 @@ TEST(FileDialogListing, TheListingNeverReadsAFile) {
         auto* edit = files->findChild<QLineEdit*>("fileNameEdit");
         edit->setFocus();
         QTest::keyClicks(edit, "pipe");
+        // Nothing to wait for: the dialog's completer may look the typed name up meanwhile, and
+        // that must not open the FIFO (the watchdog ends a hang).
         QTest::qWait(200);
         QTest::keyClick(edit, Qt::Key_Escape);
         if (files->isVisible()) {

@@ -216,6 +216,7 @@ TEST(SharedHallOfFame, ACloseWaitsForAnotherCopysWriteAndKeepsItsRecords) {
     QLockFile other(QString::fromStdString(path + ".lock"));
     ASSERT_TRUE(other.tryLock(0));
     std::thread otherCopy([&] {
+        // The other copy's write takes a while: that time is what the close has to wait out.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ProgramState theirs;
         theirs.Scores[++theirs.ScoreCount] = ScoreEntry{"THEIRS.WEB", 1, "Bob", 5};
@@ -247,6 +248,7 @@ TEST(SharedPlayerNames, AnAcceptWaitsForAnotherCopysSaveAndKeepsItsNames) {
     QLockFile other(QString::fromStdString(session.PlayerFile + ".lock"));
     ASSERT_TRUE(other.tryLock(0));
     std::thread otherCopy([&] {
+        // The other copy's save takes a while: that time is what the accept has to wait out.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         WriteWholeFile(session.PlayerFile, "Zed\r\n");
         other.unlock();

@@ -82,8 +82,7 @@ TEST(GenerateWebDialog, EscapeAndCancelLeaveTheWebAndAskNothing) {
         QTest::mouseClick(modal->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
     });
     t.Choose("mnuGenerate");
-    QTest::qWait(50);
-    EXPECT_TRUE(t.answers.empty());
+    EXPECT_TRUE(testing::WaitUntil([&t] { return t.answers.empty(); }));
     EXPECT_EQ(FileOf(t.s), before);
     EXPECT_EQ(t.Entry("mnuUndo")->text(), "Undo Add Node");
 }

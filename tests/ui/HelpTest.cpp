@@ -176,7 +176,8 @@ TEST(About, ShowsNameVersionAndAThirdLine) {
     ShowAbout(state, fe);
     ASSERT_EQ(fe.Events.size(), 1u);
     const std::string& shown = fe.Events[0];
-    const std::string start = "Message[About MESK|Information] MESK\r\nVersion 2.10\r\n";
+    const std::string start =
+        "Message[About MESK|Information] MESK\r\nVersion " MESK_VERSION "\r\n";
     EXPECT_EQ(shown.rfind(start, 0), 0u) << shown;
     const std::string third = shown.substr(start.size());
     ASSERT_GE(third.size(), 3u);

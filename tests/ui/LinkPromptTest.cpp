@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "support/Activation.h"
 #include "support/ModalAnswerer.h"
 #include "support/SpinnerWindow.h"
 
@@ -53,6 +54,7 @@ TEST(LinkPrompt, ConnectThenOnePressOnTheSecondNodeLinksThem) {
     ASSERT_NE(tip, nullptr);
     // The press that brought up the popup is released while the tip shows; it must stay up.
     EXPECT_TRUE(WaitUntil([&] { return tip->isVisible(); }));
+    // What is checked is that nothing hides it: events still queued get their time first.
     QTest::qWait(50);
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->text(), "Click on node to connect with.");
@@ -83,8 +85,7 @@ struct PendingLink : testing::SpinnerWindow {
         tip = w.findChild<QLabel*>("promptTip");
         // The offscreen platform hands activation to the popup and leaves it there; a desktop
         // gives it back to the window, as here.
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(testing::ActivateWindow(w));
         EXPECT_TRUE(s.LinkPending);
         EXPECT_TRUE(tip && WaitUntil([this] { return tip->isVisible(); }));
     }

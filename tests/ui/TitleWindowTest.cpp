@@ -20,7 +20,7 @@ TEST_F(TitleWindowTest, LoadSetsCaptionsOverTheirDesignValues) {
     EXPECT_FALSE(t.isHidden());
     EXPECT_TRUE(t.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(t.size(), QSize(591, 410));
-    EXPECT_EQ(t.findChild<QLabel*>("lblVersion")->text(), "v 2.10");
+    EXPECT_EQ(t.findChild<QLabel*>("lblVersion")->text(), QString("v " MESK_VERSION));
     EXPECT_EQ(t.findChild<QToolButton*>("cmdBuilder")->text(), "Spinner");
     EXPECT_EQ(t.findChild<QToolButton*>("cmdMain")->text(), "Play");
     EXPECT_EQ(t.findChild<QLabel*>("Label1")->text(), "Tolvane Software");
@@ -47,7 +47,7 @@ TEST_F(TitleWindowTest, ButtonsComeFirstInTabOrderAndLieAboveThePicture) {
 TEST_F(TitleWindowTest, MissingPictureLeavesTheWindowWithoutOne) {
     TitleWindow& t = *App().Title();
     EXPECT_TRUE(t.findChild<QLabel*>("imgSpider")->pixmap().isNull());
-    EXPECT_EQ(t.findChild<QLabel*>("lblVersion")->text(), "v 2.10");
+    EXPECT_EQ(t.findChild<QLabel*>("lblVersion")->text(), QString("v " MESK_VERSION));
 }
 
 TEST_F(TitleWindowTest, PlayAndSpinnerOpenTheMainWindowInTheirModes) {

@@ -125,8 +125,7 @@ TEST(UndoRedo, CloseAsksToSaveOnlyAwayFromTheSavedWeb) {
         if (away != 0) {
             t.answers.push_back(Spinner::No);
         }
-        t.w.close();
-        QTest::qWait(30);
+        t.w.close(); // the question, if any, is asked and answered inside the close
         EXPECT_EQ(t.answerer.seen.size(), away == 0 ? 0 : 1) << away;
         EXPECT_TRUE(t.answers.empty()) << away;
     }

@@ -230,8 +230,9 @@ TEST_F(WindowFit, HelpOpensInsideTheScreen) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_F1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible(); }, 2000));
-    QTest::qWait(50);
-    EXPECT_TRUE(Available(&help).contains(help.frameGeometry()))
+    // The window is placed once it shows.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Available(&help).contains(help.frameGeometry()); }, 5000))
         << help.frameGeometry().x() << "," << help.frameGeometry().y() << " "
         << help.frameGeometry().width() << "x" << help.frameGeometry().height();
     help.close();
