@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/Frontend.h"
+#include "model/MessageIcon.h"
 #include "model/ProgramState.h"
 
 namespace mesk {

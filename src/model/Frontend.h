@@ -14,10 +14,9 @@
 #include <string>
 
 #include "model/BoardCounts.h"
+#include "model/MessageIcon.h"
 
 namespace mesk {
-
-enum class MsgIcon { None, Information, Question, Exclamation };
 
 struct FileDialogSettings {
     std::string Title;

@@ -24,7 +24,10 @@ put web/Editor.cpp '#include "web/qt/MapView.h"'
 put programs/replay/main.cpp '#include "game/TurnFlow.h"' '#include "app/MapInput.h"'
 # Downward includes, Qt where it belongs and a program's own header: all fine.
 put app/MapInput.cpp '#include "game/TurnFlow.h"' '#include "web/Editor.h"'
-put game/TurnFlow.cpp '#include "services/HallOfFame.h"' '#include "web/MainWindowModes.h"'
+put game/TurnFlow.cpp '#include "web/MainWindowModes.h"' '#include "game/Claim.h"'
+# The rules reaching the window seam or a file store.
+put game/EndOfGame.cpp '#include "game/Scoring.h"' '#include "services/HallOfFame.h"'
+put game/Turn.h '#include "model/Frontend.h"'
 put web/qt/MapView.cpp '#include <QWidget>' '#include "model/ProgramState.h"'
 put ui/MainWindow.cpp '#include <QMenu>' '#include "app/ModeSwitch.h"' '#include "web/qt/MapView.h"'
 put programs/replay/Console.h '#include "model/Frontend.h"'
@@ -43,6 +46,8 @@ expected=(
     "game/Claim.cpp:2:"
     "web/Editor.cpp:1:"
     "programs/replay/main.cpp:2:"
+    "game/EndOfGame.cpp:2:"
+    "game/Turn.h:1:"
 )
 for e in "${expected[@]}"; do
     grep -qF "$root/$e" <<<"$out" || { echo "FAIL: not reported: $e"; exit 1; }
