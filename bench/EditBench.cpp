@@ -23,7 +23,7 @@ void BM_UndoRedoDeleteLargestWeb(benchmark::State& st) {
     for (auto _ : st) {
         UndoEdit(s, fe);
         RedoEdit(s, fe);
-        benchmark::DoNotOptimize(s.Links.data());
+        benchmark::DoNotOptimize(s.Board.Links.data());
     }
 }
 BENCHMARK(BM_UndoRedoDeleteLargestWeb)->Unit(benchmark::kMillisecond);
@@ -39,7 +39,7 @@ void BM_UndoRedoSnapLargestWeb(benchmark::State& st) {
     for (auto _ : st) {
         UndoEdit(s, fe);
         RedoEdit(s, fe);
-        benchmark::DoNotOptimize(s.Nodes.data());
+        benchmark::DoNotOptimize(s.Board.Nodes.data());
     }
 }
 BENCHMARK(BM_UndoRedoSnapLargestWeb)->Unit(benchmark::kMillisecond);
@@ -52,7 +52,7 @@ void BM_GenerateMostNodes(benchmark::State& st) {
     st.SetLabel(std::string(info.Name) + " " + std::to_string(most));
     for (auto _ : st) {
         const GeneratedWeb web = GenerateWeb({info.Shape, most, 50, 1}, s.MapWidth, s.MapHeight);
-        benchmark::DoNotOptimize(web.Nodes.data());
+        benchmark::DoNotOptimize(web.Board.Nodes.data());
     }
 }
 BENCHMARK(BM_GenerateMostNodes)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);

@@ -28,7 +28,7 @@ ProgramState LargestWeb() {
 ProgramState LargestWebAtTheEnd() {
     ProgramState s = LargestWeb();
     for (int i = 1; i <= Largest; ++i) {
-        s.Nodes[i].NeighborColor = s.Player1Color;
+        s.Board.Nodes[i].NeighborColor = s.Player1Color;
     }
     return s;
 }
@@ -90,7 +90,7 @@ void BM_WholeMoveAgainstHard(benchmark::State& st) {
         Turn turn(s, quiet);
         st.ResumeTiming();
         RunAtOnce(turn, turn.Press(1));
-        benchmark::DoNotOptimize(s.Nodes.data());
+        benchmark::DoNotOptimize(s.Board.Nodes.data());
     }
 }
 BENCHMARK(BM_WholeMoveAgainstHard)->Unit(benchmark::kMillisecond);

@@ -50,7 +50,7 @@ void GameSession::Press(int16_t hit) {
     // The name of the player to move shows in its colour at every press, so only that name
     // flashes while the other keeps the colour of the player who has just moved.
     ShowName(state_.CurrentPlayer == 1 ? 1 : 2, true);
-    if (state_.GameInProgress && hit >= 1 && hit <= state_.NodeCount && !turn_.Waiting()) {
+    if (state_.GameInProgress && hit >= 1 && hit <= state_.Board.NodeCount && !turn_.Waiting()) {
         Drive(turn_.Press(hit));
     }
 }
@@ -100,7 +100,7 @@ void GameSession::Marked(int16_t node) {
 }
 
 void GameSession::Counted(const BoardCounts& counts) {
-    fe_.ShowCounts(counts, state_.NodeCount);
+    fe_.ShowCounts(counts, state_.Board.NodeCount);
 }
 
 void GameSession::Refused(int16_t, const std::string& text) {

@@ -5,7 +5,7 @@
 namespace mesk {
 
 int16_t NodeStateFor(const ProgramState& state, int16_t node, int16_t player) {
-    const WebNode& n = state.Nodes[node];
+    const WebNode& n = state.Board.Nodes[node];
     // An owned node keeps the neighbour field it had when it was claimed, which would otherwise
     // answer with a message about its neighbours, or with nothing at all.
     if (n.OwnerColor == state.Player1Color || n.OwnerColor == state.Player2Color) {
@@ -30,7 +30,7 @@ int16_t NodeState(const ProgramState& state, int16_t node, int16_t color) {
 }
 
 bool IsLegalClaim(const ProgramState& state, int16_t node, int16_t player) {
-    return state.Nodes[node].OwnerColor == FreeColor &&
+    return state.Board.Nodes[node].OwnerColor == FreeColor &&
            NodeStateFor(state, node, player) == NodeOpen;
 }
 
@@ -50,7 +50,7 @@ void MarkLinkedNode(const ProgramState& state, WebNode& other, int16_t color) {
 
 void ClaimNode(ProgramState& state, int16_t node, int16_t player) {
     const int16_t color = player == 1 ? state.Player1Color : state.Player2Color;
-    state.Nodes[node].OwnerColor = color;
+    state.Board.Nodes[node].OwnerColor = color;
     SpreadClaimWith(state, node, color, [](int16_t, const WebNode&) {});
 }
 

@@ -10,8 +10,8 @@ int32_t CountContestedPairs(ProgramState& state) {
     const int16_t p2 = state.Player2Color;
     int32_t pairs = 0;
     // int: a 16-bit counter would wrap at the largest node number.
-    for (int i = 1; i <= state.NodeCount; ++i) {
-        const WebNode& node = state.Nodes[i];
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
+        const WebNode& node = state.Board.Nodes[i];
         if (node.OwnerColor != FreeColor) {
             continue;
         }
@@ -22,7 +22,7 @@ int32_t CountContestedPairs(ProgramState& state) {
             continue;
         }
         for (int16_t o : LinkedNodes(index, i)) {
-            if (state.Nodes[o].NeighborColor == wanted) {
+            if (state.Board.Nodes[o].NeighborColor == wanted) {
                 ++pairs;
             }
         }

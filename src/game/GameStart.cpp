@@ -23,7 +23,7 @@ GameStartResult StartGame(ProgramState& state, const std::string& webPath, const
         return Refused(state, std::move(fault));
     }
     if (const int16_t n = FirstNodeOutsideMap(state); n != 0) {
-        const WebNode& node = state.Nodes[static_cast<size_t>(n)];
+        const WebNode& node = state.Board.Nodes[static_cast<size_t>(n)];
         return Refused(state, "The web file \"" + path + "\" cannot be played: node " +
                                   std::to_string(n) + " at (" + std::to_string(node.X) + ", " +
                                   std::to_string(node.Y) + ") lies outside the map.");

@@ -8,10 +8,10 @@ int32_t NodeScoreFor(ProgramState& state, int16_t node, int16_t difficulty, int1
     const int16_t own = player == 1 ? state.Player1Color : state.Player2Color;
     const int16_t other = player == 1 ? state.Player2Color : state.Player1Color;
     // 32 bits: on a dense web a node's bonuses add up far past 16 bits.
-    int32_t score = state.Nodes[node].NeighborColor == own ? 4 : 5;
+    int32_t score = state.Board.Nodes[node].NeighborColor == own ? 4 : 5;
     if (difficulty > 2) {
         for (int16_t o : LinkedNodes(CurrentLinkIndex(state), node)) {
-            const WebNode& linked = state.Nodes[o];
+            const WebNode& linked = state.Board.Nodes[o];
             if (linked.OwnerColor != FreeColor) {
                 continue;
             }

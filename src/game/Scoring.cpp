@@ -25,8 +25,8 @@ void CountNode(const ProgramState& state, const WebNode& node, BoardCounts& c, i
 
 BoardCounts CountBoard(const ProgramState& state) {
     BoardCounts c;
-    for (int i = 1; i <= state.NodeCount; ++i) {
-        CountNode(state, state.Nodes[i], c, 1);
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
+        CountNode(state, state.Board.Nodes[i], c, 1);
     }
     return c;
 }

@@ -91,7 +91,7 @@ TurnWait Turn::Examine() {
         listener_.Refused(node, RefusalText(examined, player));
         return Rest();
     }
-    if (state_.Nodes[node].OwnerColor != FreeColor) {
+    if (state_.Board.Nodes[node].OwnerColor != FreeColor) {
         return Rest(); // the player's own node: nothing happens
     }
     if (ClaimAndCount(node, player)) {
@@ -150,8 +150,8 @@ TurnWait Turn::Finish() {
     listener_.Announced(state_.Winner, state_.WinningScore);
     state_.GameInProgress = false;
     // No node is reachable any more: every count reads 0.
-    state_.NodeCount = 0;
-    state_.LinkCount = 0;
+    state_.Board.NodeCount = 0;
+    state_.Board.LinkCount = 0;
     listener_.Finished();
     return Rest();
 }
@@ -169,7 +169,7 @@ TurnWait Turn::WaitFor(Step step, TurnWait wait) {
 
 bool Turn::ClaimAndCount(int16_t node, int16_t player) {
     const int16_t color = player == 1 ? state_.Player1Color : state_.Player2Color;
-    state_.Nodes[node].OwnerColor = color;
+    state_.Board.Nodes[node].OwnerColor = color;
     listener_.Claimed(player, node);
     SpreadClaimWith(state_, node, color,
                     [this](int16_t o, const WebNode&) { listener_.Marked(o); });
@@ -187,7 +187,7 @@ void RunAtOnce(Turn& turn, TurnWait wait) {
 }
 
 void PressAtOnce(const ProgramState& state, Turn& turn, int16_t node) {
-    if (state.GameInProgress && node >= 1 && node <= state.NodeCount && !turn.Waiting()) {
+    if (state.GameInProgress && node >= 1 && node <= state.Board.NodeCount && !turn.Waiting()) {
         RunAtOnce(turn, turn.Press(node));
     }
 }

@@ -9,10 +9,12 @@ void ResetWeb(ProgramState& state) {
     state.WebPath.clear();
     state.WebTitle.clear();
     state.WebChanged = false;
-    state.NodeCount = 0;
-    state.LinkCount = 0;
-    state.Nodes.assign(1, WebNode{});
-    state.Links.assign(1, WebLink{});
+    // The offsets stay: they belong to the web last read, which a fresh web does not replace.
+    const int16_t offsetX = state.Board.OffsetX;
+    const int16_t offsetY = state.Board.OffsetY;
+    state.Board = Web{};
+    state.Board.OffsetX = offsetX;
+    state.Board.OffsetY = offsetY;
 }
 
 int16_t CurrentColor(const ProgramState& state) {

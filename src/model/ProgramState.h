@@ -3,8 +3,7 @@
 // settings and the main window's editor and grid flags. The application owns exactly one instance
 // and hands it by reference to the windows, the turn flow and the editor.
 //
-// Tables are 1-based with element 0 never used, and the web tables are always sized exactly to
-// their counts, so that index n is node n everywhere in the rules.
+// Tables are 1-based with element 0 never used.
 
 #include <array>
 #include <cstdint>
@@ -14,25 +13,11 @@
 
 #include "model/NodeLinks.h"
 #include "model/Random.h"
+#include "model/Web.h"
 
 namespace mesk {
 
 class EditHistory;
-
-// Codes of the classic 16-colour palette, used as model values.
-constexpr int16_t FreeColor = 15;
-
-struct WebNode {
-    int16_t X = 0;
-    int16_t Y = 0;
-    int16_t OwnerColor = 0;
-    int16_t NeighborColor = 0;
-};
-
-struct WebLink {
-    int16_t Node1 = 0;
-    int16_t Node2 = 0;
-};
 
 struct GameSetup {
     std::string Player1Name;
@@ -59,11 +44,8 @@ constexpr const char* LicenceNotice =
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
 struct ProgramState {
-    // Web tables.
-    std::vector<WebNode> Nodes = std::vector<WebNode>(1);
-    std::vector<WebLink> Links = std::vector<WebLink>(1);
-    int16_t NodeCount = 0;
-    int16_t LinkCount = 0;
+    // The web on the map.
+    Web Board;
 
     // Player colours: set once at start-up, never changed afterwards.
     int16_t Player1Color = 12;
@@ -79,8 +61,6 @@ struct ProgramState {
     int16_t WinningScore = 0;
     std::string WebPath;
     std::string WebTitle;
-    int16_t WebOffsetX = 0;
-    int16_t WebOffsetY = 0;
     bool FirstGame = true;
     std::string NewLine = "\r\n";
 

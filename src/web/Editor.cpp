@@ -45,8 +45,8 @@ bool RefusedAsFull(Frontend& fe, int16_t count, const std::string& record) {
 
 int16_t FindNodeAt(const ProgramState& state, float x, float y, int r) {
     int16_t result = 0;
-    for (int i = 1; i <= state.NodeCount; ++i) {
-        const WebNode& node = state.Nodes[static_cast<size_t>(i)];
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
+        const WebNode& node = state.Board.Nodes[static_cast<size_t>(i)];
         const double dx = std::nearbyint(std::fabs(static_cast<double>(x) - node.X));
         const double dy = std::nearbyint(std::fabs(static_cast<double>(y) - node.Y));
         if (dx <= r && dy <= r) {
@@ -124,26 +124,26 @@ void ReleaseNode(ProgramState& state, Frontend& fe, float x, float y) {
 }
 
 void AddNode(ProgramState& state, Frontend& fe, float x, float y) {
-    if (RefusedAsFull(fe, state.NodeCount, "node")) {
+    if (RefusedAsFull(fe, state.Board.NodeCount, "node")) {
         return;
     }
-    ++state.NodeCount;
+    ++state.Board.NodeCount;
     WebNode node;
     node.X = ToPixel(NearestMapX(state, x));
     node.Y = ToPixel(NearestMapY(state, y));
     node.OwnerColor = FreeColor;
     node.NeighborColor = FreeColor;
-    state.Nodes.push_back(node);
+    state.Board.Nodes.push_back(node);
     RecordAddNode(state);
     state.WebChanged = true;
-    fe.DrawNode(state.NodeCount);
+    fe.DrawNode(state.Board.NodeCount);
 }
 
 void MoveNode(ProgramState& state, Frontend& fe, int16_t n, float x, float y) {
-    if (n < 1 || n > state.NodeCount) {
+    if (n < 1 || n > state.Board.NodeCount) {
         return;
     }
-    WebNode& node = state.Nodes[static_cast<size_t>(n)];
+    WebNode& node = state.Board.Nodes[static_cast<size_t>(n)];
     const int16_t fromX = node.X;
     const int16_t fromY = node.Y;
     node.X = ToPixel(NearestMapX(state, x));
@@ -155,33 +155,33 @@ void MoveNode(ProgramState& state, Frontend& fe, int16_t n, float x, float y) {
 }
 
 void AddLink(ProgramState& state, Frontend& fe, int16_t n) {
-    if (RefusedAsFull(fe, state.LinkCount, "link")) {
+    if (RefusedAsFull(fe, state.Board.LinkCount, "link")) {
         return;
     }
-    ++state.LinkCount;
-    state.Links.push_back(WebLink{state.EditNode, n});
+    ++state.Board.LinkCount;
+    state.Board.Links.push_back(WebLink{state.EditNode, n});
     RecordAddLink(state);
     state.WebChanged = true;
     fe.RedrawWeb();
 }
 
 void DeleteNode(ProgramState& state, Frontend& fe, int16_t k) {
-    if (k < 1 || k > state.NodeCount) {
+    if (k < 1 || k > state.Board.NodeCount) {
         return;
     }
     // A pending move or link holds a node number that the renumbering below may change.
     CancelPending(state);
     // Undo puts the node and each of its links back at their old numbers.
-    const WebNode node = state.Nodes[static_cast<size_t>(k)];
+    const WebNode node = state.Board.Nodes[static_cast<size_t>(k)];
     std::vector<std::pair<int16_t, WebLink>> removedLinks;
-    for (int i = 1; i <= state.LinkCount; ++i) {
-        const WebLink& link = state.Links[static_cast<size_t>(i)];
+    for (int i = 1; i <= state.Board.LinkCount; ++i) {
+        const WebLink& link = state.Board.Links[static_cast<size_t>(i)];
         if (link.Node1 == k || link.Node2 == k) {
             removedLinks.emplace_back(static_cast<int16_t>(i), link);
         }
     }
-    state.Nodes.erase(state.Nodes.begin() + k);
-    --state.NodeCount;
+    state.Board.Nodes.erase(state.Board.Nodes.begin() + k);
+    --state.Board.NodeCount;
     RemoveLinksOf(state, k);
     RecordDeleteNode(state, k, node, std::move(removedLinks));
     state.WebChanged = true;
@@ -190,8 +190,8 @@ void DeleteNode(ProgramState& state, Frontend& fe, int16_t k) {
 
 void RemoveLinksOf(ProgramState& state, int16_t k) {
     std::vector<WebLink> kept(1);
-    for (int i = 1; i <= state.LinkCount; ++i) {
-        const WebLink& link = state.Links[static_cast<size_t>(i)];
+    for (int i = 1; i <= state.Board.LinkCount; ++i) {
+        const WebLink& link = state.Board.Links[static_cast<size_t>(i)];
         if (link.Node1 != k && link.Node2 != k) {
             kept.push_back(link);
         }
@@ -204,13 +204,13 @@ void RemoveLinksOf(ProgramState& state, int16_t k) {
             --kept[i].Node2;
         }
     }
-    state.LinkCount = static_cast<int16_t>(kept.size() - 1);
-    state.Links = std::move(kept);
+    state.Board.LinkCount = static_cast<int16_t>(kept.size() - 1);
+    state.Board.Links = std::move(kept);
 }
 
 bool NodeIsIsolated(const ProgramState& state, int16_t n) {
-    for (int i = 1; i <= state.LinkCount; ++i) {
-        const WebLink& link = state.Links[static_cast<size_t>(i)];
+    for (int i = 1; i <= state.Board.LinkCount; ++i) {
+        const WebLink& link = state.Board.Links[static_cast<size_t>(i)];
         if (link.Node1 == n || link.Node2 == n) {
             return false;
         }

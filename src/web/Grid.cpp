@@ -39,8 +39,8 @@ void ToggleGrid(ProgramState& state, Frontend& fe) {
 void SnapAllToGrid(ProgramState& state, Frontend& fe) {
     const int s = state.GridSpacing;
     WebSnapshot before = TakeSnapshot(state);
-    for (int i = 1; i <= state.NodeCount; ++i) {
-        WebNode& node = state.Nodes[static_cast<size_t>(i)];
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
+        WebNode& node = state.Board.Nodes[static_cast<size_t>(i)];
         node.X = SnapCoordinate(node.X, s, LastMapX(state));
         node.Y = SnapCoordinate(node.Y, s, LastMapY(state));
     }

@@ -32,7 +32,7 @@ void ResetMainWindow(ProgramState& state, Frontend& fe) {
     SetMenusForMode(state, fe);
     ResetWeb(state);
     SetMainCaption(state, fe);
-    fe.SetLabelText("LblGrandTotal", std::to_string(state.NodeCount));
+    fe.SetLabelText("LblGrandTotal", std::to_string(state.Board.NodeCount));
 }
 
 void ResetGrid(ProgramState& state, Frontend& fe) {

@@ -63,10 +63,10 @@ bool SaveWeb(ProgramState& state, Frontend& fe, FileStore& store) {
     if (path.empty()) {
         return false;
     }
-    state.WebOffsetY = 0;
-    state.WebOffsetX = 0;
+    state.Board.OffsetY = 0;
+    state.Board.OffsetX = 0;
     // Written whole or not at all, so a failed save never spoils an older file of that name.
-    const std::string text = FormatWeb(state.Nodes, state.NodeCount, state.Links, state.LinkCount);
+    const std::string text = FormatWeb(state.Board);
     if (!store.WriteFileAtomically(path, text)) {
         fe.Message("Error occurred while trying to save the web.  Web not saved.", "Mesk Error",
                    MsgIcon::None);
@@ -136,12 +136,7 @@ void GenerateWebCommand(ProgramState& state, Frontend& fe, FileStore& store,
         return;
     }
     WebSnapshot before = TakeSnapshot(state);
-    state.Nodes = std::move(made.Nodes);
-    state.Links = std::move(made.Links);
-    state.NodeCount = made.NodeCount;
-    state.LinkCount = made.LinkCount;
-    state.WebOffsetX = 0;
-    state.WebOffsetY = 0;
+    state.Board = std::move(made.Board); // offsets 0: nothing was read
     state.WebPath.clear();
     state.WebTitle.clear();
     // A pending move or link names a node of the web that has gone.

@@ -49,13 +49,7 @@ std::string ReadWeb(ProgramState& state, const std::string& path) {
         return "The web file \"" + path + "\" was not loaded." + state.NewLine + result.Error;
     }
 
-    WebData& web = result.Web;
-    state.NodeCount = web.NodeCount;
-    state.LinkCount = web.LinkCount;
-    state.WebOffsetX = web.OffsetX;
-    state.WebOffsetY = web.OffsetY;
-    state.Nodes = std::move(web.Nodes);
-    state.Links = std::move(web.Links);
+    state.Board = std::move(result.Web);
     state.MovePending = false;
     state.LinkPending = false;
     state.EditNode = 0;

@@ -38,9 +38,10 @@ std::vector<int16_t> TurnFlowClaims(ProgramState& s, int16_t who) {
     const int16_t saved = s.CurrentPlayer;
     s.CurrentPlayer = who;
     std::vector<int16_t> claims;
-    for (int n = 1; n <= s.NodeCount; ++n) {
+    for (int n = 1; n <= s.Board.NodeCount; ++n) {
         const auto node = static_cast<int16_t>(n);
-        if (s.Nodes[n].OwnerColor == FreeColor && NodeState(s, node, CurrentColor(s)) == NodeOpen) {
+        if (s.Board.Nodes[n].OwnerColor == FreeColor &&
+            NodeState(s, node, CurrentColor(s)) == NodeOpen) {
             claims.push_back(node);
         }
     }
@@ -55,12 +56,12 @@ int32_t PlainBestGain(ProgramState& s, int16_t who) {
     const int16_t own = who == 1 ? s.Player1Color : s.Player2Color;
     int32_t best = 0;
     for (int16_t c : TurnFlowClaims(s, who)) {
-        int32_t gain = s.Nodes[c].NeighborColor == FreeColor ? 1 : 0;
-        for (int l = 1; l <= s.LinkCount; ++l) {
-            const WebLink& link = s.Links[l];
+        int32_t gain = s.Board.Nodes[c].NeighborColor == FreeColor ? 1 : 0;
+        for (int l = 1; l <= s.Board.LinkCount; ++l) {
+            const WebLink& link = s.Board.Links[l];
             const int16_t o = link.Node1 == c ? link.Node2 : link.Node2 == c ? link.Node1 : 0;
-            if (o != 0 && o != c && s.Nodes[o].OwnerColor == FreeColor &&
-                s.Nodes[o].NeighborColor != own) {
+            if (o != 0 && o != c && s.Board.Nodes[o].OwnerColor == FreeColor &&
+                s.Board.Nodes[o].NeighborColor != own) {
                 ++gain;
             }
         }
@@ -125,15 +126,15 @@ TEST(ExpertRules, SearchBoardFollowsTheTurnFlow) {
             g.Click(pick);
             board.Play(pick, who);
             ++plies;
-            view.Nodes = g.s.Nodes;
-            ASSERT_TRUE(SameBoard(board.Nodes(), g.s.Nodes, nodes));
+            view.Board.Nodes = g.s.Board.Nodes;
+            ASSERT_TRUE(SameBoard(board.Nodes(), g.s.Board.Nodes, nodes));
             EXPECT_EQ(board.Counts(), CountBoard(view));
             EXPECT_EQ(board.Over(), !g.s.GameInProgress);
         }
         for (; plies > 0; --plies) {
             board.Unplay();
         }
-        EXPECT_TRUE(SameBoard(board.Nodes(), start.Nodes, nodes)) << "game " << game;
+        EXPECT_TRUE(SameBoard(board.Nodes(), start.Board.Nodes, nodes)) << "game " << game;
         EXPECT_EQ(board.Counts(), CountBoard(start));
     }
 }
@@ -144,13 +145,13 @@ class PlainSolver {
   public:
     explicit PlainSolver(const ProgramState& s) : s_(s) {}
 
-    void Follow(const std::vector<WebNode>& nodes) { s_.Nodes = nodes; }
+    void Follow(const std::vector<WebNode>& nodes) { s_.Board.Nodes = nodes; }
 
     // Total 1 minus total 2 with best play from here, who to move.
     int Value(int16_t who) {
         uint64_t key = static_cast<uint64_t>(who);
-        for (int n = 1; n <= s_.NodeCount; ++n) {
-            const int16_t owner = s_.Nodes[n].OwnerColor;
+        for (int n = 1; n <= s_.Board.NodeCount; ++n) {
+            const int16_t owner = s_.Board.Nodes[n].OwnerColor;
             key = key * 4 + (owner == s_.Player1Color   ? 1
                              : owner == s_.Player2Color ? 2
                              : owner == FreeColor       ? 0
@@ -181,13 +182,13 @@ class PlainSolver {
 
   private:
     int After(int16_t n, int16_t who) {
-        const std::vector<WebNode> saved = s_.Nodes;
+        const std::vector<WebNode> saved = s_.Board.Nodes;
         ClaimNode(s_, n, who);
         const BoardCounts c = CountBoard(s_);
         const int v = NoFurtherMovesMatter(s_, c)
                           ? (c.P1Captured + c.P1Potential) - (c.P2Captured + c.P2Potential)
                           : Value(static_cast<int16_t>(3 - who));
-        s_.Nodes = saved;
+        s_.Board.Nodes = saved;
         return v;
     }
 
@@ -221,7 +222,7 @@ TEST(ExpertStrength, ReachesTheExactValueAgainstPerfectPlayOnSmallWebs) {
         PlainSolver solver(g.s);
         const int exact = solver.Value(1);
         while (g.s.GameInProgress) {
-            solver.Follow(g.s.Nodes);
+            solver.Follow(g.s.Board.Nodes);
             g.Click(solver.BestClaim(1));
         }
         const BoardCounts& last = g.fe.LastCounts;
@@ -358,7 +359,7 @@ double PlainChances(ProgramState& s, int16_t who);
 
 double PlainChancesAfter(ProgramState& s, int16_t node, int16_t who) {
     NullFrontend fe;
-    const std::vector<WebNode> saved = s.Nodes;
+    const std::vector<WebNode> saved = s.Board.Nodes;
     ClaimNode(s, node, who);
     const BoardCounts c = CountBoard(s);
     const int margin = (c.P2Captured + c.P2Potential) - (c.P1Captured + c.P1Potential);
@@ -366,7 +367,7 @@ double PlainChancesAfter(ProgramState& s, int16_t node, int16_t who) {
                      : margin > 0                ? 1.0
                      : margin == 0               ? 0.5
                                                  : 0.0;
-    s.Nodes = saved;
+    s.Board.Nodes = saved;
     return v;
 }
 

@@ -49,8 +49,8 @@ struct GameFixture {
 
     void Click(int node) { game.Press(static_cast<int16_t>(node)); }
 
-    int16_t Owner(int n) const { return s.Nodes[n].OwnerColor; }
-    int16_t Neighbor(int n) const { return s.Nodes[n].NeighborColor; }
+    int16_t Owner(int n) const { return s.Board.Nodes[n].OwnerColor; }
+    int16_t Neighbor(int n) const { return s.Board.Nodes[n].NeighborColor; }
 };
 
 } // namespace mesk::testing

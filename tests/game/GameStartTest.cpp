@@ -152,7 +152,7 @@ TEST(GameStart, NewGameAndTheToolsStartReadRefuseAndNameEveryWebAlike) {
             EXPECT_EQ(state.WebTitle, c.expected);
             EXPECT_EQ(state.WebPath, web);
             EXPECT_EQ(state.CurrentPlayer, 1);
-            EXPECT_EQ(state.LinkIndex.LinksData, state.Links.data())
+            EXPECT_EQ(state.LinkIndex.LinksData, state.Board.Links.data())
                 << "the link index is built for the web";
             EXPECT_TRUE(result.Message.empty());
         } else {

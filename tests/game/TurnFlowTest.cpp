@@ -33,7 +33,7 @@ TEST(TurnFlow, RefusedClickChangesNothingAndKeepsTheTurn) {
         for (int n : c.before) {
             g.Click(n);
         }
-        const auto nodes = g.s.Nodes;
+        const auto nodes = g.s.Board.Nodes;
         const int16_t player = g.s.CurrentPlayer;
         const std::string sound = player == 1 ? "Sound p1.wav" : "Sound p2.wav";
         g.fe.Events.clear();
@@ -43,8 +43,8 @@ TEST(TurnFlow, RefusedClickChangesNothingAndKeepsTheTurn) {
         EXPECT_EQ(g.fe.Events, expected);
         EXPECT_EQ(g.s.CurrentPlayer, player);
         for (int i = 1; i <= 5; ++i) {
-            EXPECT_EQ(g.s.Nodes[i].OwnerColor, nodes[i].OwnerColor);
-            EXPECT_EQ(g.s.Nodes[i].NeighborColor, nodes[i].NeighborColor);
+            EXPECT_EQ(g.s.Board.Nodes[i].OwnerColor, nodes[i].OwnerColor);
+            EXPECT_EQ(g.s.Board.Nodes[i].NeighborColor, nodes[i].NeighborColor);
         }
         EXPECT_FALSE(g.s.Busy);
     }
@@ -116,7 +116,7 @@ TEST(TurnFlow, ContestedPairKeepsTheGameGoingWhenNothingIsFree) {
     EXPECT_EQ(g.s.WinningScore, 2);
     EXPECT_FALSE(g.s.GameInProgress);
     EXPECT_EQ(g.s.CurrentPlayer, 2) << "the turn passes also on the last move";
-    EXPECT_EQ(g.s.NodeCount, 0);
+    EXPECT_EQ(g.s.Board.NodeCount, 0);
     EXPECT_EQ(g.fe.Labels["LblGrandTotal"], "0");
     EXPECT_EQ(g.fe.Labels["LblP1Total"], "0");
 }
@@ -225,9 +225,9 @@ TEST(TurnFlow, GameStartedOrEndedWhileAClaimWaitsIsNotPlayedOnOrCredited) {
         EXPECT_TRUE(g.fe.Events.empty()) << g.fe.Events.front();
         EXPECT_EQ(g.s.GameInProgress, !c.endGame);
         if (!c.endGame) {
-            EXPECT_EQ(g.s.NodeCount, 5);
+            EXPECT_EQ(g.s.Board.NodeCount, 5);
             for (int i = 1; i <= 5; ++i) {
-                EXPECT_EQ(g.s.Nodes[i].OwnerColor, FreeColor) << "node " << i;
+                EXPECT_EQ(g.s.Board.Nodes[i].OwnerColor, FreeColor) << "node " << i;
             }
         }
         EXPECT_FALSE(g.s.Busy);

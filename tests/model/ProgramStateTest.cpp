@@ -7,10 +7,10 @@ namespace {
 
 TEST(ProgramState, StartsWithEmptyTablesAndStartValues) {
     ProgramState s;
-    EXPECT_EQ(s.Nodes.size(), 1u);
-    EXPECT_EQ(s.Links.size(), 1u);
-    EXPECT_EQ(s.NodeCount, 0);
-    EXPECT_EQ(s.LinkCount, 0);
+    EXPECT_EQ(s.Board.Nodes.size(), 1u);
+    EXPECT_EQ(s.Board.Links.size(), 1u);
+    EXPECT_EQ(s.Board.NodeCount, 0);
+    EXPECT_EQ(s.Board.LinkCount, 0);
     EXPECT_EQ(s.Player1Color, 12);
     EXPECT_EQ(s.Player2Color, 9);
     EXPECT_EQ(s.BothColor, 11);
@@ -35,25 +35,25 @@ TEST(ProgramState, StartsWithEmptyTablesAndStartValues) {
 TEST(ProgramState, FieldsOfTheRecordsAreSixteenBit) {
     static_assert(sizeof(WebNode) == 8);
     static_assert(sizeof(WebLink) == 4);
-    static_assert(std::is_same_v<decltype(ProgramState::NodeCount), int16_t>);
+    static_assert(std::is_same_v<decltype(Web::NodeCount), int16_t>);
 }
 
 TEST(ProgramState, ResetWebDiscardsTheWebAndEditorState) {
     ProgramState s;
-    s.NodeCount = 2;
-    s.Nodes.resize(3);
-    s.LinkCount = 1;
-    s.Links.resize(2);
+    s.Board.NodeCount = 2;
+    s.Board.Nodes.resize(3);
+    s.Board.LinkCount = 1;
+    s.Board.Links.resize(2);
     s.WebPath = "/a/b.web";
     s.WebTitle = "b.web";
     s.WebChanged = true;
     s.MovePending = true;
     s.EditNode = 2;
     ResetWeb(s);
-    EXPECT_EQ(s.NodeCount, 0);
-    EXPECT_EQ(s.LinkCount, 0);
-    EXPECT_EQ(s.Nodes.size(), 1u);
-    EXPECT_EQ(s.Links.size(), 1u);
+    EXPECT_EQ(s.Board.NodeCount, 0);
+    EXPECT_EQ(s.Board.LinkCount, 0);
+    EXPECT_EQ(s.Board.Nodes.size(), 1u);
+    EXPECT_EQ(s.Board.Links.size(), 1u);
     EXPECT_TRUE(s.WebPath.empty());
     EXPECT_TRUE(s.WebTitle.empty());
     EXPECT_FALSE(s.WebChanged);

@@ -30,17 +30,17 @@ class ExpertPause : public AppFixture {
         ProgramState& s = App().State();
         constexpr int Count = 32767;
         SplitMix64 dice;
-        s.NodeCount = Count;
-        s.LinkCount = Count;
-        s.Nodes.assign(Count + 1, WebNode{});
-        s.Links.assign(Count + 1, WebLink{});
+        s.Board.NodeCount = Count;
+        s.Board.LinkCount = Count;
+        s.Board.Nodes.assign(Count + 1, WebNode{});
+        s.Board.Links.assign(Count + 1, WebLink{});
         for (int i = 1; i <= Count; ++i) {
             const bool first = i == 1;
-            s.Nodes[i] = WebNode{static_cast<int16_t>(first ? 100 : 300 + dice.Next() * 300),
-                                 static_cast<int16_t>(first ? 100 : 20 + dice.Next() * 300),
-                                 FreeColor, FreeColor};
-            s.Links[i] = WebLink{static_cast<int16_t>(1 + dice.Next() * Count),
-                                 static_cast<int16_t>(1 + dice.Next() * Count)};
+            s.Board.Nodes[i] = WebNode{static_cast<int16_t>(first ? 100 : 300 + dice.Next() * 300),
+                                       static_cast<int16_t>(first ? 100 : 20 + dice.Next() * 300),
+                                       FreeColor, FreeColor};
+            s.Board.Links[i] = WebLink{static_cast<int16_t>(1 + dice.Next() * Count),
+                                       static_cast<int16_t>(1 + dice.Next() * Count)};
         }
         return PlayWebInMain(GameSetup{"Ann", "The Computer", ExpertDifficulty, 1}, "Big.web");
     }
@@ -48,8 +48,8 @@ class ExpertPause : public AppFixture {
     int BlueNodes() {
         const ProgramState& s = App().State();
         int blue = 0;
-        for (size_t i = 1; i < s.Nodes.size(); ++i) {
-            blue += s.Nodes[i].OwnerColor == s.Player2Color ? 1 : 0;
+        for (size_t i = 1; i < s.Board.Nodes.size(); ++i) {
+            blue += s.Board.Nodes[i].OwnerColor == s.Player2Color ? 1 : 0;
         }
         return blue;
     }

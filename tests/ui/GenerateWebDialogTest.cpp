@@ -16,11 +16,11 @@ namespace {
 using testing::Spinner;
 
 std::string FileOf(const ProgramState& s) {
-    return FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount);
+    return FormatWeb(s.Board);
 }
 
 std::string FileOf(const GeneratedWeb& web) {
-    return FormatWeb(web.Nodes, web.NodeCount, web.Links, web.LinkCount);
+    return FormatWeb(web.Board);
 }
 
 // Types over the whole text of a spin box.
@@ -53,7 +53,7 @@ TEST(GenerateWebDialog, OkMakesTheChosenWebAsOneStepToUndo) {
     // The web was changed: the save question first, answered No.
     t.answers.push_back(Spinner::No);
     t.Choose("mnuGenerate");
-    ASSERT_TRUE(testing::WaitUntil([&] { return t.answers.empty() && t.s.NodeCount == 50; }));
+    ASSERT_TRUE(testing::WaitUntil([&] { return t.answers.empty() && t.s.Board.NodeCount == 50; }));
     EXPECT_EQ(ranges.join(","),
               QString("7-%1").arg(MaxNodes(WebShape::Rings, t.s.MapWidth, t.s.MapHeight)));
     const GeneratedWeb expected =
@@ -102,8 +102,8 @@ TEST(GenerateWebDialog, RemembersItsLastChoicesAndKeepsTheCountInTheShapesRange)
         QTest::mouseClick(modal->findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
     });
     t.Choose("mnuGenerate");
-    ASSERT_TRUE(testing::WaitUntil([&] { return t.s.NodeCount > 0; }));
-    EXPECT_EQ(t.s.NodeCount, spiderMost);
+    ASSERT_TRUE(testing::WaitUntil([&] { return t.s.Board.NodeCount > 0; }));
+    EXPECT_EQ(t.s.Board.NodeCount, spiderMost);
     EXPECT_LT(spiderMost, 500);
 
     QString shown;

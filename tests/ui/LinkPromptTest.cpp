@@ -40,7 +40,7 @@ TEST(LinkPrompt, ConnectThenOnePressOnTheSecondNodeLinksThem) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     t.Click(100, 100);
     t.Click(200, 100);
-    ASSERT_EQ(s.NodeCount, 2);
+    ASSERT_EQ(s.Board.NodeCount, 2);
 
     // Choose Connect as soon as the node popup is up.
     QTimer::singleShot(0, [&w] {
@@ -61,9 +61,9 @@ TEST(LinkPrompt, ConnectThenOnePressOnTheSecondNodeLinksThem) {
 
     QTest::mouseClick(map, Qt::LeftButton, {}, origin + QPoint(200, 100));
     EXPECT_FALSE(s.LinkPending);
-    ASSERT_EQ(s.LinkCount, 1);
-    EXPECT_EQ(s.Links[1].Node1, 1);
-    EXPECT_EQ(s.Links[1].Node2, 2);
+    ASSERT_EQ(s.Board.LinkCount, 1);
+    EXPECT_EQ(s.Board.Links[1].Node1, 1);
+    EXPECT_EQ(s.Board.Links[1].Node2, 2);
     EXPECT_FALSE(tip->isVisible());
 }
 
@@ -95,7 +95,7 @@ TEST(LinkPrompt, GoesWhenTheLinkEndsByTheDeleteKey) {
     PendingLink p;
     QTest::mouseMove(p.map, p.origin + QPoint(200, 100));
     QTest::keyClick(p.map, Qt::Key_Delete); // the second node has no links: deleted at once
-    EXPECT_EQ(p.s.NodeCount, 1);
+    EXPECT_EQ(p.s.Board.NodeCount, 1);
     EXPECT_FALSE(p.s.LinkPending);
     EXPECT_FALSE(p.tip->isVisible());
 }
@@ -111,7 +111,7 @@ TEST(LinkPrompt, GoesWhenTheLinkEndsByAMenuCommand) {
     QTest::keyClick(p.w.windowHandle(), Qt::Key_S, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
-    ASSERT_TRUE(WaitUntil([&p] { return p.s.NodeCount == 0; }));
+    ASSERT_TRUE(WaitUntil([&p] { return p.s.Board.NodeCount == 0; }));
     EXPECT_FALSE(p.s.LinkPending);
     EXPECT_FALSE(p.tip->isVisible());
 }
@@ -131,9 +131,9 @@ TEST(MapButtons, SideButtonsDoNothingOnTheMap) {
     for (Qt::MouseButton b : {Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton3}) {
         t.Click(100, 100, b);
     }
-    EXPECT_EQ(t.s.NodeCount, 0);
+    EXPECT_EQ(t.s.Board.NodeCount, 0);
     t.Click(100, 100);
-    EXPECT_EQ(t.s.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
 }
 
 TEST(MapButtons, AWindowOpenedAgainForgetsTheLastVisitsPointerBusyFlagAndPopupChoice) {
@@ -150,7 +150,7 @@ TEST(MapButtons, AWindowOpenedAgainForgetsTheLastVisitsPointerBusyFlagAndPopupCh
     EXPECT_EQ(t.s.PointerX, 0);
     EXPECT_EQ(t.s.PopupChoice, 0);
     t.Click(50, 50);
-    EXPECT_EQ(t.s.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
 }
 
 } // namespace

@@ -49,8 +49,8 @@ TEST(MainWindowClose, SpinnerStaysOpenWithItsWebWhenTheWantedSaveDidNotHappen) {
         SCOPED_TRACE(failWrite ? "write failed" : "save dialog cancelled");
         OpenMain m(0);
         QSignalSpy closed(m.w, &MainWindow::Closed);
-        m.s.NodeCount = 1;
-        m.s.Nodes.resize(2);
+        m.s.Board.NodeCount = 1;
+        m.s.Board.Nodes.resize(2);
         m.s.WebChanged = true;
         m.fe.Answers = {true};
         m.fe.FileAnswers = {failWrite ? "/tmp/kept.web" : ""};
@@ -59,7 +59,7 @@ TEST(MainWindowClose, SpinnerStaysOpenWithItsWebWhenTheWantedSaveDidNotHappen) {
         EXPECT_EQ(m.fe.EventsStartingWith("SaveDialog").size(), 1u);
         EXPECT_EQ(closed.count(), 0);
         EXPECT_TRUE(m.w->isVisible());
-        EXPECT_EQ(m.s.NodeCount, 1);
+        EXPECT_EQ(m.s.Board.NodeCount, 1);
         EXPECT_TRUE(m.s.WebChanged);
 
         m.fe.Answers = {false};
@@ -86,14 +86,14 @@ TEST(MainWindowClose, WindowCloseDuringAGameStaysOpenOnNo) {
 
 TEST(MainWindowClose, ReopeningTheSpinnerStartsEmptyWithTheGridReset) {
     OpenMain m(0);
-    m.s.NodeCount = 1;
-    m.s.Nodes.resize(2);
+    m.s.Board.NodeCount = 1;
+    m.s.Board.Nodes.resize(2);
     m.s.GridVisible = true;
     m.s.GridSpacing = 20;
     m.s.WebPath = "/x/A.WEB";
     m.w->close();
     m.w->LoadForMode();
-    EXPECT_EQ(m.s.NodeCount, 0);
+    EXPECT_EQ(m.s.Board.NodeCount, 0);
     EXPECT_FALSE(m.s.GridVisible);
     EXPECT_EQ(m.s.GridSpacing, 10);
     EXPECT_FALSE(m.w->findChild<QAction*>("mnuShowGrid")->isChecked());

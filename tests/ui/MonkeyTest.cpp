@@ -234,8 +234,8 @@ QPoint Monkey::MapPoint() {
     MainWindow* w = app_->Main();
     const ProgramState& s = app_->State();
     const QPoint origin = w->Map()->mapTo(w, w->Map()->contentsRect().topLeft());
-    if (s.NodeCount > 0 && Chance(60)) { // on or near a node
-        const WebNode& n = s.Nodes[static_cast<size_t>(1 + Pick(s.NodeCount))];
+    if (s.Board.NodeCount > 0 && Chance(60)) { // on or near a node
+        const WebNode& n = s.Board.Nodes[static_cast<size_t>(1 + Pick(s.Board.NodeCount))];
         return origin + QPoint(n.X + Pick(15) - 7, n.Y + Pick(15) - 7);
     }
     // Anywhere in the window: on the map, its edges, and off it on the panel or the margins.
@@ -358,18 +358,20 @@ void Monkey::Act() {
 
 // The model's invariants, the editor's state machine and the files written.
 std::string Fault(const ProgramState& s, const QString& folder) {
-    if (s.NodeCount < 0 || s.LinkCount < 0 || s.Nodes.size() < size_t(s.NodeCount) + 1 ||
-        s.Links.size() < size_t(s.LinkCount) + 1) {
+    if (s.Board.NodeCount < 0 || s.Board.LinkCount < 0 ||
+        s.Board.Nodes.size() < size_t(s.Board.NodeCount) + 1 ||
+        s.Board.Links.size() < size_t(s.Board.LinkCount) + 1) {
         return "tables smaller than their counts";
     }
-    for (int i = 1; i <= s.LinkCount; ++i) {
-        const WebLink& l = s.Links[static_cast<size_t>(i)];
-        if (l.Node1 < 1 || l.Node1 > s.NodeCount || l.Node2 < 1 || l.Node2 > s.NodeCount) {
+    for (int i = 1; i <= s.Board.LinkCount; ++i) {
+        const WebLink& l = s.Board.Links[static_cast<size_t>(i)];
+        if (l.Node1 < 1 || l.Node1 > s.Board.NodeCount || l.Node2 < 1 ||
+            l.Node2 > s.Board.NodeCount) {
             return "link " + std::to_string(i) + " has an end outside the nodes";
         }
     }
-    for (int i = 1; i <= s.NodeCount; ++i) {
-        const WebNode& n = s.Nodes[static_cast<size_t>(i)];
+    for (int i = 1; i <= s.Board.NodeCount; ++i) {
+        const WebNode& n = s.Board.Nodes[static_cast<size_t>(i)];
         const bool owned = n.OwnerColor == s.Player1Color || n.OwnerColor == s.Player2Color;
         if ((n.NeighborColor == s.BothColor && n.OwnerColor != s.BothColor) ||
             (owned && n.NeighborColor != FreeColor && n.NeighborColor != n.OwnerColor)) {
@@ -379,14 +381,14 @@ std::string Fault(const ProgramState& s, const QString& folder) {
     if (s.GameInProgress) {
         const BoardCounts c = CountBoard(s);
         if (c.P1Captured + c.P2Captured + c.Neutral + c.P1Potential + c.P2Potential - c.Free !=
-            s.NodeCount) {
+            s.Board.NodeCount) {
             return "the counts do not add up to the nodes";
         }
     }
     if (s.MovePending && s.LinkPending) {
         return "a move and a link pending at once";
     }
-    if ((s.MovePending || s.LinkPending) && (s.EditNode < 1 || s.EditNode > s.NodeCount)) {
+    if ((s.MovePending || s.LinkPending) && (s.EditNode < 1 || s.EditNode > s.Board.NodeCount)) {
         return "a pending move or link names no node";
     }
     for (const QString& name : QDir(folder + "/saved").entryList(QDir::Files)) {

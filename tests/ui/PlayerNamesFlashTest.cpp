@@ -87,13 +87,14 @@ TEST_F(PlayerNamesFlash, OnlyThePlayerToMoveFlashesThroughAWholeGame) {
         for (int move = 0; move < 8 && s.GameInProgress; ++move) {
             // The lowest free node: a two-person game alternates players on the row.
             int node = 1;
-            while (node <= s.NodeCount && s.Nodes[size_t(node)].OwnerColor != FreeColor) {
+            while (node <= s.Board.NodeCount &&
+                   s.Board.Nodes[size_t(node)].OwnerColor != FreeColor) {
                 ++node;
             }
-            if (node > s.NodeCount) {
+            if (node > s.Board.NodeCount) {
                 break;
             }
-            const auto& n = s.Nodes[size_t(node)];
+            const auto& n = s.Board.Nodes[size_t(node)];
             const QPoint at = map->mapTo(&w, map->contentsRect().topLeft() + QPoint(n.X, n.Y));
             QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
             ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Game().Waiting(); }, 30000));

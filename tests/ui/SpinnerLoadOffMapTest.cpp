@@ -42,7 +42,7 @@ TEST(SpinnerLoadOffMap, NodesOffTheMapLandApartOnIt) {
         }
     });
     testing::ClickMenuEntry(t.w, "mnuGame", "mnuLoad");
-    ASSERT_EQ(t.s.NodeCount, 5) << answerer.seen.join(", ").toStdString();
+    ASSERT_EQ(t.s.Board.NodeCount, 5) << answerer.seen.join(", ").toStdString();
 
     const Pairs at = testing::NodePositions(t.s);
     EXPECT_EQ(at[3], (std::pair{100, 100})) << "a node on the map stays";
@@ -85,7 +85,7 @@ TEST_F(GameOnTheEdge, ANodeTouchingTheMapIsPlayedWhereItTouches) {
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
     ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.Game().Waiting(); }, 30000));
     ASSERT_TRUE(s.GameInProgress);
-    EXPECT_EQ(s.Nodes[1].OwnerColor, s.Player1Color);
+    EXPECT_EQ(s.Board.Nodes[1].OwnerColor, s.Player1Color);
     EXPECT_EQ(s.CurrentPlayer, 2);
 }
 

@@ -48,7 +48,7 @@ struct Spinner {
         fe.Answers.push_back(true);
         MapKeyDown(s, fe, DeleteKey, 0);
     }
-    std::string File() const { return FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount); }
+    std::string File() const { return FormatWeb(s.Board); }
 };
 
 // One step of the player's and what the web and its flag are after it.
@@ -154,8 +154,8 @@ TEST(EditHistory, NewEditAfterUndoDropsTheStepsThatCouldBeRedone) {
     EXPECT_FALSE(CanRedo(t.s));
     RedoEdit(t.s, t.fe); // nothing to redo: nothing happens
     EXPECT_EQ(LinkPairs(t.s).size(), 0u);
-    ASSERT_EQ(t.s.NodeCount, 2);
-    EXPECT_EQ(t.s.Nodes[2].X, 50);
+    ASSERT_EQ(t.s.Board.NodeCount, 2);
+    EXPECT_EQ(t.s.Board.Nodes[2].X, 50);
 }
 
 TEST(EditHistory, UndoEndsAPendingMoveOrLink) {
@@ -169,15 +169,15 @@ TEST(EditHistory, UndoEndsAPendingMoveOrLink) {
     UndoEdit(t.s, t.fe);
     EXPECT_FALSE(t.s.LinkPending);
     EXPECT_EQ(t.s.EditNode, 0);
-    ASSERT_EQ(t.s.NodeCount, 1);
+    ASSERT_EQ(t.s.Board.NodeCount, 1);
     // A picked-up node.
     MapMouseDown(t.s, t.fe, Left, 0, 100, 100);
     ASSERT_TRUE(t.s.MovePending);
     RedoEdit(t.s, t.fe);
     EXPECT_FALSE(t.s.MovePending);
     MapMouseUp(t.s, t.fe, Left, 0, 140, 140); // the release finds nothing to put down
-    EXPECT_EQ(t.s.Nodes[1].X, 100);
-    EXPECT_EQ(t.s.NodeCount, 2);
+    EXPECT_EQ(t.s.Board.Nodes[1].X, 100);
+    EXPECT_EQ(t.s.Board.NodeCount, 2);
 }
 
 TEST(EditHistory, DeletedNodeComesBackWithEveryLinkInItsPlace) {
@@ -215,7 +215,7 @@ TEST(EditHistory, UndoingNewOrLoadBringsTheWebAndItsNameBackAndKnowsWhichFileHol
     UndoEdit(t.s, t.fe);
     EXPECT_EQ(t.s.WebPath, a);
     EXPECT_EQ(t.fe.Caption, "MESK (a.web)");
-    EXPECT_EQ(t.s.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
     EXPECT_FALSE(t.s.WebChanged); // still what a.web holds
     RedoEdit(t.s, t.fe);
     RedoEdit(t.s, t.fe);
@@ -238,7 +238,7 @@ TEST(EditHistory, UndoingNewOrLoadBringsTheWebAndItsNameBackAndKnowsWhichFileHol
     RedoEdit(t.s, t.fe);
     RedoEdit(t.s, t.fe);
     EXPECT_FALSE(t.s.WebChanged);
-    EXPECT_EQ(t.s.NodeCount, 2);
+    EXPECT_EQ(t.s.Board.NodeCount, 2);
 }
 
 TEST(EditHistory, FailedLoadAndEmptyNewRecordNothing) {
@@ -271,20 +271,20 @@ TEST(EditHistory, StepsThatNoLongerFitTheTablesAreDroppedNotApplied) {
     t.Click(Left, 200, 100);
     t.fe.PopupAnswers.push_back(PopupDelete);
     t.Click(Right, 200, 100);
-    t.s.Nodes.assign(1, WebNode{});
-    t.s.NodeCount = 0;
+    t.s.Board.Nodes.assign(1, WebNode{});
+    t.s.Board.NodeCount = 0;
     UndoEdit(t.s, t.fe); // the delete's node would go back at number 2 of 0
     EXPECT_FALSE(CanUndo(t.s));
-    EXPECT_EQ(t.s.NodeCount, 0);
+    EXPECT_EQ(t.s.Board.NodeCount, 0);
 
     t.Click(Left, 100, 100);
     t.Drag(100, 100, 150, 150);
     UndoEdit(t.s, t.fe);
-    t.s.Nodes.assign(1, WebNode{});
-    t.s.NodeCount = 0;
+    t.s.Board.Nodes.assign(1, WebNode{});
+    t.s.Board.NodeCount = 0;
     RedoEdit(t.s, t.fe); // the move names node 1 of 0
     EXPECT_FALSE(CanRedo(t.s));
-    EXPECT_EQ(t.s.NodeCount, 0);
+    EXPECT_EQ(t.s.Board.NodeCount, 0);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST(Editor, NewNodeWithinTwelveOnBothAxesIsRefusedAtThirteenItIsAdded) {
     t.Click(Left, 112, 112);
     t.Click(Left, 88, 88);
     EXPECT_EQ(t.fe.Events, (Events{"Beep", AddOverlap, "Beep", AddOverlap}));
-    EXPECT_EQ(t.s.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
     EXPECT_FALSE(t.s.WebChanged);
 
     t.fe.Events.clear();
@@ -79,8 +79,8 @@ TEST(Editor, NewNodeWithinTwelveOnBothAxesIsRefusedAtThirteenItIsAdded) {
     t.Click(Left, 100, 113);
     EXPECT_EQ(t.fe.Events, (Events{"DrawNode 2", "DrawNode 3"}));
     EXPECT_EQ(NodePositions(t.s), (Pairs{{100, 100}, {113, 100}, {100, 113}}));
-    EXPECT_EQ(t.s.Nodes.size(), 4u);
-    EXPECT_EQ(t.s.Nodes[3].OwnerColor, FreeColor);
+    EXPECT_EQ(t.s.Board.Nodes.size(), 4u);
+    EXPECT_EQ(t.s.Board.Nodes[3].OwnerColor, FreeColor);
     EXPECT_TRUE(t.s.WebChanged);
 }
 
@@ -92,7 +92,7 @@ TEST(Editor, RightPressBesideANodeWarnsAboutOverlapThoughNothingWouldBeAdded) {
     t.fe.Events.clear();
     t.Click(Right, 200, 200);
     EXPECT_TRUE(t.fe.Events.empty());
-    EXPECT_EQ(t.s.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
 }
 
 TEST(Editor, NewNodePositionIsRoundedToWholePixels) {
@@ -139,7 +139,7 @@ TEST(Editor, ReleaseNearAnotherNodeKeepsTheMovePendingUntilAnOpenSpotIsPressed) 
     EXPECT_EQ(NodePositions(t.s)[0], std::make_pair(300, 300));
     EXPECT_FALSE(t.s.MovePending);
     t.Release(Left, 300, 300);
-    EXPECT_EQ(t.s.NodeCount, 2);
+    EXPECT_EQ(t.s.Board.NodeCount, 2);
 }
 
 // Off the map no press reaches a node again, so it is put at the nearest point on the map.
@@ -169,7 +169,7 @@ TEST(Editor, NodesPutDownOffTheMapGoToTheNearestPointOnIt) {
         SetWeb(t.s, {{100, 100}});
         if (c.how == Add) {
             t.Click(Left, c.x, c.y);
-            ASSERT_EQ(t.s.NodeCount, 2);
+            ASSERT_EQ(t.s.Board.NodeCount, 2);
             EXPECT_EQ(NodePositions(t.s)[1], c.at);
             continue;
         }
@@ -222,7 +222,7 @@ TEST(Editor, ConnectThenLeftPressOnAnotherNodeAddsTheLink) {
     EXPECT_EQ(t.fe.Events,
               (Events{"PopupNodeMenu -> 4", "Prompt Click on node to connect with.", "RedrawWeb"}));
     EXPECT_EQ(LinkPairs(t.s), (Pairs{{1, 2}}));
-    EXPECT_EQ(t.s.Links.size(), 2u);
+    EXPECT_EQ(t.s.Board.Links.size(), 2u);
     EXPECT_FALSE(t.s.LinkPending);
     EXPECT_FALSE(t.s.MovePending); // the press that ends a link picks nothing up
     EXPECT_TRUE(t.s.WebChanged);
@@ -251,8 +251,8 @@ TEST(Editor, PressOnAnOpenSpotWhileLinkingCancelsTheLinkForEveryButton) {
         t.Click(button, 300, 300);
         EXPECT_EQ(t.fe.Events, (Events{LinkCancelled}));
         EXPECT_FALSE(t.s.LinkPending);
-        EXPECT_EQ(t.s.NodeCount, 2);
-        EXPECT_EQ(t.s.LinkCount, 0);
+        EXPECT_EQ(t.s.Board.NodeCount, 2);
+        EXPECT_EQ(t.s.Board.LinkCount, 0);
     }
 }
 
@@ -287,8 +287,8 @@ TEST(Editor, DeletingNodeThreeOfFiveRenumbersNodesAndLinkEnds) {
     DeleteNode(t.s, t.fe, 3);
     EXPECT_EQ(NodePositions(t.s), (Pairs{{10, 10}, {20, 30}, {40, 70}, {50, 90}}));
     EXPECT_EQ(LinkPairs(t.s), (Pairs{{2, 4}, {3, 4}}));
-    EXPECT_EQ(t.s.Nodes.size(), 5u);
-    EXPECT_EQ(t.s.Links.size(), 3u);
+    EXPECT_EQ(t.s.Board.Nodes.size(), 5u);
+    EXPECT_EQ(t.s.Board.Links.size(), 3u);
     EXPECT_TRUE(t.s.WebChanged);
     EXPECT_EQ(t.fe.Events, (Events{"RedrawWeb"}));
 }
@@ -307,19 +307,19 @@ TEST(Editor, DeleteKeyDeletesAnIsolatedNodeAtOnceAndAsksForALinkedOne) {
     t.PointAt(303, 97);
     t.Key(46);
     EXPECT_EQ(t.fe.Events, (Events{"RedrawWeb"}));
-    EXPECT_EQ(t.s.NodeCount, 2);
+    EXPECT_EQ(t.s.Board.NodeCount, 2);
 
     t.fe.Events.clear();
     t.PointAt(200, 100);
     t.fe.Answers = {false, true};
     t.Key(46);
     EXPECT_EQ(t.fe.Events, (Events{DeleteQuestion + " -> No"}));
-    EXPECT_EQ(t.s.NodeCount, 2);
+    EXPECT_EQ(t.s.Board.NodeCount, 2);
     t.Key(46);
     EXPECT_EQ(t.fe.Events,
               (Events{DeleteQuestion + " -> No", DeleteQuestion + " -> Yes", "RedrawWeb"}));
     EXPECT_EQ(NodePositions(t.s), (Pairs{{100, 100}}));
-    EXPECT_EQ(t.s.LinkCount, 0);
+    EXPECT_EQ(t.s.Board.LinkCount, 0);
 }
 
 TEST(Editor, DeleteKeyDoesNothingOverAnOpenSpotForOtherKeysOrInGameMode) {
@@ -332,7 +332,7 @@ TEST(Editor, DeleteKeyDoesNothingOverAnOpenSpotForOtherKeysOrInGameMode) {
     t.s.GameMode = 1;
     t.Key(46);
     EXPECT_TRUE(t.fe.Events.empty());
-    EXPECT_EQ(t.s.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
 }
 
 TEST(Editor, PopupDeleteAsksLikeTheDeleteKey) {
@@ -342,8 +342,8 @@ TEST(Editor, PopupDeleteAsksLikeTheDeleteKey) {
     t.fe.Answers = {true};
     t.Click(Right, 200, 100);
     EXPECT_EQ(t.fe.Events, (Events{"PopupNodeMenu -> 2", DeleteQuestion + " -> Yes", "RedrawWeb"}));
-    EXPECT_EQ(t.s.NodeCount, 1);
-    EXPECT_EQ(t.s.LinkCount, 0);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.LinkCount, 0);
 }
 
 TEST(Editor, DeletingANodeCancelsAPendingMoveOrLinkSoNoStaleNumberIsUsed) {
@@ -367,7 +367,7 @@ TEST(Editor, DeletingANodeCancelsAPendingMoveOrLinkSoNoStaleNumberIsUsed) {
         t.Click(Right, 100, 100); // popup of node 1: Delete
         EXPECT_FALSE(t.s.LinkPending);
         t.Press(Left, 300, 100);
-        EXPECT_EQ(t.s.LinkCount, 0);
+        EXPECT_EQ(t.s.Board.LinkCount, 0);
         EXPECT_TRUE(t.s.MovePending); // an ordinary pick-up of the renumbered node
         EXPECT_EQ(t.s.EditNode, 2);
     }
@@ -375,11 +375,11 @@ TEST(Editor, DeletingANodeCancelsAPendingMoveOrLinkSoNoStaleNumberIsUsed) {
 
 TEST(Editor, TablesStopAt32767NodesAndLinksWithAMessage) {
     Spinner t;
-    t.s.Nodes.assign(32768, WebNode{600, 300, FreeColor, FreeColor});
-    t.s.NodeCount = 32767;
+    t.s.Board.Nodes.assign(32768, WebNode{600, 300, FreeColor, FreeColor});
+    t.s.Board.NodeCount = 32767;
     t.Click(Left, 10, 10);
-    EXPECT_EQ(t.s.NodeCount, 32767);
-    EXPECT_EQ(t.s.Nodes.size(), 32768u);
+    EXPECT_EQ(t.s.Board.NodeCount, 32767);
+    EXPECT_EQ(t.s.Board.Nodes.size(), 32768u);
     EXPECT_FALSE(t.s.WebChanged);
     ASSERT_EQ(t.fe.Events.size(), 1u);
     EXPECT_EQ(t.fe.Events[0], "Message[MESK|Exclamation] The web already has 32767 nodes, the "
@@ -387,13 +387,13 @@ TEST(Editor, TablesStopAt32767NodesAndLinksWithAMessage) {
 
     Spinner u;
     SetWeb(u.s, {{100, 100}, {200, 100}});
-    u.s.Links.assign(32768, WebLink{1, 2});
-    u.s.LinkCount = 32767;
+    u.s.Board.Links.assign(32768, WebLink{1, 2});
+    u.s.Board.LinkCount = 32767;
     u.fe.PopupAnswers = {4};
     u.Click(Right, 100, 100);
     u.Click(Left, 200, 100);
-    EXPECT_EQ(u.s.LinkCount, 32767);
-    EXPECT_EQ(u.s.Links.size(), 32768u);
+    EXPECT_EQ(u.s.Board.LinkCount, 32767);
+    EXPECT_EQ(u.s.Board.Links.size(), 32768u);
     EXPECT_FALSE(u.s.WebChanged);
     EXPECT_EQ(u.fe.Events.back(), "Message[MESK|Exclamation] The web already has 32767 links, "
                                   "the most it can hold.  No link was added.");
@@ -403,7 +403,7 @@ TEST(Editor, PressesAreIgnoredWhileBusy) {
     Spinner t;
     t.s.Busy = true;
     t.Click(Left, 10, 10);
-    EXPECT_EQ(t.s.NodeCount, 0);
+    EXPECT_EQ(t.s.Board.NodeCount, 0);
 }
 
 } // namespace

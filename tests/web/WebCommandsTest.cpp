@@ -27,8 +27,8 @@ TEST(SaveWeb, WritesTheChosenNameWithTheWebExtensionAndClearsTheChangedFlag) {
     SetWeb(t.s, {{100, 50}, {140, 50}}, {{1, 2}});
     t.s.WebPath = "/webs/OLD.WEB";
     t.s.WebTitle = "OLD.WEB";
-    t.s.WebOffsetX = 4;
-    t.s.WebOffsetY = -2;
+    t.s.Board.OffsetX = 4;
+    t.s.Board.OffsetY = -2;
     t.s.WebChanged = true;
     t.fe.FileAnswers = {"/tmp/board.txt"};
     EXPECT_TRUE(SaveWeb(t.s, t.fe, t.store));
@@ -36,8 +36,8 @@ TEST(SaveWeb, WritesTheChosenNameWithTheWebExtensionAndClearsTheChangedFlag) {
               (Events{SaveDialog + "/webs/OLD.WEB] -> /tmp/board.txt", "Write /tmp/board.web"}));
     EXPECT_EQ(t.store.Files["/tmp/board.web"], " 2  1  0  0\r\n 100  50\r\n 140  50\r\n 1  2\r\n");
     EXPECT_FALSE(t.s.WebChanged);
-    EXPECT_EQ(t.s.WebOffsetX, 0);
-    EXPECT_EQ(t.s.WebOffsetY, 0);
+    EXPECT_EQ(t.s.Board.OffsetX, 0);
+    EXPECT_EQ(t.s.Board.OffsetY, 0);
     // The caption keeps naming the web that was loaded.
     EXPECT_EQ(t.s.WebPath, "/webs/OLD.WEB");
     EXPECT_EQ(t.s.WebTitle, "OLD.WEB");
@@ -71,7 +71,7 @@ TEST(SaveWeb, FailedWriteIsReportedAndLeavesTheWebMarkedChanged) {
     Spinner t;
     SetWeb(t.s, {{100, 50}});
     t.s.WebChanged = true;
-    t.s.WebOffsetX = 3;
+    t.s.Board.OffsetX = 3;
     t.store.FailWrites = true;
     t.fe.FileAnswers = {"/tmp/x.web"};
     EXPECT_FALSE(SaveWeb(t.s, t.fe, t.store));
@@ -80,7 +80,7 @@ TEST(SaveWeb, FailedWriteIsReportedAndLeavesTheWebMarkedChanged) {
                       "Message[Mesk Error|None] Error occurred while trying to save the web.  Web "
                       "not saved."}));
     EXPECT_TRUE(t.s.WebChanged);
-    EXPECT_EQ(t.s.WebOffsetX, 0);
+    EXPECT_EQ(t.s.Board.OffsetX, 0);
     // ...and closing the Spinner asks again.
     EXPECT_TRUE(CloseMainWindow(t.s, t.fe, t.store));
     EXPECT_EQ(t.fe.Events.back(), "Ask[End Spinner|Question] Do you wish to save this web? -> No");
@@ -174,7 +174,7 @@ TEST(OpenWebFile, AFileThatIsNoWebIsReportedAndTheSpinnerStaysEmpty) {
         EXPECT_FALSE(OpenWebFile(t.s, t.fe, path)) << path;
         ASSERT_EQ(t.fe.Events.size(), 1u) << path;
         EXPECT_EQ(t.fe.Events[0].rfind("Message[Mesk Error", 0), 0u) << t.fe.Events[0];
-        EXPECT_EQ(t.s.NodeCount, 0) << path;
+        EXPECT_EQ(t.s.Board.NodeCount, 0) << path;
         EXPECT_EQ(t.s.WebPath, "") << path;
         EXPECT_EQ(t.s.WebTitle, "") << path;
         EXPECT_EQ(t.fe.Caption, "") << "the caption stays as the window set it";
@@ -219,7 +219,7 @@ TEST(LoadCommand, CancelledDialogKeepsTheWeb) {
     t.s.WebChanged = true;
     t.fe.Answers = {false};
     LoadCommand(t.s, t.fe, t.store);
-    EXPECT_EQ(t.s.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
     EXPECT_TRUE(t.s.WebChanged);
     EXPECT_EQ(t.fe.Events.back(), OpenDialog + " -> ");
 }
@@ -273,7 +273,7 @@ TEST(AskSaveChanges, YesWithoutASaveStopsNewLoadAndClose) {
                 EXPECT_EQ(t.fe.EventsStartingWith("OpenDialog").size(), c.goesOn ? 1u : 0u);
             }
             const bool emptied = command == New && c.goesOn;
-            EXPECT_EQ(t.s.NodeCount, emptied ? 0 : 1);
+            EXPECT_EQ(t.s.Board.NodeCount, emptied ? 0 : 1);
             EXPECT_EQ(t.s.WebPath, emptied ? "" : "/webs/OLD.WEB");
             const bool saved = c.yes && c.goesOn;
             EXPECT_EQ(t.s.WebChanged, !saved && !emptied);
@@ -294,8 +294,8 @@ TEST(NewWeb, AsksToSaveChangesThenEmptiesTheWeb) {
     NewWeb(t.s, t.fe, t.store);
     EXPECT_EQ(t.fe.Events.front(), "Ask[Current Web has Changed|Question] Save current web? -> No");
     EXPECT_EQ(t.fe.Events.back(), "RedrawWeb");
-    EXPECT_EQ(t.s.NodeCount, 0);
-    EXPECT_EQ(t.s.LinkCount, 0);
+    EXPECT_EQ(t.s.Board.NodeCount, 0);
+    EXPECT_EQ(t.s.Board.LinkCount, 0);
     EXPECT_TRUE(t.s.WebPath.empty());
     EXPECT_FALSE(t.s.WebChanged);
     EXPECT_EQ(t.fe.Caption, "MESK");

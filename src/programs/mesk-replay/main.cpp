@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
             break;
         }
         // A number that names no node is a press beside every node.
-        const bool isNode = n >= 1 && n <= state.NodeCount;
+        const bool isNode = n >= 1 && n <= state.Board.NodeCount;
         mesk::PressAtOnce(state, turn, static_cast<int16_t>(isNode ? n : 0));
     }
     return 0;
