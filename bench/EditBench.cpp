@@ -16,7 +16,7 @@ namespace {
 // back at their numbers, every later link end renumbered.
 void BM_UndoRedoDeleteLargestWeb(benchmark::State& st) {
     ProgramState s = bench::RandomLargestWeb();
-    s.GameMode = 0;
+    s.Game.Mode = 0;
     ForgetEdits(s);
     NullFrontend fe;
     DeleteNode(s, fe, bench::Largest / 2);
@@ -31,8 +31,8 @@ BENCHMARK(BM_UndoRedoDeleteLargestWeb)->Unit(benchmark::kMillisecond);
 // Snap to Grid taken back and done again: the whole web before and after.
 void BM_UndoRedoSnapLargestWeb(benchmark::State& st) {
     ProgramState s = bench::RandomLargestWeb();
-    s.GameMode = 0;
-    s.GridSpacing = 4;
+    s.Game.Mode = 0;
+    s.Editor.GridSpacing = 4;
     ForgetEdits(s);
     NullFrontend fe;
     SnapAllToGrid(s, fe);

@@ -25,8 +25,8 @@ using namespace mesk;
 // As the Spinner shows it: the map's size, the grid on at its finest spacing.
 ProgramState SpinnerWeb() {
     ProgramState s = bench::RandomLargestWeb();
-    s.GridVisible = true;
-    s.GridSpacing = 4;
+    s.Editor.GridVisible = true;
+    s.Editor.GridSpacing = 4;
     return s;
 }
 

@@ -22,9 +22,9 @@ uint64_t Mix(uint64_t x) {
 
 ExpertBoard::ExpertBoard(const ProgramState& state) {
     board_.Board = state.Board;
-    board_.Player1Color = state.Player1Color;
-    board_.Player2Color = state.Player2Color;
-    board_.BothColor = state.BothColor;
+    board_.Colors.Player1 = state.Colors.Player1;
+    board_.Colors.Player2 = state.Colors.Player2;
+    board_.Colors.Both = state.Colors.Both;
     RebuildLinkIndex(board_);
     gainBound_.assign(static_cast<size_t>(state.Board.NodeCount) + 1, 0);
     for (int n = 1; n <= state.Board.NodeCount; ++n) {
@@ -43,7 +43,7 @@ ExpertBoard::ExpertBoard(const ProgramState& state) {
 }
 
 int16_t ExpertBoard::Color(int16_t who) const {
-    return who == 1 ? board_.Player1Color : board_.Player2Color;
+    return who == 1 ? board_.Colors.Player1 : board_.Colors.Player2;
 }
 
 void ExpertBoard::Play(int16_t node, int16_t who) {

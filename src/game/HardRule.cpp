@@ -5,8 +5,8 @@
 namespace mesk {
 
 int32_t NodeScoreFor(ProgramState& state, int16_t node, int16_t difficulty, int16_t player) {
-    const int16_t own = player == 1 ? state.Player1Color : state.Player2Color;
-    const int16_t other = player == 1 ? state.Player2Color : state.Player1Color;
+    const int16_t own = player == 1 ? state.Colors.Player1 : state.Colors.Player2;
+    const int16_t other = player == 1 ? state.Colors.Player2 : state.Colors.Player1;
     // 32 bits: on a dense web a node's bonuses add up far past 16 bits.
     int32_t score = state.Board.Nodes[node].NeighborColor == own ? 4 : 5;
     if (difficulty > 2) {

@@ -3,12 +3,12 @@
 namespace mesk {
 
 void ResetWeb(ProgramState& state) {
-    state.LinkPending = false;
-    state.MovePending = false;
-    state.EditNode = 0;
+    state.Editor.LinkPending = false;
+    state.Editor.MovePending = false;
+    state.Editor.EditNode = 0;
     state.WebPath.clear();
     state.WebTitle.clear();
-    state.WebChanged = false;
+    state.Editor.WebChanged = false;
     // The offsets stay: they belong to the web last read, which a fresh web does not replace.
     const int16_t offsetX = state.Board.OffsetX;
     const int16_t offsetY = state.Board.OffsetY;
@@ -18,7 +18,7 @@ void ResetWeb(ProgramState& state) {
 }
 
 int16_t CurrentColor(const ProgramState& state) {
-    return state.CurrentPlayer == 1 ? state.Player1Color : state.Player2Color;
+    return state.Game.CurrentPlayer == 1 ? state.Colors.Player1 : state.Colors.Player2;
 }
 
 } // namespace mesk

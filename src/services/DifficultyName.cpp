@@ -7,7 +7,7 @@ bool IsDifficultyNameable(int16_t difficulty) {
 }
 
 std::string GetDifficultyName(ProgramState& state, Frontend& fe) {
-    switch (state.CurrentSetup.Difficulty) {
+    switch (state.Game.Setup.Difficulty) {
     case 0:
         return "";
     case 1:

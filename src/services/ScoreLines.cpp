@@ -21,9 +21,9 @@ std::string ScoreDifficultyLabel(int16_t difficulty) {
 
 std::vector<std::string> ScoreLines(const ProgramState& state) {
     std::vector<std::string> lines;
-    const int count = std::clamp<int>(state.ScoreCount, 0, ScoreCapacity);
+    const int count = std::clamp<int>(state.Scores.Count, 0, ScoreCapacity);
     for (int i = 1; i <= count; ++i) {
-        const ScoreEntry& e = state.Scores[i];
+        const ScoreEntry& e = state.Scores.Entries[i];
         lines.push_back(e.WebName + '\t' + ScoreDifficultyLabel(e.Difficulty) + '\t' +
                         e.PlayerName + '\t' + std::to_string(e.Score));
     }

@@ -88,7 +88,7 @@ NewGameDialog::NewGameDialog(ProgramState& state, Frontend& fe, FileStore& store
     setPalette(pal);
     resize(Twips(4755), Twips(4710));
     setProperty(HelpTopicProperty, 230);
-    session_.PlayerFile = PlayerFilePath(state.WriteFolder);
+    session_.PlayerFile = PlayerFilePath(state.Paths.WriteFolder);
     BuildControls();
 }
 

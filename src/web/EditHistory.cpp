@@ -142,7 +142,7 @@ bool ChangesNames(const EditStep& step) {
 // What undo and redo share once the tables are right: the pending edit ends (its node number may
 // name another node now), the flag follows the history, the caption follows the web's name.
 void AfterStep(ProgramState& state, Frontend& fe, const EditStep& step) {
-    state.WebChanged = HistoryOf(state).Changed();
+    state.Editor.WebChanged = HistoryOf(state).Changed();
     if (ChangesNames(step)) {
         SetMainCaption(state, fe);
     }
@@ -150,13 +150,13 @@ void AfterStep(ProgramState& state, Frontend& fe, const EditStep& step) {
 }
 
 void EndPendingEdit(ProgramState& state) {
-    state.MovePending = false;
-    state.LinkPending = false;
-    state.EditNode = 0;
+    state.Editor.MovePending = false;
+    state.Editor.LinkPending = false;
+    state.Editor.EditNode = 0;
 }
 
 const EditHistory* HistoryIfAny(const ProgramState& state) {
-    return state.History.get();
+    return state.Editor.History.get();
 }
 
 } // namespace
@@ -219,14 +219,14 @@ bool EditHistory::Changed() const {
 }
 
 EditHistory& HistoryOf(ProgramState& state) {
-    if (!state.History) {
-        state.History = std::make_shared<EditHistory>();
+    if (!state.Editor.History) {
+        state.Editor.History = std::make_shared<EditHistory>();
     }
-    return *state.History;
+    return *state.Editor.History;
 }
 
 void ForgetEdits(ProgramState& state) {
-    state.History = std::make_shared<EditHistory>();
+    state.Editor.History = std::make_shared<EditHistory>();
 }
 
 void RecordAddNode(ProgramState& state) {
@@ -327,11 +327,11 @@ bool CanRedo(const ProgramState& state) {
 }
 
 std::string UndoCaption(const ProgramState& state) {
-    return CanUndo(state) ? "Undo " + EditName(state.History->NextUndo().Kind) : "Undo";
+    return CanUndo(state) ? "Undo " + EditName(state.Editor.History->NextUndo().Kind) : "Undo";
 }
 
 std::string RedoCaption(const ProgramState& state) {
-    return CanRedo(state) ? "Redo " + EditName(state.History->NextRedo().Kind) : "Redo";
+    return CanRedo(state) ? "Redo " + EditName(state.Editor.History->NextRedo().Kind) : "Redo";
 }
 
 } // namespace mesk

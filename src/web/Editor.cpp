@@ -24,9 +24,9 @@ int16_t ToPixel(float v) {
 }
 
 void CancelPending(ProgramState& state) {
-    state.MovePending = false;
-    state.LinkPending = false;
-    state.EditNode = 0;
+    state.Editor.MovePending = false;
+    state.Editor.LinkPending = false;
+    state.Editor.EditNode = 0;
 }
 
 // The counts are 16-bit in the file and in the tables: one record past the largest count is
@@ -50,10 +50,10 @@ int16_t FindNodeAt(const ProgramState& state, float x, float y, int r) {
         const double dx = std::nearbyint(std::fabs(static_cast<double>(x) - node.X));
         const double dy = std::nearbyint(std::fabs(static_cast<double>(y) - node.Y));
         if (dx <= r && dy <= r) {
-            if (!state.MovePending) {
+            if (!state.Editor.MovePending) {
                 return static_cast<int16_t>(i);
             }
-            if (i != state.EditNode) {
+            if (i != state.Editor.EditNode) {
                 result = static_cast<int16_t>(i);
             }
         }
@@ -62,17 +62,17 @@ int16_t FindNodeAt(const ProgramState& state, float x, float y, int r) {
 }
 
 void NodeClicked(ProgramState& state, Frontend& fe, int16_t n, int button) {
-    if (state.MovePending) {
-        state.MovePending = false;
+    if (state.Editor.MovePending) {
+        state.Editor.MovePending = false;
         fe.Message("Move node cancelled.", ProgramName, MsgIcon::None);
     }
     if (button == LeftButton) {
-        if (state.LinkPending) {
-            state.LinkPending = false;
+        if (state.Editor.LinkPending) {
+            state.Editor.LinkPending = false;
             AddLink(state, fe, n);
         } else {
-            state.EditNode = n;
-            state.MovePending = true;
+            state.Editor.EditNode = n;
+            state.Editor.MovePending = true;
         }
     } else if (button == RightButton) {
         ShowNodePopup(state, fe, n);
@@ -80,18 +80,18 @@ void NodeClicked(ProgramState& state, Frontend& fe, int16_t n, int button) {
 }
 
 void EmptyClicked(ProgramState& state, Frontend& fe, float x, float y, int button) {
-    if (state.LinkPending) {
+    if (state.Editor.LinkPending) {
         fe.Message("Link cancelled.", "Link in Progress", MsgIcon::None);
-        state.LinkPending = false;
+        state.Editor.LinkPending = false;
         return;
     }
     if (button != LeftButton) {
         return;
     }
-    if (state.MovePending) {
-        MoveNode(state, fe, state.EditNode, x, y);
-        state.MovePending = false;
-        state.EditNode = 0;
+    if (state.Editor.MovePending) {
+        MoveNode(state, fe, state.Editor.EditNode, x, y);
+        state.Editor.MovePending = false;
+        state.Editor.EditNode = 0;
     } else {
         AddNode(state, fe, x, y);
     }
@@ -108,7 +108,7 @@ bool RefusedAsOverlap(const ProgramState& state, Frontend& fe, float x, float y,
 }
 
 void ReleaseNode(ProgramState& state, Frontend& fe, float x, float y) {
-    if (!state.MovePending) {
+    if (!state.Editor.MovePending) {
         return;
     }
     // The mouse is grabbed while the button is held, so the release can lie beyond the map; the
@@ -118,9 +118,9 @@ void ReleaseNode(ProgramState& state, Frontend& fe, float x, float y) {
     if (RefusedAsOverlap(state, fe, x, y, "You can't move a node onto another.")) {
         return;
     }
-    MoveNode(state, fe, state.EditNode, x, y);
-    state.MovePending = false;
-    state.EditNode = 0;
+    MoveNode(state, fe, state.Editor.EditNode, x, y);
+    state.Editor.MovePending = false;
+    state.Editor.EditNode = 0;
 }
 
 void AddNode(ProgramState& state, Frontend& fe, float x, float y) {
@@ -135,7 +135,7 @@ void AddNode(ProgramState& state, Frontend& fe, float x, float y) {
     node.NeighborColor = FreeColor;
     state.Board.Nodes.push_back(node);
     RecordAddNode(state);
-    state.WebChanged = true;
+    state.Editor.WebChanged = true;
     fe.DrawNode(state.Board.NodeCount);
 }
 
@@ -150,7 +150,7 @@ void MoveNode(ProgramState& state, Frontend& fe, int16_t n, float x, float y) {
     node.Y = ToPixel(NearestMapY(state, y));
     RecordMoveNode(state, n, fromX, fromY);
     // A node put down where it was still counts as a change, though there is nothing to undo.
-    state.WebChanged = true;
+    state.Editor.WebChanged = true;
     fe.RedrawWeb();
 }
 
@@ -159,9 +159,9 @@ void AddLink(ProgramState& state, Frontend& fe, int16_t n) {
         return;
     }
     ++state.Board.LinkCount;
-    state.Board.Links.push_back(WebLink{state.EditNode, n});
+    state.Board.Links.push_back(WebLink{state.Editor.EditNode, n});
     RecordAddLink(state);
-    state.WebChanged = true;
+    state.Editor.WebChanged = true;
     fe.RedrawWeb();
 }
 
@@ -184,7 +184,7 @@ void DeleteNode(ProgramState& state, Frontend& fe, int16_t k) {
     --state.Board.NodeCount;
     RemoveLinksOf(state, k);
     RecordDeleteNode(state, k, node, std::move(removedLinks));
-    state.WebChanged = true;
+    state.Editor.WebChanged = true;
     fe.RedrawWeb();
 }
 
@@ -230,18 +230,18 @@ void DeleteNodeAsked(ProgramState& state, Frontend& fe, int16_t n) {
 }
 
 void ShowNodePopup(ProgramState& state, Frontend& fe, int16_t n) {
-    state.PopupChoice = 0;
-    state.PopupChoice = fe.PopupNodeMenu();
-    if (state.PopupChoice == PopupDelete) {
+    state.Editor.PopupChoice = 0;
+    state.Editor.PopupChoice = fe.PopupNodeMenu();
+    if (state.Editor.PopupChoice == PopupDelete) {
         DeleteNodeAsked(state, fe, n);
-    } else if (state.PopupChoice == PopupConnect) {
+    } else if (state.Editor.PopupChoice == PopupConnect) {
         StartLink(state, fe, n);
     }
 }
 
 void StartLink(ProgramState& state, Frontend& fe, int16_t n) {
-    state.EditNode = n;
-    state.LinkPending = true;
+    state.Editor.EditNode = n;
+    state.Editor.LinkPending = true;
     fe.PopupPrompt("Click on node to connect with.");
 }
 

@@ -15,7 +15,7 @@ void SetMainCaption(const ProgramState& state, Frontend& fe) {
 }
 
 void SetMenusForMode(const ProgramState& state, Frontend& fe) {
-    const bool playing = state.GameMode == 1;
+    const bool playing = state.Game.Mode == 1;
     fe.SetMenuCaption("mnuGame", playing ? "&Game" : std::string("&") + "Spinner");
     for (const char* menu : {"mnuHighScores", "mnuClearHigh"}) {
         fe.SetMenuVisible(menu, playing);
@@ -36,8 +36,8 @@ void ResetMainWindow(ProgramState& state, Frontend& fe) {
 }
 
 void ResetGrid(ProgramState& state, Frontend& fe) {
-    state.GridSpacing = 10;
-    state.GridVisible = false;
+    state.Editor.GridSpacing = 10;
+    state.Editor.GridVisible = false;
     fe.SetMenuChecked("mnuShowGrid", false);
 }
 

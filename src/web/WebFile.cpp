@@ -50,9 +50,9 @@ std::string ReadWeb(ProgramState& state, const std::string& path) {
     }
 
     state.Board = std::move(result.Web);
-    state.MovePending = false;
-    state.LinkPending = false;
-    state.EditNode = 0;
+    state.Editor.MovePending = false;
+    state.Editor.LinkPending = false;
+    state.Editor.EditNode = 0;
     return "";
 }
 

@@ -24,7 +24,7 @@ class GameFrontend : public NullFrontend {
         : state_(state), web_(web), setup_(std::move(setup)) {}
 
     void RunNewGameDialog() override {
-        state_.CurrentSetup = setup_;
+        state_.Game.Setup = setup_;
         state_.Board = web_;
         state_.WebPath = "FUZZ.web";
         state_.WebTitle = "FUZZ.web";
@@ -67,7 +67,7 @@ class ClaimWatch : public TurnListener {
 };
 
 bool KnownColor(const ProgramState& s, int16_t c) {
-    return c == FreeColor || c == s.Player1Color || c == s.Player2Color || c == s.BothColor;
+    return c == FreeColor || c == s.Colors.Player1 || c == s.Colors.Player2 || c == s.Colors.Both;
 }
 
 void CheckModel(const ProgramState& s) {
@@ -90,7 +90,7 @@ void CheckModel(const ProgramState& s) {
                   "every node has a known owner and neighbour colour");
         free += s.Board.Nodes[i].OwnerColor == FreeColor;
         FuzzCheck(s.Board.Nodes[i].OwnerColor != FreeColor ||
-                      s.Board.Nodes[i].NeighborColor != s.BothColor,
+                      s.Board.Nodes[i].NeighborColor != s.Colors.Both,
                   "a free node bordering both players is neutral");
     }
     const BoardCounts c = CountBoard(s);
@@ -128,11 +128,11 @@ int FuzzGame(const uint8_t* data, size_t size) {
     GameFrontend fe(state, parsed.Web, setup);
     ImmediateWaiter waiter;
     GameSession(state, fe, waiter).NewGame();
-    FuzzCheck(state.GameInProgress, "a game starts on any accepted web");
+    FuzzCheck(state.Game.InProgress, "a game starts on any accepted web");
     ClaimWatch watch(state);
     Turn turn(state, watch);
     CheckModel(state);
-    for (size_t i = 0; i < moves.size() && i < MaxMoves && state.GameInProgress; ++i) {
+    for (size_t i = 0; i < moves.size() && i < MaxMoves && state.Game.InProgress; ++i) {
         const int n = static_cast<unsigned char>(moves[i]);
         const bool isNode = n >= 1 && n <= state.Board.NodeCount;
         PressAtOnce(state, turn, static_cast<int16_t>(isNode ? n : 0));

@@ -34,13 +34,13 @@ ProgramState RandomGame(SplitMix64& dice, int maxNodes) {
     const int claims = static_cast<int>(dice.Next() * nodes);
     for (int c = 0; c < claims; ++c) {
         const int16_t n = static_cast<int16_t>(1 + dice.Next() * nodes);
-        s.CurrentPlayer = dice.Next() < 0.5 ? 1 : 2;
+        s.Game.CurrentPlayer = dice.Next() < 0.5 ? 1 : 2;
         if (s.Board.Nodes[n].OwnerColor == FreeColor &&
             NodeState(s, n, CurrentColor(s)) == NodeOpen) {
-            ClaimNode(s, n, s.CurrentPlayer);
+            ClaimNode(s, n, s.Game.CurrentPlayer);
         }
     }
-    s.CurrentPlayer = 1;
+    s.Game.CurrentPlayer = 1;
     return s;
 }
 
@@ -78,12 +78,12 @@ TEST(Computer, AClickClaimsExactlyTheNodesTheComputerMayClaim) {
     SplitMix64 dice;
     for (int game = 0; game < 150; ++game) {
         ProgramState s = RandomGame(dice, 20);
-        s.GameInProgress = true;
-        s.CurrentSetup = GameSetup{"Ann", "Bob", 1, 2};
+        s.Game.InProgress = true;
+        s.Game.Setup = GameSetup{"Ann", "Bob", 1, 2};
         for (int16_t player = 1; player <= 2; ++player) {
             for (int16_t n = 1; n <= s.Board.NodeCount; ++n) {
                 ProgramState clicked = s;
-                clicked.CurrentPlayer = player;
+                clicked.Game.CurrentPlayer = player;
                 TurnListener quiet;
                 Turn turn(clicked, quiet);
                 PressAtOnce(clicked, turn, n);
@@ -105,7 +105,7 @@ TEST(Computer, EasyNeverTakesANodeBorderingThePersonEvenWhenMostDo) {
         links.push_back({1, i});
     }
     PutWeb(s, 10, links);
-    s.CurrentPlayer = 1;
+    s.Game.CurrentPlayer = 1;
     ClaimNode(s, 1, 1);
     for (int draw = 0; draw < 200; ++draw) {
         EXPECT_EQ(ChooseComputerNode(s, 1), 10);

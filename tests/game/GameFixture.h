@@ -21,10 +21,10 @@ struct GameFixture {
     ScratchFolder folder{"mesk-game"};
 
     GameFixture() {
-        s.Player1MoveSound = "p1.wav";
-        s.Player2MoveSound = "p2.wav";
-        s.WinningSound = "win.wav";
-        s.OpeningSound = "open.wav";
+        s.Sound.Player1Move = "p1.wav";
+        s.Sound.Player2Move = "p2.wav";
+        s.Sound.Winning = "win.wav";
+        s.Sound.Opening = "open.wav";
     }
 
     // The new-game dialog, as accepted on a web of nodes with links.

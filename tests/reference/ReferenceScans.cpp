@@ -21,7 +21,7 @@ int OtherEnd(const ProgramState& state, int l, int node) {
 
 bool Legal(const ProgramState& state, int i) {
     return state.Board.Nodes[i].OwnerColor == FreeColor &&
-           state.Board.Nodes[i].NeighborColor != state.Player1Color;
+           state.Board.Nodes[i].NeighborColor != state.Colors.Player1;
 }
 
 } // namespace
@@ -49,7 +49,7 @@ int16_t ChooseComputerNode(ProgramState& state, int16_t difficulty) {
             continue;
         }
         long score = 5;
-        if (state.Board.Nodes[i].NeighborColor == state.Player2Color) {
+        if (state.Board.Nodes[i].NeighborColor == state.Colors.Player2) {
             score -= 1;
         }
         if (difficulty > 2) {
@@ -61,9 +61,9 @@ int16_t ChooseComputerNode(ProgramState& state, int16_t difficulty) {
                 const int16_t nb = state.Board.Nodes[o].NeighborColor;
                 if (nb == FreeColor) {
                     score += 2;
-                } else if (nb == state.Player1Color) {
+                } else if (nb == state.Colors.Player1) {
                     score += 3;
-                } else if (nb == state.Player2Color) {
+                } else if (nb == state.Colors.Player2) {
                     score += 1;
                 }
             }
@@ -90,8 +90,8 @@ int32_t CountContestedPairs(const ProgramState& state) {
             }
             const int16_t a = state.Board.Nodes[i].NeighborColor;
             const int16_t b = state.Board.Nodes[o].NeighborColor;
-            if ((a == state.Player1Color && b == state.Player2Color) ||
-                (a == state.Player2Color && b == state.Player1Color)) {
+            if ((a == state.Colors.Player1 && b == state.Colors.Player2) ||
+                (a == state.Colors.Player2 && b == state.Colors.Player1)) {
                 ++pairs;
             }
         }

@@ -60,7 +60,7 @@ TEST(GenerateWebDialog, OkMakesTheChosenWebAsOneStepToUndo) {
         GenerateWeb({WebShape::Rings, 50, 30, 7}, t.s.MapWidth, t.s.MapHeight);
     ASSERT_TRUE(expected.Ok);
     EXPECT_EQ(FileOf(t.s), FileOf(expected));
-    EXPECT_TRUE(t.s.WebChanged);
+    EXPECT_TRUE(t.s.Editor.WebChanged);
     EXPECT_EQ(t.w.windowTitle(), "MESK");
     EXPECT_EQ(t.Entry("mnuUndo")->text(), "Undo Generate Web");
 

@@ -148,8 +148,8 @@ std::string MonkeyFrontend::InputBox(const std::string&, const std::string&, con
 
 int16_t MonkeyFrontend::PopupNodeMenu() {
     const int16_t choices[] = {0, 2, 3, 4, 4};
-    state_.PopupChoice = choices[monkey_.Pick(5)];
-    return state_.PopupChoice;
+    state_.Editor.PopupChoice = choices[monkey_.Pick(5)];
+    return state_.Editor.PopupChoice;
 }
 
 std::string MonkeyFrontend::OpenFileDialog(const FileDialogSettings&) {
@@ -269,7 +269,7 @@ void Monkey::Menu() {
     if (!commands.isEmpty()) {
         QAction* a = commands[Pick(commands.size())];
         // A new game now and then keeps the storm playing rather than only editing.
-        if (app_->State().GameMode == 1 && !app_->State().GameInProgress && Chance(60)) {
+        if (app_->State().Game.Mode == 1 && !app_->State().Game.InProgress && Chance(60)) {
             a = app_->Main()->findChild<QAction*>("mnuNew");
         }
         Note("menu " + a->objectName().toStdString());
@@ -372,23 +372,24 @@ std::string Fault(const ProgramState& s, const QString& folder) {
     }
     for (int i = 1; i <= s.Board.NodeCount; ++i) {
         const WebNode& n = s.Board.Nodes[static_cast<size_t>(i)];
-        const bool owned = n.OwnerColor == s.Player1Color || n.OwnerColor == s.Player2Color;
-        if ((n.NeighborColor == s.BothColor && n.OwnerColor != s.BothColor) ||
+        const bool owned = n.OwnerColor == s.Colors.Player1 || n.OwnerColor == s.Colors.Player2;
+        if ((n.NeighborColor == s.Colors.Both && n.OwnerColor != s.Colors.Both) ||
             (owned && n.NeighborColor != FreeColor && n.NeighborColor != n.OwnerColor)) {
             return "node " + std::to_string(i) + " was claimed while not free";
         }
     }
-    if (s.GameInProgress) {
+    if (s.Game.InProgress) {
         const BoardCounts c = CountBoard(s);
         if (c.P1Captured + c.P2Captured + c.Neutral + c.P1Potential + c.P2Potential - c.Free !=
             s.Board.NodeCount) {
             return "the counts do not add up to the nodes";
         }
     }
-    if (s.MovePending && s.LinkPending) {
+    if (s.Editor.MovePending && s.Editor.LinkPending) {
         return "a move and a link pending at once";
     }
-    if ((s.MovePending || s.LinkPending) && (s.EditNode < 1 || s.EditNode > s.Board.NodeCount)) {
+    if ((s.Editor.MovePending || s.Editor.LinkPending) &&
+        (s.Editor.EditNode < 1 || s.Editor.EditNode > s.Board.NodeCount)) {
         return "a pending move or link names no node";
     }
     for (const QString& name : QDir(folder + "/saved").entryList(QDir::Files)) {
@@ -454,10 +455,10 @@ TEST_F(MonkeyStorm, NoEventBreaksTheModelTheEditorOrTheFiles) {
         monkey.Act();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (app->State().GameInProgress && !playing) {
+        if (app->State().Game.InProgress && !playing) {
             ++games;
         }
-        playing = app->State().GameInProgress;
+        playing = app->State().Game.InProgress;
         const std::string fault = Fault(app->State(), folder);
         ASSERT_EQ(fault, "") << "monkey seed " << seed << ", event " << i << " (" << monkey.Last()
                              << ")";

@@ -29,7 +29,7 @@ TEST(SpinnerMap, DeleteKeyRemovesTheNodeUnderThePointer) {
     t.Click(100, 80);
     t.Click(200, 80);
     QTest::mouseMove(t.map, t.origin + QPoint(202, 78));
-    ASSERT_EQ(t.s.PointerX, 202);
+    ASSERT_EQ(t.s.Editor.PointerX, 202);
     t.map->setFocus();
     QTest::keyClick(t.map, Qt::Key_Delete);
     ASSERT_EQ(t.s.Board.NodeCount, 1);
@@ -54,8 +54,8 @@ TEST(SpinnerMap, NodeReleasedBeyondTheMapLandsOnItsEdge) {
     ASSERT_EQ(t.s.Board.NodeCount, 1);
     EXPECT_EQ(t.s.Board.Nodes[1].X, right);
     EXPECT_EQ(t.s.Board.Nodes[1].Y, 80);
-    EXPECT_FALSE(t.s.MovePending);
-    EXPECT_TRUE(t.s.WebChanged);
+    EXPECT_FALSE(t.s.Editor.MovePending);
+    EXPECT_TRUE(t.s.Editor.WebChanged);
     EXPECT_EQ(t.Pixel(right, 80), QColor(Qt::white));
 
     QTest::mousePress(t.map, Qt::LeftButton, {}, t.origin + QPoint(right - 2, 80));

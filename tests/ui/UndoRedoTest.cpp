@@ -136,12 +136,12 @@ TEST(UndoRedo, UndoEndsAPendingLinkAndItsPromptGoes) {
     t.Click(100, 100);
     t.Click(200, 100);
     t.Popup(200, 100, Qt::Key_N);
-    ASSERT_TRUE(t.s.LinkPending);
+    ASSERT_TRUE(t.s.Editor.LinkPending);
     auto* tip = t.w.findChild<QWidget*>("promptTip");
     ASSERT_NE(tip, nullptr);
     ASSERT_TRUE(WaitUntil([tip] { return tip->isVisible(); }));
     t.Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(t.s.LinkPending);
+    EXPECT_FALSE(t.s.Editor.LinkPending);
     EXPECT_FALSE(tip->isVisible());
     EXPECT_EQ(t.s.Board.NodeCount, 1);
     // The next press on the node that is left picks it up, as from rest.
@@ -154,7 +154,7 @@ TEST(UndoRedo, EntriesAndKeysAreHiddenAndDeadInGameMode) {
     QtFrontend fe{s};
     QtFileStore store;
     MainWindow w{s, fe, store};
-    s.GameMode = 1;
+    s.Game.Mode = 1;
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     fe.SetMainWindow(&w);
     w.LoadForMode();

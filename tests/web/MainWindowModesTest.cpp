@@ -16,7 +16,7 @@ TEST(MainWindowModes, EachModeShowsItsOwnMenuSet) {
     };
     for (const Case& c : {Case{1, "&Game", true, false}, Case{0, "&Spinner", false, true}}) {
         ProgramState s;
-        s.GameMode = c.mode;
+        s.Game.Mode = c.mode;
         RecordingFrontend fe;
         SetMenusForMode(s, fe);
         EXPECT_EQ(fe.MenuCaptions["mnuGame"], c.caption);

@@ -81,8 +81,8 @@ TEST_F(MapRendererTest, LinksLieUnderTheNodes) {
 
 TEST_F(MapRendererTest, GridDotsFallOnEveryMultipleIncludingTheEdges) {
     QImage small(41, 21, QImage::Format_RGB32); // last column 40 and last row 20 are multiples
-    state_.GridVisible = true;
-    state_.GridSpacing = 10;
+    state_.Editor.GridVisible = true;
+    state_.Editor.GridSpacing = 10;
     RedrawWeb(small, state_, colors_);
     for (int x = 0; x < small.width(); ++x) {
         for (int y = 0; y < small.height(); ++y) {
@@ -90,15 +90,15 @@ TEST_F(MapRendererTest, GridDotsFallOnEveryMultipleIncludingTheEdges) {
             ASSERT_EQ(small.pixel(x, y), dot ? Rgb(0, 0, 0) : Rgb(255, 255, 255)) << x << "," << y;
         }
     }
-    state_.GridVisible = false;
+    state_.Editor.GridVisible = false;
     RedrawWeb(small, state_, colors_);
     EXPECT_EQ(small.pixel(10, 10), Rgb(255, 255, 255));
 }
 
 TEST_F(MapRendererTest, GridDotsLieOverNodes) {
     AddNode(20, 20);
-    state_.GridVisible = true;
-    state_.GridSpacing = 4;
+    state_.Editor.GridVisible = true;
+    state_.Editor.GridSpacing = 4;
     RedrawWeb(image_, state_, colors_);
     EXPECT_EQ(At(20, 20), Rgb(0, 0, 0));
     EXPECT_EQ(At(21, 20), Rgb(255, 255, 255));
@@ -144,7 +144,7 @@ TEST(MapRendererIdentity, FastDrawingMatchesOneCallPerShapePixelForPixel) {
     s.Board.Links.push_back({7, 7});
     s.Board.Links.push_back({1, s.Board.NodeCount});
     s.Board.LinkCount = static_cast<int16_t>(s.Board.Links.size() - 1);
-    s.GridSpacing = 4;
+    s.Editor.GridSpacing = 4;
 
     const int16_t looks[][2] = {
         {FreeColor, FreeColor}, {FreeColor, 12}, {FreeColor, 9}, {12, 12},
@@ -163,7 +163,7 @@ TEST(MapRendererIdentity, FastDrawingMatchesOneCallPerShapePixelForPixel) {
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << "pixel ratio " << ratio << ", format " << c.format
                                               << ", grid " << c.grid);
-            s.GridVisible = c.grid;
+            s.Editor.GridVisible = c.grid;
             for (int i = 1; i <= s.Board.NodeCount; ++i) {
                 s.Board.Nodes[i].OwnerColor = FreeColor;
                 s.Board.Nodes[i].NeighborColor = FreeColor;
@@ -222,8 +222,8 @@ TEST(MapRendererRatios, ShapesKeepTheirMapSizeWithDevicePixelOutlines) {
     s.Board.NodeCount = static_cast<int16_t>(s.Board.Nodes.size() - 1);
     s.Board.Links.push_back({static_cast<int16_t>(s.Board.NodeCount - 1), s.Board.NodeCount});
     s.Board.LinkCount = 1;
-    s.GridVisible = true;
-    s.GridSpacing = 20;
+    s.Editor.GridVisible = true;
+    s.Editor.GridSpacing = 20;
 
     for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
         SCOPED_TRACE(::testing::Message() << "pixel ratio " << ratio);

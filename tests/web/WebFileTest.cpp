@@ -118,12 +118,12 @@ TEST(LoadWeb, CancelsAPendingMoveOrLinkWhoseNodeBelongsToTheOldWeb) {
     ProgramState s;
     RecordingFrontend fe;
     SetWeb(s, {{1, 1}, {2, 2}, {3, 3}});
-    s.MovePending = true;
-    s.EditNode = 3;
+    s.Editor.MovePending = true;
+    s.Editor.EditNode = 3;
     ASSERT_TRUE(LoadWeb(s, fe, dir.Write("B.WEB", "1 0 0 0 5 5")));
-    EXPECT_FALSE(s.MovePending);
-    EXPECT_FALSE(s.LinkPending);
-    EXPECT_EQ(s.EditNode, 0);
+    EXPECT_FALSE(s.Editor.MovePending);
+    EXPECT_FALSE(s.Editor.LinkPending);
+    EXPECT_EQ(s.Editor.EditNode, 0);
 }
 
 TEST(LoadWeb, BadFilesAreRejectedWithTheFileAndFaultNamedAndThePreviousWebKept) {

@@ -144,21 +144,21 @@ TEST(WebGenerator, MadeWebsLoadAndPlayAGameToItsEnd) {
         ImmediateWaiter waiter;
         GameSession game(s, fe, waiter);
         game.NewGame();
-        ASSERT_TRUE(s.GameInProgress) << info.Name;
-        for (int guard = 0; guard < 200 && s.GameInProgress; ++guard) {
+        ASSERT_TRUE(s.Game.InProgress) << info.Name;
+        for (int guard = 0; guard < 200 && s.Game.InProgress; ++guard) {
             // The person takes the first node still free; the computer answers in the turn flow.
             int16_t free = 0;
             for (int i = 1; i <= s.Board.NodeCount && free == 0; ++i) {
                 if (s.Board.Nodes[static_cast<size_t>(i)].OwnerColor == FreeColor &&
-                    s.Board.Nodes[static_cast<size_t>(i)].NeighborColor != s.Player2Color &&
-                    s.Board.Nodes[static_cast<size_t>(i)].NeighborColor != s.BothColor) {
+                    s.Board.Nodes[static_cast<size_t>(i)].NeighborColor != s.Colors.Player2 &&
+                    s.Board.Nodes[static_cast<size_t>(i)].NeighborColor != s.Colors.Both) {
                     free = static_cast<int16_t>(i);
                 }
             }
             ASSERT_NE(free, 0) << info.Name;
             game.Press(free);
         }
-        EXPECT_FALSE(s.GameInProgress) << info.Name;
+        EXPECT_FALSE(s.Game.InProgress) << info.Name;
     }
 }
 

@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     mesk::replay::PrintingListener listener(std::cout);
     mesk::Turn turn(state, listener);
     for (int n : moves) {
-        if (!state.GameInProgress) {
+        if (!state.Game.InProgress) {
             break;
         }
         // A number that names no node is a press beside every node.

@@ -487,7 +487,7 @@ void DrawNode(QImage& image, const ProgramState& state, int16_t n, const MapColo
 }
 
 void DrawGridDots(QImage& image, const ProgramState& state, const MapColors& colors) {
-    if (!state.GridVisible || state.GridSpacing <= 0) {
+    if (!state.Editor.GridVisible || state.Editor.GridSpacing <= 0) {
         return;
     }
     const bool haveGui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
@@ -502,8 +502,8 @@ void DrawGridDots(QImage& image, const ProgramState& state, const MapColors& col
     const int h = qRound(image.height() / ratio);
     // The extent is inclusive: a dot on the right or bottom edge falls on the pixel just outside
     // the last column or row, which the image does not hold.
-    for (int x = 0; x <= w; x += state.GridSpacing) {
-        for (int y = 0; y <= h; y += state.GridSpacing) {
+    for (int x = 0; x <= w; x += state.Editor.GridSpacing) {
+        for (int y = 0; y <= h; y += state.Editor.GridSpacing) {
             if (x < w && y < h) {
                 image.setPixel(qRound(x * ratio), qRound(y * ratio), dot);
             }
