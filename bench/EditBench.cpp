@@ -16,7 +16,7 @@ namespace {
 // back at their numbers, every later link end renumbered.
 void BM_UndoRedoDeleteLargestWeb(benchmark::State& st) {
     ProgramState s = bench::RandomLargestWeb();
-    s.Game.Mode = 0;
+    s.Game.Mode = SpinnerMode;
     ForgetEdits(s);
     NullFrontend fe;
     DeleteNode(s, fe, bench::Largest / 2);
@@ -31,7 +31,7 @@ BENCHMARK(BM_UndoRedoDeleteLargestWeb)->Unit(benchmark::kMillisecond);
 // Snap to Grid taken back and done again: the whole web before and after.
 void BM_UndoRedoSnapLargestWeb(benchmark::State& st) {
     ProgramState s = bench::RandomLargestWeb();
-    s.Game.Mode = 0;
+    s.Game.Mode = SpinnerMode;
     s.Editor.GridSpacing = 4;
     ForgetEdits(s);
     NullFrontend fe;

@@ -13,7 +13,7 @@ void MapMouseDown(ProgramState& state, Frontend& fe, int button, int, float x, f
         return;
     }
     const int16_t hit = FindNodeAt(state, x, y, NodeRadius);
-    if (state.Game.Mode == 1) {
+    if (state.Game.Mode == PlayingMode) {
         if (game) {
             game->Press(hit);
         }
@@ -44,7 +44,7 @@ void MapMouseUp(ProgramState& state, Frontend& fe, int, int, float x, float y) {
 }
 
 void MapKeyDown(ProgramState& state, Frontend& fe, int keyCode, int) {
-    if (state.Game.Mode != 0 || keyCode != DeleteKey) {
+    if (state.Game.Mode != SpinnerMode || keyCode != DeleteKey) {
         return;
     }
     const int16_t n = FindNodeAt(state, state.Editor.PointerX, state.Editor.PointerY, NodeRadius);

@@ -6,7 +6,7 @@
 namespace mesk {
 
 bool CloseMainWindow(ProgramState& state, Frontend& fe, FileStore& store) {
-    if (state.Game.Mode == 1) {
+    if (state.Game.Mode == PlayingMode) {
         if (state.Game.InProgress) {
             if (!fe.Ask("Are you sure you wish to end the current game and exit?",
                         "End Current Game", MsgIcon::Question)) {

@@ -25,7 +25,7 @@ int16_t ChooseNodeFor(ProgramState& state, int16_t difficulty, int16_t player) {
     if (!anyLegal) {
         return 0;
     }
-    if (difficulty == 1) {
+    if (difficulty == EasyDifficulty) {
         for (;;) {
             // The largest draw below 1 times a power of two, plus 1, rounds up to NodeCount + 1.
             const auto n = static_cast<int16_t>(

@@ -20,6 +20,23 @@ namespace mesk {
 
 class EditHistory;
 
+// The computer's levels, as the New Game dialog numbers them; 0 before any choice.
+constexpr int16_t NoDifficulty = 0;
+constexpr int16_t EasyDifficulty = 1;
+constexpr int16_t MediumDifficulty = 2;
+constexpr int16_t HardDifficulty = 3;
+constexpr int16_t ExpertDifficulty = 4;
+
+// What the main window shows.
+constexpr int16_t SpinnerMode = 0;
+constexpr int16_t PlayingMode = 1;
+
+// The Spinner's node popup: what was chosen, none while it is open or after it closed unchosen.
+constexpr int16_t PopupNone = 0;
+constexpr int16_t PopupDelete = 2;
+constexpr int16_t PopupCancel = 3;
+constexpr int16_t PopupConnect = 4;
+
 struct GameSetup {
     std::string Player1Name;
     std::string Player2Name;
@@ -48,7 +65,7 @@ constexpr const char* LicenceNotice =
 struct GameProgress {
     int16_t CurrentPlayer = 0;
     bool InProgress = false;
-    int16_t Mode = 1; // 1 playing, 0 the Spinner
+    int16_t Mode = PlayingMode;
     GameSetup Setup;
     int16_t Winner = 0;
     int16_t WinningScore = 0;
@@ -93,7 +110,7 @@ struct EditorState {
     bool MovePending = false;
     bool LinkPending = false;
     int16_t EditNode = 0;
-    int16_t PopupChoice = 0;
+    int16_t PopupChoice = PopupNone;
     float PointerX = 0;
     float PointerY = 0;
     // The Spinner's undo and redo steps (web/EditHistory), made on first use. Only the Spinner's

@@ -8,15 +8,15 @@ bool IsDifficultyNameable(int16_t difficulty) {
 
 std::string GetDifficultyName(ProgramState& state, Frontend& fe) {
     switch (state.Game.Setup.Difficulty) {
-    case 0:
+    case NoDifficulty:
         return "";
-    case 1:
+    case EasyDifficulty:
         return "Easy";
-    case 2:
+    case MediumDifficulty:
         return "Medium";
-    case 3:
+    case HardDifficulty:
         return "Hard";
-    case 4:
+    case ExpertDifficulty:
         return "Expert";
     default:
         fe.Message("Unexpected condition in GetDifficultyName.  Program Terminating.", ProgramName);

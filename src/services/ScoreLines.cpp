@@ -6,13 +6,13 @@ namespace mesk {
 
 std::string ScoreDifficultyLabel(int16_t difficulty) {
     switch (difficulty) {
-    case 1:
+    case EasyDifficulty:
         return "Easy";
-    case 2:
+    case MediumDifficulty:
         return "Med.";
-    case 3:
+    case HardDifficulty:
         return "Hard";
-    case 4:
+    case ExpertDifficulty:
         return "Expert";
     default:
         return {};

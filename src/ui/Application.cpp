@@ -79,7 +79,7 @@ bool Application::StartUp() {
     state_.Colors.Player1 = 12;
     state_.Colors.Player2 = 9;
     state_.Colors.Both = 11;
-    state_.Game.Mode = 1;
+    state_.Game.Mode = PlayingMode;
     state_.Game.InProgress = false;
     state_.Sound.Enabled = true;
 
@@ -100,8 +100,8 @@ bool Application::StartUp() {
 
     title_ = new TitleWindow(state_, *fe_);
     title_->SetSecondLength(second_);
-    connect(title_, &TitleWindow::PlayPressed, this, [this] { OpenMainWindow(1); });
-    connect(title_, &TitleWindow::SpinnerPressed, this, [this] { OpenMainWindow(0); });
+    connect(title_, &TitleWindow::PlayPressed, this, [this] { OpenMainWindow(PlayingMode); });
+    connect(title_, &TitleWindow::SpinnerPressed, this, [this] { OpenMainWindow(SpinnerMode); });
     connect(title_, &TitleWindow::ExitFinished, this, [this] { End(); });
 
     // The title comes once the opening sound is over.
@@ -153,7 +153,7 @@ void Application::OpenWebInSpinner(const QString& path) {
         webToOpen_ = path;
         return;
     }
-    OpenMainWindow(0);
+    OpenMainWindow(SpinnerMode);
     OpenWebFile(state_, *fe_, path.toStdString());
 }
 

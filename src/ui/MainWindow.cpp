@@ -186,7 +186,7 @@ void MainWindow::BuildMenus() {
 
     QMenu* game = topMenu("mnuGame", "&Game", 210, true);
     item(game, "mnuNew", "New", [this] {
-        if (state_.Game.Mode == 1) {
+        if (state_.Game.Mode == PlayingMode) {
             game_->NewGame();
         } else {
             NewWeb(state_, fe_, store_);
@@ -235,9 +235,9 @@ void MainWindow::BuildMenus() {
 
     // Popped up over the map only, never on the bar.
     mnuPopup_ = topMenu("mnuPopup", "&Popup", 260, false);
-    item(mnuPopup_, "mnuConnect", "Co&nnect", [this] { state_.Editor.PopupChoice = 4; });
-    item(mnuPopup_, "mnuDelete", "&Delete", [this] { state_.Editor.PopupChoice = 2; });
-    item(mnuPopup_, "mnuCancel", "&Cancel", [this] { state_.Editor.PopupChoice = 3; });
+    item(mnuPopup_, "mnuConnect", "Co&nnect", [this] { state_.Editor.PopupChoice = PopupConnect; });
+    item(mnuPopup_, "mnuDelete", "&Delete", [this] { state_.Editor.PopupChoice = PopupDelete; });
+    item(mnuPopup_, "mnuCancel", "&Cancel", [this] { state_.Editor.PopupChoice = PopupCancel; });
     mnuPopupMisc_ = topMenu("mnuPopupMisc", "&PopupMisc", 270, false);
     item(mnuPopupMisc_, "mnuPopupMessage", "Any message", [] {});
 }
@@ -248,7 +248,7 @@ void MainWindow::LoadForMode() {
     state_.Game.Busy = false;
     state_.Editor.PointerX = 0;
     state_.Editor.PointerY = 0;
-    state_.Editor.PopupChoice = 0;
+    state_.Editor.PopupChoice = PopupNone;
     state_.Editor.EditNode = 0;
     ForgetEdits(state_);
     ResetMainWindow(state_, fe_);

@@ -216,7 +216,7 @@ void NewGameDialog::ShowSetup() {
             option->setChecked(true);
         }
     }
-    if (setup.Difficulty >= 1 && setup.Difficulty <= 4) {
+    if (setup.Difficulty >= EasyDifficulty && setup.Difficulty <= ExpertDifficulty) {
         optDifficulty_[setup.Difficulty - 1]->setChecked(true);
     }
     cmbPlayer1_->setEditText(Q(setup.Player1Name));

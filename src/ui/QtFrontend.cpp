@@ -302,7 +302,7 @@ void QtFrontend::SetMenuCaption(const std::string& menu, const std::string& capt
 }
 
 int16_t QtFrontend::PopupNodeMenu() {
-    state_.Editor.PopupChoice = 0;
+    state_.Editor.PopupChoice = PopupNone;
     if (main_) {
         main_->NodePopup()->exec(QCursor::pos());
     }

@@ -14,9 +14,6 @@ namespace {
 constexpr int LeftButton = 1;
 constexpr int RightButton = 2;
 
-constexpr int16_t PopupDelete = 2;
-constexpr int16_t PopupConnect = 4;
-
 // Whole pixels, halves to even. The coordinate has been brought onto the map already, so it fits
 // the 16-bit field.
 int16_t ToPixel(float v) {
@@ -230,7 +227,7 @@ void DeleteNodeAsked(ProgramState& state, Frontend& fe, int16_t n) {
 }
 
 void ShowNodePopup(ProgramState& state, Frontend& fe, int16_t n) {
-    state.Editor.PopupChoice = 0;
+    state.Editor.PopupChoice = PopupNone;
     state.Editor.PopupChoice = fe.PopupNodeMenu();
     if (state.Editor.PopupChoice == PopupDelete) {
         DeleteNodeAsked(state, fe, n);

@@ -15,7 +15,7 @@ void SetMainCaption(const ProgramState& state, Frontend& fe) {
 }
 
 void SetMenusForMode(const ProgramState& state, Frontend& fe) {
-    const bool playing = state.Game.Mode == 1;
+    const bool playing = state.Game.Mode == PlayingMode;
     fe.SetMenuCaption("mnuGame", playing ? "&Game" : std::string("&") + "Spinner");
     for (const char* menu : {"mnuHighScores", "mnuClearHigh"}) {
         fe.SetMenuVisible(menu, playing);

@@ -269,7 +269,8 @@ void Monkey::Menu() {
     if (!commands.isEmpty()) {
         QAction* a = commands[Pick(commands.size())];
         // A new game now and then keeps the storm playing rather than only editing.
-        if (app_->State().Game.Mode == 1 && !app_->State().Game.InProgress && Chance(60)) {
+        if (app_->State().Game.Mode == PlayingMode && !app_->State().Game.InProgress &&
+            Chance(60)) {
             a = app_->Main()->findChild<QAction*>("mnuNew");
         }
         Note("menu " + a->objectName().toStdString());

@@ -154,7 +154,7 @@ TEST(UndoRedo, EntriesAndKeysAreHiddenAndDeadInGameMode) {
     QtFrontend fe{s};
     QtFileStore store;
     MainWindow w{s, fe, store};
-    s.Game.Mode = 1;
+    s.Game.Mode = PlayingMode;
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     fe.SetMainWindow(&w);
     w.LoadForMode();

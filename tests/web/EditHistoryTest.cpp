@@ -27,7 +27,7 @@ struct Spinner {
     RecordingFrontend fe;
     RecordingStore store{fe.Events};
     Spinner() {
-        s.Game.Mode = 0;
+        s.Game.Mode = SpinnerMode;
         ForgetEdits(s);
     }
     void Click(int button, float x, float y) {

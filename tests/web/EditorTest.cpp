@@ -25,7 +25,7 @@ const std::string DeleteQuestion = "Ask[Delete Node|Question] This will delete t
 struct Spinner {
     ProgramState s;
     RecordingFrontend fe;
-    Spinner() { s.Game.Mode = 0; }
+    Spinner() { s.Game.Mode = SpinnerMode; }
     void Press(int button, float x, float y) { MapMouseDown(s, fe, button, 0, x, y); }
     void Release(int button, float x, float y) { MapMouseUp(s, fe, button, 0, x, y); }
     void Click(int button, float x, float y) {
@@ -329,7 +329,7 @@ TEST(Editor, DeleteKeyDoesNothingOverAnOpenSpotForOtherKeysOrInGameMode) {
     t.Key(46);
     t.PointAt(100, 100);
     t.Key(45);
-    t.s.Game.Mode = 1;
+    t.s.Game.Mode = PlayingMode;
     t.Key(46);
     EXPECT_TRUE(t.fe.Events.empty());
     EXPECT_EQ(t.s.Board.NodeCount, 1);

@@ -19,7 +19,7 @@ struct Spinner {
     ProgramState s;
     RecordingFrontend fe;
     RecordingStore store{fe.Events};
-    Spinner() { s.Game.Mode = 0; }
+    Spinner() { s.Game.Mode = SpinnerMode; }
 };
 
 TEST(SaveWeb, WritesTheChosenNameWithTheWebExtensionAndClearsTheChangedFlag) {
