@@ -3,7 +3,7 @@
 namespace mesk {
 
 bool IsDifficultyNameable(int16_t difficulty) {
-    return difficulty >= 0 && difficulty <= 4;
+    return difficulty >= NoDifficulty && difficulty <= ExpertDifficulty;
 }
 
 std::string GetDifficultyName(ProgramState& state, Frontend& fe) {
