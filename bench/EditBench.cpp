@@ -16,14 +16,14 @@ namespace {
 // back at their numbers, every later link end renumbered.
 void BM_UndoRedoDeleteLargestWeb(benchmark::State& st) {
     ProgramState s = bench::RandomLargestWeb();
-    s.GameMode = 0;
+    s.Game.Mode = SpinnerMode;
     ForgetEdits(s);
     NullFrontend fe;
     DeleteNode(s, fe, bench::Largest / 2);
     for (auto _ : st) {
         UndoEdit(s, fe);
         RedoEdit(s, fe);
-        benchmark::DoNotOptimize(s.Links.data());
+        benchmark::DoNotOptimize(s.Board.Links.data());
     }
 }
 BENCHMARK(BM_UndoRedoDeleteLargestWeb)->Unit(benchmark::kMillisecond);
@@ -31,15 +31,15 @@ BENCHMARK(BM_UndoRedoDeleteLargestWeb)->Unit(benchmark::kMillisecond);
 // Snap to Grid taken back and done again: the whole web before and after.
 void BM_UndoRedoSnapLargestWeb(benchmark::State& st) {
     ProgramState s = bench::RandomLargestWeb();
-    s.GameMode = 0;
-    s.GridSpacing = 4;
+    s.Game.Mode = SpinnerMode;
+    s.Editor.GridSpacing = 4;
     ForgetEdits(s);
     NullFrontend fe;
     SnapAllToGrid(s, fe);
     for (auto _ : st) {
         UndoEdit(s, fe);
         RedoEdit(s, fe);
-        benchmark::DoNotOptimize(s.Nodes.data());
+        benchmark::DoNotOptimize(s.Board.Nodes.data());
     }
 }
 BENCHMARK(BM_UndoRedoSnapLargestWeb)->Unit(benchmark::kMillisecond);
@@ -52,7 +52,7 @@ void BM_GenerateMostNodes(benchmark::State& st) {
     st.SetLabel(std::string(info.Name) + " " + std::to_string(most));
     for (auto _ : st) {
         const GeneratedWeb web = GenerateWeb({info.Shape, most, 50, 1}, s.MapWidth, s.MapHeight);
-        benchmark::DoNotOptimize(web.Nodes.data());
+        benchmark::DoNotOptimize(web.Board.Nodes.data());
     }
 }
 BENCHMARK(BM_GenerateMostNodes)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);

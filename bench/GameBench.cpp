@@ -28,7 +28,7 @@ ProgramState LargestWeb() {
 ProgramState LargestWebAtTheEnd() {
     ProgramState s = LargestWeb();
     for (int i = 1; i <= Largest; ++i) {
-        s.Nodes[i].NeighborColor = s.Player1Color;
+        s.Board.Nodes[i].NeighborColor = s.Colors.Player1;
     }
     return s;
 }
@@ -79,9 +79,9 @@ BENCHMARK(BM_BuildLinkIndex)->Unit(benchmark::kMillisecond);
 // and claim, and counting again.
 void BM_WholeMoveAgainstHard(benchmark::State& st) {
     ProgramState start = LargestWeb();
-    start.CurrentSetup = GameSetup{"Ann", "The Computer", 3, 1};
-    start.GameInProgress = true;
-    start.CurrentPlayer = 1;
+    start.Game.Setup = GameSetup{"Ann", "The Computer", 3, 1};
+    start.Game.InProgress = true;
+    start.Game.CurrentPlayer = 1;
     TurnListener quiet; // only the rules are timed
     for (auto _ : st) {
         st.PauseTiming();
@@ -90,7 +90,7 @@ void BM_WholeMoveAgainstHard(benchmark::State& st) {
         Turn turn(s, quiet);
         st.ResumeTiming();
         RunAtOnce(turn, turn.Press(1));
-        benchmark::DoNotOptimize(s.Nodes.data());
+        benchmark::DoNotOptimize(s.Board.Nodes.data());
     }
 }
 BENCHMARK(BM_WholeMoveAgainstHard)->Unit(benchmark::kMillisecond);

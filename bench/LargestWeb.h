@@ -13,16 +13,16 @@ constexpr int16_t Largest = 32767;
 inline ProgramState RandomLargestWeb() {
     ProgramState s;
     SplitMix64 dice;
-    s.NodeCount = Largest;
-    s.LinkCount = Largest;
-    s.Nodes.assign(Largest + 1, WebNode{});
-    s.Links.assign(Largest + 1, WebLink{});
+    s.Board.NodeCount = Largest;
+    s.Board.LinkCount = Largest;
+    s.Board.Nodes.assign(Largest + 1, WebNode{});
+    s.Board.Links.assign(Largest + 1, WebLink{});
     for (int i = 1; i <= Largest; ++i) {
-        s.Nodes[i] =
+        s.Board.Nodes[i] =
             WebNode{static_cast<int16_t>(dice.Next() * (s.MapWidth + 2)),
                     static_cast<int16_t>(dice.Next() * (s.MapHeight + 2)), FreeColor, FreeColor};
-        s.Links[i] = WebLink{static_cast<int16_t>(1 + dice.Next() * Largest),
-                             static_cast<int16_t>(1 + dice.Next() * Largest)};
+        s.Board.Links[i] = WebLink{static_cast<int16_t>(1 + dice.Next() * Largest),
+                                   static_cast<int16_t>(1 + dice.Next() * Largest)};
     }
     return s;
 }

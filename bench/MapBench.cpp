@@ -25,8 +25,8 @@ using namespace mesk;
 // As the Spinner shows it: the map's size, the grid on at its finest spacing.
 ProgramState SpinnerWeb() {
     ProgramState s = bench::RandomLargestWeb();
-    s.GridVisible = true;
-    s.GridSpacing = 4;
+    s.Editor.GridVisible = true;
+    s.Editor.GridSpacing = 4;
     return s;
 }
 
@@ -76,9 +76,9 @@ ProgramState ClaimedWeb() {
     ProgramState s = bench::RandomLargestWeb();
     const int16_t looks[6][2] = {
         {FreeColor, FreeColor}, {FreeColor, 12}, {FreeColor, 9}, {12, 12}, {9, 9}, {11, 11}};
-    for (int i = 1; i <= s.NodeCount; ++i) {
-        s.Nodes[i].OwnerColor = looks[i % 6][0];
-        s.Nodes[i].NeighborColor = looks[i % 6][1];
+    for (int i = 1; i <= s.Board.NodeCount; ++i) {
+        s.Board.Nodes[i].OwnerColor = looks[i % 6][0];
+        s.Board.Nodes[i].NeighborColor = looks[i % 6][1];
     }
     return s;
 }
@@ -88,7 +88,7 @@ void DrawNodeAll(benchmark::State& st, int ratio) {
     QImage image = MapImage(s, ratio);
     RedrawWeb(image, s, MapColors{});
     for (auto _ : st) {
-        for (int n = 1; n <= s.NodeCount; ++n) {
+        for (int n = 1; n <= s.Board.NodeCount; ++n) {
             DrawNode(image, s, static_cast<int16_t>(n), MapColors{});
         }
         benchmark::DoNotOptimize(image.constBits());
@@ -108,7 +108,7 @@ void DrawNodeAllPlainPainter(benchmark::State& st, int ratio) {
     QImage image = MapImage(s, ratio);
     RedrawWeb(image, s, MapColors{});
     for (auto _ : st) {
-        for (int n = 1; n <= s.NodeCount; ++n) {
+        for (int n = 1; n <= s.Board.NodeCount; ++n) {
             reference::DrawNode(image, s, static_cast<int16_t>(n), MapColors{});
         }
         benchmark::DoNotOptimize(image.constBits());
@@ -129,7 +129,7 @@ void OpenLargestWebInSpinner(benchmark::State& st, int ratio) {
     // Named for this run: two runs at once on one machine must not delete each other's file.
     const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                        ("mesk-bench-largest-" + std::to_string(getpid()) + ".web");
-    std::ofstream(path, std::ios::binary) << FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount);
+    std::ofstream(path, std::ios::binary) << FormatWeb(s.Board);
     QImage image = MapImage(s, ratio);
     NullFrontend fe;
     for (auto _ : st) {
@@ -172,7 +172,7 @@ void BM_DeleteNodeLargestWeb(benchmark::State& st) {
         s = start;
         st.ResumeTiming();
         DeleteNode(s, fe, bench::Largest / 2);
-        benchmark::DoNotOptimize(s.Links.data());
+        benchmark::DoNotOptimize(s.Board.Links.data());
     }
 }
 BENCHMARK(BM_DeleteNodeLargestWeb)->Unit(benchmark::kMillisecond);

@@ -10,20 +10,20 @@ namespace {
 mesk::ProgramState LargestWeb() {
     mesk::ProgramState s;
     for (int i = 0; i < 32767; ++i) {
-        s.Nodes.push_back(mesk::WebNode{static_cast<int16_t>(i % 600 + 10),
-                                        static_cast<int16_t>(i / 600 * 5 + 10), mesk::FreeColor,
-                                        mesk::FreeColor});
-        s.Links.push_back(
+        s.Board.Nodes.push_back(mesk::WebNode{static_cast<int16_t>(i % 600 + 10),
+                                              static_cast<int16_t>(i / 600 * 5 + 10),
+                                              mesk::FreeColor, mesk::FreeColor});
+        s.Board.Links.push_back(
             mesk::WebLink{static_cast<int16_t>(i + 1), static_cast<int16_t>((i + 1) % 32767 + 1)});
     }
-    s.NodeCount = 32767;
-    s.LinkCount = 32767;
+    s.Board.NodeCount = 32767;
+    s.Board.LinkCount = 32767;
     return s;
 }
 
 void BM_ParseLargestWeb(benchmark::State& st) {
     const mesk::ProgramState s = LargestWeb();
-    const std::string text = mesk::FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount);
+    const std::string text = mesk::FormatWeb(s.Board);
     for (auto _ : st) {
         benchmark::DoNotOptimize(mesk::ParseWeb(text));
     }
@@ -33,9 +33,9 @@ BENCHMARK(BM_ParseLargestWeb)->Unit(benchmark::kMillisecond);
 
 void BM_FormatLargestWeb(benchmark::State& st) {
     const mesk::ProgramState s = LargestWeb();
-    const size_t size = mesk::FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount).size();
+    const size_t size = mesk::FormatWeb(s.Board).size();
     for (auto _ : st) {
-        benchmark::DoNotOptimize(mesk::FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount));
+        benchmark::DoNotOptimize(mesk::FormatWeb(s.Board));
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * size));
 }

@@ -17,8 +17,8 @@ GameSession::~GameSession() {
 }
 
 void GameSession::NewGame() {
-    if (state_.GameInProgress && !fe_.Ask("Are you sure you wish to end the current game?",
-                                          "End Current Game", MsgIcon::Question)) {
+    if (state_.Game.InProgress && !fe_.Ask("Are you sure you wish to end the current game?",
+                                           "End Current Game", MsgIcon::Question)) {
         return;
     }
     Leave();
@@ -30,37 +30,36 @@ void GameSession::NewGame() {
     }
     RebuildLinkIndex(state_);
 
-    const int16_t difficulty = state_.CurrentSetup.Difficulty;
+    const int16_t difficulty = state_.Game.Setup.Difficulty;
     const std::string difficultyName = GetDifficultyName(state_, fe_);
     if (!IsDifficultyNameable(difficulty)) {
         return; // the program is ending
     }
-    fe_.ShowPlayers(difficultyName, state_.CurrentSetup.Player1Name,
-                    state_.CurrentSetup.Player2Name);
+    fe_.ShowPlayers(difficultyName, state_.Game.Setup.Player1Name, state_.Game.Setup.Player2Name);
     // The last game may have ended with a name flashed to white.
     ShowBothNames();
     SetMainCaption(state_, fe_);
     fe_.RedrawWeb();
 
-    state_.GameInProgress = true;
-    state_.CurrentPlayer = 1;
+    state_.Game.InProgress = true;
+    state_.Game.CurrentPlayer = 1;
 }
 
 void GameSession::Press(int16_t hit) {
     // The name of the player to move shows in its colour at every press, so only that name
     // flashes while the other keeps the colour of the player who has just moved.
-    ShowName(state_.CurrentPlayer == 1 ? 1 : 2, true);
-    if (state_.GameInProgress && hit >= 1 && hit <= state_.NodeCount && !turn_.Waiting()) {
+    ShowName(state_.Game.CurrentPlayer == 1 ? 1 : 2, true);
+    if (state_.Game.InProgress && hit >= 1 && hit <= state_.Board.NodeCount && !turn_.Waiting()) {
         Drive(turn_.Press(hit));
     }
 }
 
 void GameSession::Tick() {
-    if (!state_.GameInProgress) {
+    if (!state_.Game.InProgress) {
         return;
     }
     // The name of a player who is not to move always reads in that player's colour.
-    const int16_t mover = state_.CurrentPlayer == 1 ? 1 : 2;
+    const int16_t mover = state_.Game.CurrentPlayer == 1 ? 1 : 2;
     ShowName(mover == 1 ? 2 : 1, true);
     ShowName(mover, !lit_[mover]);
 }
@@ -68,7 +67,7 @@ void GameSession::Tick() {
 void GameSession::Leave() {
     waiter_.Cancel();
     turn_.Cancel();
-    state_.GameInProgress = false;
+    state_.Game.InProgress = false;
 }
 
 void GameSession::Drive(TurnWait wait) {
@@ -100,7 +99,7 @@ void GameSession::Marked(int16_t node) {
 }
 
 void GameSession::Counted(const BoardCounts& counts) {
-    fe_.ShowCounts(counts, state_.NodeCount);
+    fe_.ShowCounts(counts, state_.Board.NodeCount);
 }
 
 void GameSession::Refused(int16_t, const std::string& text) {
@@ -122,7 +121,7 @@ void GameSession::Announced(int16_t winner, int16_t score) {
         return;
     }
     const std::string& name =
-        winner == 1 ? state_.CurrentSetup.Player1Name : state_.CurrentSetup.Player2Name;
+        winner == 1 ? state_.Game.Setup.Player1Name : state_.Game.Setup.Player2Name;
     fe_.Message(name + " is the Winner" + state_.NewLine + "with " + std::to_string(score) +
                     " points!",
                 "Game Over");

@@ -9,11 +9,11 @@ constexpr int DeleteKey = 46;
 
 void MapMouseDown(ProgramState& state, Frontend& fe, int button, int, float x, float y,
                   GameSession* game) {
-    if (state.Busy) {
+    if (state.Game.Busy) {
         return;
     }
     const int16_t hit = FindNodeAt(state, x, y, NodeRadius);
-    if (state.GameMode == 1) {
+    if (state.Game.Mode == PlayingMode) {
         if (game) {
             game->Press(hit);
         }
@@ -35,8 +35,8 @@ void MapMouseDown(ProgramState& state, Frontend& fe, int button, int, float x, f
 }
 
 void MapMouseMove(ProgramState& state, Frontend&, int, int, float x, float y) {
-    state.PointerX = x;
-    state.PointerY = y;
+    state.Editor.PointerX = x;
+    state.Editor.PointerY = y;
 }
 
 void MapMouseUp(ProgramState& state, Frontend& fe, int, int, float x, float y) {
@@ -44,10 +44,10 @@ void MapMouseUp(ProgramState& state, Frontend& fe, int, int, float x, float y) {
 }
 
 void MapKeyDown(ProgramState& state, Frontend& fe, int keyCode, int) {
-    if (state.GameMode != 0 || keyCode != DeleteKey) {
+    if (state.Game.Mode != SpinnerMode || keyCode != DeleteKey) {
         return;
     }
-    const int16_t n = FindNodeAt(state, state.PointerX, state.PointerY, NodeRadius);
+    const int16_t n = FindNodeAt(state, state.Editor.PointerX, state.Editor.PointerY, NodeRadius);
     if (n != 0) {
         DeleteNodeAsked(state, fe, n);
     }

@@ -19,13 +19,14 @@ void LoadSessionNames(NewGameSession& session, ProgramState& state) {
     switch (LoadPlayerNames(session.Players, session.PlayerFile)) {
     case PlayerFileRead::Failed:
         // Writing the list would put the names the dialog knows in place of the ones in the file.
-        state.PlayerFileUnreadable = true;
+        state.PlayerFile.Unreadable = true;
         break;
     case PlayerFileRead::Missing:
         // Until the player has a list of their own, the one shipped beside the program is where
         // it starts; it is never written.
-        if (!state.StartingPlayerFile.empty() && state.StartingPlayerFile != session.PlayerFile) {
-            LoadPlayerNames(session.Players, state.StartingPlayerFile);
+        if (!state.Paths.StartingPlayerFile.empty() &&
+            state.Paths.StartingPlayerFile != session.PlayerFile) {
+            LoadPlayerNames(session.Players, state.Paths.StartingPlayerFile);
         }
         break;
     case PlayerFileRead::Read:
@@ -41,12 +42,12 @@ SessionStart StartSession(NewGameSession& session, ProgramState& state, Frontend
         return SessionStart::NoWeb;
     }
     LoadSessionNames(session, state);
-    if (state.FirstGame) {
-        state.FirstGame = false;
+    if (state.Game.FirstGame) {
+        state.Game.FirstGame = false;
         session.DialogSetup = GameSetup{"", ComputerPlayerName, 1, 1};
         return SessionStart::FirstGame;
     }
-    session.DialogSetup = state.CurrentSetup;
+    session.DialogSetup = state.Game.Setup;
     return SessionStart::ShowSetup;
 }
 
@@ -81,7 +82,7 @@ bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe, Fil
         fe.Message("Player 1 and Player 2 may not be the same person.", ProgramName);
         return false;
     }
-    state.CurrentSetup = setup;
+    state.Game.Setup = setup;
     RememberPlayers(session, state, fe, store, player1, player2);
     const GameStartResult started = session.StartGameOn(state, state.WebPath, setup);
     if (!started.Ok) {
@@ -91,17 +92,17 @@ bool AcceptSetup(NewGameSession& session, ProgramState& state, Frontend& fe, Fil
 }
 
 void CancelSetup(const NewGameSession& session, ProgramState& state) {
-    state.CurrentSetup = session.DialogSetup;
+    state.Game.Setup = session.DialogSetup;
     state.WebPath.clear();
 }
 
 namespace {
 
 void TellPlayersNotSaved(ProgramState& state, Frontend& fe, const std::string& path) {
-    if (state.PlayersNotSavedShown) {
+    if (state.PlayerFile.NotSavedShown) {
         return;
     }
-    state.PlayersNotSavedShown = true;
+    state.PlayerFile.NotSavedShown = true;
     fe.Message("The player names were not saved: \"" + path +
                    "\" could not be read, so it was left as it was." + "\r\n" +
                    "The game starts anyway; new names will not be offered next time.",
@@ -118,7 +119,7 @@ bool FitsTheFile(const std::string& name) {
 
 void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe, FileStore& store,
                      const std::string& player1, const std::string& player2) {
-    const GameSetup& accepted = state.CurrentSetup;
+    const GameSetup& accepted = state.Game.Setup;
     std::vector<std::string> fresh;
     if (FitsTheFile(player1)) {
         fresh.push_back(player1);
@@ -130,7 +131,7 @@ void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe,
     for (const std::string& name : fresh) {
         AddPlayerName(session.Players, name);
     }
-    if (state.PlayerFileUnreadable) {
+    if (state.PlayerFile.Unreadable) {
         TellPlayersNotSaved(state, fe, session.PlayerFile);
         return;
     }
@@ -161,7 +162,7 @@ void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe,
             return std::optional<std::string>(PlayerFileText(merged));
         });
     if (unreadable) {
-        state.PlayerFileUnreadable = true;
+        state.PlayerFile.Unreadable = true;
         TellPlayersNotSaved(state, fe, session.PlayerFile);
         return;
     }

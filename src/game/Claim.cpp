@@ -5,17 +5,17 @@
 namespace mesk {
 
 int16_t NodeStateFor(const ProgramState& state, int16_t node, int16_t player) {
-    const WebNode& n = state.Nodes[node];
+    const WebNode& n = state.Board.Nodes[node];
     // An owned node keeps the neighbour field it had when it was claimed, which would otherwise
     // answer with a message about its neighbours, or with nothing at all.
-    if (n.OwnerColor == state.Player1Color || n.OwnerColor == state.Player2Color) {
+    if (n.OwnerColor == state.Colors.Player1 || n.OwnerColor == state.Colors.Player2) {
         return NodeTaken;
     }
-    if (n.NeighborColor == state.BothColor) {
+    if (n.NeighborColor == state.Colors.Both) {
         return NodeNeutral;
     }
-    const int16_t own = player == 1 ? state.Player1Color : state.Player2Color;
-    const int16_t other = player == 1 ? state.Player2Color : state.Player1Color;
+    const int16_t own = player == 1 ? state.Colors.Player1 : state.Colors.Player2;
+    const int16_t other = player == 1 ? state.Colors.Player2 : state.Colors.Player1;
     if (n.NeighborColor == other) {
         return NodeBordersOther;
     }
@@ -26,11 +26,11 @@ int16_t NodeStateFor(const ProgramState& state, int16_t node, int16_t player) {
 }
 
 int16_t NodeState(const ProgramState& state, int16_t node, int16_t color) {
-    return NodeStateFor(state, node, color == state.Player1Color ? 1 : 2);
+    return NodeStateFor(state, node, color == state.Colors.Player1 ? 1 : 2);
 }
 
 bool IsLegalClaim(const ProgramState& state, int16_t node, int16_t player) {
-    return state.Nodes[node].OwnerColor == FreeColor &&
+    return state.Board.Nodes[node].OwnerColor == FreeColor &&
            NodeStateFor(state, node, player) == NodeOpen;
 }
 
@@ -38,19 +38,19 @@ void MarkLinkedNode(const ProgramState& state, WebNode& other, int16_t color) {
     if (other.OwnerColor == FreeColor) {
         if (other.NeighborColor == FreeColor) {
             other.NeighborColor = color;
-        } else if ((other.NeighborColor == state.Player1Color && color == state.Player2Color) ||
-                   (other.NeighborColor == state.Player2Color && color == state.Player1Color)) {
-            other.NeighborColor = state.BothColor;
+        } else if ((other.NeighborColor == state.Colors.Player1 && color == state.Colors.Player2) ||
+                   (other.NeighborColor == state.Colors.Player2 && color == state.Colors.Player1)) {
+            other.NeighborColor = state.Colors.Both;
         }
     }
-    if (other.NeighborColor == state.BothColor) {
-        other.OwnerColor = state.BothColor;
+    if (other.NeighborColor == state.Colors.Both) {
+        other.OwnerColor = state.Colors.Both;
     }
 }
 
 void ClaimNode(ProgramState& state, int16_t node, int16_t player) {
-    const int16_t color = player == 1 ? state.Player1Color : state.Player2Color;
-    state.Nodes[node].OwnerColor = color;
+    const int16_t color = player == 1 ? state.Colors.Player1 : state.Colors.Player2;
+    state.Board.Nodes[node].OwnerColor = color;
     SpreadClaimWith(state, node, color, [](int16_t, const WebNode&) {});
 }
 

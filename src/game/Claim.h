@@ -34,8 +34,8 @@ void MarkLinkedNode(const ProgramState& state, WebNode& other, int16_t color);
 template <typename Touch>
 void SpreadClaimWith(ProgramState& state, int16_t node, int16_t color, Touch&& touch) {
     for (int16_t o : LinkedNodes(CurrentLinkIndex(state), node)) {
-        const WebNode before = state.Nodes[o];
-        MarkLinkedNode(state, state.Nodes[o], color);
+        const WebNode before = state.Board.Nodes[o];
+        MarkLinkedNode(state, state.Board.Nodes[o], color);
         touch(o, before);
     }
 }

@@ -19,18 +19,18 @@ int16_t ChooseNodeFor(ProgramState& state, int16_t difficulty, int16_t player) {
     }
     bool anyLegal = false;
     // int counters: a 16-bit one would wrap at the largest node number.
-    for (int i = 1; i <= state.NodeCount && !anyLegal; ++i) {
+    for (int i = 1; i <= state.Board.NodeCount && !anyLegal; ++i) {
         anyLegal = IsLegalClaim(state, static_cast<int16_t>(i), player);
     }
     if (!anyLegal) {
         return 0;
     }
-    if (difficulty == 1) {
+    if (difficulty == EasyDifficulty) {
         for (;;) {
             // The largest draw below 1 times a power of two, plus 1, rounds up to NodeCount + 1.
             const auto n = static_cast<int16_t>(
-                std::min(static_cast<int>(state.Random.Next() * state.NodeCount + 1),
-                         static_cast<int>(state.NodeCount)));
+                std::min(static_cast<int>(state.Random.Next() * state.Board.NodeCount + 1),
+                         static_cast<int>(state.Board.NodeCount)));
             if (IsLegalClaim(state, n, player)) {
                 return n;
             }
@@ -38,7 +38,7 @@ int16_t ChooseNodeFor(ProgramState& state, int16_t difficulty, int16_t player) {
     }
     int32_t best = -1;
     int16_t choice = -1;
-    for (int n = 1; n <= state.NodeCount; ++n) {
+    for (int n = 1; n <= state.Board.NodeCount; ++n) {
         const auto i = static_cast<int16_t>(n);
         if (!IsLegalClaim(state, i, player)) {
             continue;

@@ -6,12 +6,12 @@ namespace mesk {
 
 int32_t CountContestedPairs(ProgramState& state) {
     const NodeLinks& index = CurrentLinkIndex(state);
-    const int16_t p1 = state.Player1Color;
-    const int16_t p2 = state.Player2Color;
+    const int16_t p1 = state.Colors.Player1;
+    const int16_t p2 = state.Colors.Player2;
     int32_t pairs = 0;
     // int: a 16-bit counter would wrap at the largest node number.
-    for (int i = 1; i <= state.NodeCount; ++i) {
-        const WebNode& node = state.Nodes[i];
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
+        const WebNode& node = state.Board.Nodes[i];
         if (node.OwnerColor != FreeColor) {
             continue;
         }
@@ -22,7 +22,7 @@ int32_t CountContestedPairs(ProgramState& state) {
             continue;
         }
         for (int16_t o : LinkedNodes(index, i)) {
-            if (state.Nodes[o].NeighborColor == wanted) {
+            if (state.Board.Nodes[o].NeighborColor == wanted) {
                 ++pairs;
             }
         }
@@ -38,13 +38,13 @@ void DecideWinner(ProgramState& state, const BoardCounts& counts) {
     const int total1 = counts.Total(1);
     const int total2 = counts.Total(2);
     if (total1 > total2) {
-        state.Winner = 1;
-        state.WinningScore = static_cast<int16_t>(total1);
+        state.Game.Winner = 1;
+        state.Game.WinningScore = static_cast<int16_t>(total1);
     } else if (total1 < total2) {
-        state.Winner = 2;
-        state.WinningScore = static_cast<int16_t>(total2);
+        state.Game.Winner = 2;
+        state.Game.WinningScore = static_cast<int16_t>(total2);
     } else {
-        state.Winner = 0;
+        state.Game.Winner = 0;
     }
 }
 

@@ -32,15 +32,15 @@ int64_t ExpertBudget(int nodeCount, int linkCount) {
 }
 
 int64_t ExpertBudgetFor(const ProgramState& state) {
-    const int64_t budget = ExpertBudget(state.NodeCount, state.LinkCount);
-    if (state.NodeCount > SmallWebNodes) {
+    const int64_t budget = ExpertBudget(state.Board.NodeCount, state.Board.LinkCount);
+    if (state.Board.NodeCount > SmallWebNodes) {
         return budget;
     }
     int taken = 0;
-    for (int n = 1; n <= state.NodeCount; ++n) {
-        taken += state.Nodes[static_cast<size_t>(n)].OwnerColor == FreeColor ? 0 : 1;
+    for (int n = 1; n <= state.Board.NodeCount; ++n) {
+        taken += state.Board.Nodes[static_cast<size_t>(n)].OwnerColor == FreeColor ? 0 : 1;
     }
-    return 4 * taken >= state.NodeCount ? budget * SmallWebBudgetFactor : budget;
+    return 4 * taken >= state.Board.NodeCount ? budget * SmallWebBudgetFactor : budget;
 }
 
 struct ExpertSearch::Impl {

@@ -19,8 +19,6 @@
 
 namespace mesk {
 
-constexpr int16_t ExpertDifficulty = 4;
-
 // Positions (claims tried) the search may visit on a web of this size: enough to solve small webs
 // outright, fewer on large webs, where each position costs more.
 int64_t ExpertBudget(int nodeCount, int linkCount);

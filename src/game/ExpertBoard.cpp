@@ -21,16 +21,13 @@ uint64_t Mix(uint64_t x) {
 } // namespace
 
 ExpertBoard::ExpertBoard(const ProgramState& state) {
-    board_.Nodes = state.Nodes;
-    board_.Links = state.Links;
-    board_.NodeCount = state.NodeCount;
-    board_.LinkCount = state.LinkCount;
-    board_.Player1Color = state.Player1Color;
-    board_.Player2Color = state.Player2Color;
-    board_.BothColor = state.BothColor;
+    board_.Board = state.Board;
+    board_.Colors.Player1 = state.Colors.Player1;
+    board_.Colors.Player2 = state.Colors.Player2;
+    board_.Colors.Both = state.Colors.Both;
     RebuildLinkIndex(board_);
-    gainBound_.assign(static_cast<size_t>(state.NodeCount) + 1, 0);
-    for (int n = 1; n <= state.NodeCount; ++n) {
+    gainBound_.assign(static_cast<size_t>(state.Board.NodeCount) + 1, 0);
+    for (int n = 1; n <= state.Board.NodeCount; ++n) {
         int32_t bound = 1;
         for (int16_t o : LinkedNodes(CurrentLinkIndex(board_), n)) {
             bound += o != n ? 1 : 0;
@@ -39,20 +36,20 @@ ExpertBoard::ExpertBoard(const ProgramState& state) {
         mostGain_ = std::max(mostGain_, bound);
     }
     counts_ = CountBoard(board_);
-    keys_.resize((static_cast<size_t>(state.NodeCount) + 1) * 2);
+    keys_.resize((static_cast<size_t>(state.Board.NodeCount) + 1) * 2);
     for (size_t i = 0; i < keys_.size(); ++i) {
         keys_[i] = Mix(i * 0x632BE59BD9B4E019ULL + 1);
     }
 }
 
 int16_t ExpertBoard::Color(int16_t who) const {
-    return who == 1 ? board_.Player1Color : board_.Player2Color;
+    return who == 1 ? board_.Colors.Player1 : board_.Colors.Player2;
 }
 
 void ExpertBoard::Play(int16_t node, int16_t who) {
     marks_.emplace_back(undo_.size(), counts_, key_);
     const int16_t color = Color(who);
-    WebNode& claimed = board_.Nodes[static_cast<size_t>(node)];
+    WebNode& claimed = board_.Board.Nodes[static_cast<size_t>(node)];
     undo_.emplace_back(node, claimed);
     CountNode(board_, claimed, counts_, -1);
     claimed.OwnerColor = color;
@@ -60,7 +57,7 @@ void ExpertBoard::Play(int16_t node, int16_t who) {
     SpreadClaimWith(board_, node, color, [this](int16_t o, const WebNode& before) {
         undo_.emplace_back(o, before);
         CountNode(board_, before, counts_, -1);
-        CountNode(board_, board_.Nodes[static_cast<size_t>(o)], counts_, 1);
+        CountNode(board_, board_.Board.Nodes[static_cast<size_t>(o)], counts_, 1);
     });
     key_ ^= keys_[static_cast<size_t>(node) * 2 + static_cast<size_t>(who - 1)];
 }
@@ -69,7 +66,7 @@ void ExpertBoard::Unplay() {
     const auto [mark, counts, key] = marks_.back();
     marks_.pop_back();
     while (undo_.size() > mark) {
-        board_.Nodes[static_cast<size_t>(undo_.back().first)] = undo_.back().second;
+        board_.Board.Nodes[static_cast<size_t>(undo_.back().first)] = undo_.back().second;
         undo_.pop_back();
     }
     counts_ = counts;
@@ -78,8 +75,8 @@ void ExpertBoard::Unplay() {
 
 int ExpertBoard::FreeNodes() const {
     int free = 0;
-    for (int n = 1; n <= board_.NodeCount; ++n) {
-        free += board_.Nodes[static_cast<size_t>(n)].OwnerColor == FreeColor ? 1 : 0;
+    for (int n = 1; n <= board_.Board.NodeCount; ++n) {
+        free += board_.Board.Nodes[static_cast<size_t>(n)].OwnerColor == FreeColor ? 1 : 0;
     }
     return free;
 }
@@ -100,14 +97,14 @@ int32_t ExpertBoard::HardScore(int16_t node, int16_t who) {
 // already borders who, and so does every free node linked to it. Such claims stay available to
 // who alone for the rest of the game and are all alike, so one stands for all.
 bool ExpertBoard::IsPass(int16_t node, int16_t who) {
-    return board_.Nodes[static_cast<size_t>(node)].NeighborColor == Color(who) &&
+    return board_.Board.Nodes[static_cast<size_t>(node)].NeighborColor == Color(who) &&
            Gain(node, who) == 0;
 }
 
 void ExpertBoard::ScoredClaims(int16_t who, std::vector<ScoredClaim>& out) {
     out.clear();
     bool pass = false;
-    for (int n = 1; n <= board_.NodeCount; ++n) {
+    for (int n = 1; n <= board_.Board.NodeCount; ++n) {
         const auto node = static_cast<int16_t>(n);
         if (!IsLegal(node, who)) {
             continue;
@@ -138,7 +135,7 @@ std::vector<int16_t> ExpertBoard::Claims(int16_t who) {
 // the best so far is passed over, and the scan ends once a claim takes all the most any node could.
 int32_t ExpertBoard::BestGain(int16_t who) {
     int32_t best = 0;
-    for (int n = 1; n <= board_.NodeCount && best < mostGain_; ++n) {
+    for (int n = 1; n <= board_.Board.NodeCount && best < mostGain_; ++n) {
         const auto node = static_cast<int16_t>(n);
         if (gainBound_[static_cast<size_t>(n)] > best && IsLegal(node, who)) {
             best = std::max(best, Gain(node, who));
@@ -150,9 +147,9 @@ int32_t ExpertBoard::BestGain(int16_t who) {
 // What who's claim of node takes at once, as BestGain counts it.
 int32_t ExpertBoard::Gain(int16_t node, int16_t who) {
     const int16_t own = Color(who);
-    int32_t gain = board_.Nodes[static_cast<size_t>(node)].NeighborColor == FreeColor ? 1 : 0;
+    int32_t gain = board_.Board.Nodes[static_cast<size_t>(node)].NeighborColor == FreeColor ? 1 : 0;
     for (int16_t o : LinkedNodes(CurrentLinkIndex(board_), node)) {
-        const WebNode& linked = board_.Nodes[static_cast<size_t>(o)];
+        const WebNode& linked = board_.Board.Nodes[static_cast<size_t>(o)];
         if (o != node && linked.OwnerColor == FreeColor && linked.NeighborColor != own) {
             ++gain;
         }

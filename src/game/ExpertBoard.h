@@ -30,8 +30,8 @@ class ExpertBoard {
     void Unplay();
 
     const BoardCounts& Counts() const { return counts_; }
-    const std::vector<WebNode>& Nodes() const { return board_.Nodes; }
-    int16_t NodeCount() const { return board_.NodeCount; }
+    const std::vector<WebNode>& Nodes() const { return board_.Board.Nodes; }
+    int16_t NodeCount() const { return board_.Board.NodeCount; }
     // The claims played, whoever played them and in whatever order: equal for equal positions.
     uint64_t Key() const { return key_; }
     // Nodes no player owns yet.

@@ -17,13 +17,13 @@ GameStartResult Refused(ProgramState& state, std::string message) {
 GameStartResult StartGame(ProgramState& state, const std::string& webPath, const GameSetup& setup) {
     // Copied first: the caller may hand in the state's own WebPath, which a refusal clears.
     const std::string path = webPath;
-    state.GameInProgress = false;
-    state.CurrentSetup = setup;
+    state.Game.InProgress = false;
+    state.Game.Setup = setup;
     if (std::string fault = ReadWeb(state, path); !fault.empty()) {
         return Refused(state, std::move(fault));
     }
     if (const int16_t n = FirstNodeOutsideMap(state); n != 0) {
-        const WebNode& node = state.Nodes[static_cast<size_t>(n)];
+        const WebNode& node = state.Board.Nodes[static_cast<size_t>(n)];
         return Refused(state, "The web file \"" + path + "\" cannot be played: node " +
                                   std::to_string(n) + " at (" + std::to_string(node.X) + ", " +
                                   std::to_string(node.Y) + ") lies outside the map.");
@@ -31,8 +31,8 @@ GameStartResult StartGame(ProgramState& state, const std::string& webPath, const
     state.WebPath = path;
     state.WebTitle = WebName(path);
     RebuildLinkIndex(state);
-    state.GameInProgress = true;
-    state.CurrentPlayer = 1;
+    state.Game.InProgress = true;
+    state.Game.CurrentPlayer = 1;
     return GameStartResult{true, "", "", MsgIcon::None};
 }
 

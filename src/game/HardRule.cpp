@@ -5,13 +5,13 @@
 namespace mesk {
 
 int32_t NodeScoreFor(ProgramState& state, int16_t node, int16_t difficulty, int16_t player) {
-    const int16_t own = player == 1 ? state.Player1Color : state.Player2Color;
-    const int16_t other = player == 1 ? state.Player2Color : state.Player1Color;
+    const int16_t own = player == 1 ? state.Colors.Player1 : state.Colors.Player2;
+    const int16_t other = player == 1 ? state.Colors.Player2 : state.Colors.Player1;
     // 32 bits: on a dense web a node's bonuses add up far past 16 bits.
-    int32_t score = state.Nodes[node].NeighborColor == own ? 4 : 5;
-    if (difficulty > 2) {
+    int32_t score = state.Board.Nodes[node].NeighborColor == own ? 4 : 5;
+    if (difficulty >= HardDifficulty) {
         for (int16_t o : LinkedNodes(CurrentLinkIndex(state), node)) {
-            const WebNode& linked = state.Nodes[o];
+            const WebNode& linked = state.Board.Nodes[o];
             if (linked.OwnerColor != FreeColor) {
                 continue;
             }

@@ -4,14 +4,14 @@ namespace mesk {
 
 void CountNode(const ProgramState& state, const WebNode& node, BoardCounts& c, int sign) {
     const auto d = static_cast<int16_t>(sign);
-    if (node.OwnerColor == state.Player1Color) {
+    if (node.OwnerColor == state.Colors.Player1) {
         c.P1Captured += d;
-    } else if (node.OwnerColor == state.Player2Color) {
+    } else if (node.OwnerColor == state.Colors.Player2) {
         c.P2Captured += d;
     } else if (node.OwnerColor == FreeColor) {
-        if (node.NeighborColor == state.Player1Color) {
+        if (node.NeighborColor == state.Colors.Player1) {
             c.P1Potential += d;
-        } else if (node.NeighborColor == state.Player2Color) {
+        } else if (node.NeighborColor == state.Colors.Player2) {
             c.P2Potential += d;
         } else if (node.NeighborColor == FreeColor) {
             c.P1Potential += d;
@@ -25,8 +25,8 @@ void CountNode(const ProgramState& state, const WebNode& node, BoardCounts& c, i
 
 BoardCounts CountBoard(const ProgramState& state) {
     BoardCounts c;
-    for (int i = 1; i <= state.NodeCount; ++i) {
-        CountNode(state, state.Nodes[i], c, 1);
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
+        CountNode(state, state.Board.Nodes[i], c, 1);
     }
     return c;
 }

@@ -44,11 +44,12 @@ std::string RefusalText(int16_t nodeState, int16_t player) {
 } // namespace
 
 TurnWait Turn::Press(int16_t node) {
-    state_.Busy = true;
+    state_.Game.Busy = true;
     node_ = node;
     // Every press that reaches a node sounds, before the node is examined: a refused one too.
-    return WaitFor(Step::MoveSound, SoundWait(state_.CurrentPlayer == 1 ? state_.Player1MoveSound
-                                                                        : state_.Player2MoveSound));
+    return WaitFor(Step::MoveSound,
+                   SoundWait(state_.Game.CurrentPlayer == 1 ? state_.Sound.Player1Move
+                                                            : state_.Sound.Player2Move));
 }
 
 TurnWait Turn::Resume(int16_t thought) {
@@ -61,12 +62,12 @@ TurnWait Turn::Resume(int16_t thought) {
         Decide();
         return AfterPersonClaim(true);
     case Step::ComputerPause:
-        return WaitFor(Step::ComputerSound, SoundWait(state_.Player2MoveSound));
+        return WaitFor(Step::ComputerSound, SoundWait(state_.Sound.Player2Move));
     case Step::ComputerSound:
-        return ComputerClaim(ChooseComputerNode(state_, state_.CurrentSetup.Difficulty));
+        return ComputerClaim(ChooseComputerNode(state_, state_.Game.Setup.Difficulty));
     case Step::ComputerThought:
         node_ = thought;
-        return WaitFor(Step::ChosenSound, SoundWait(state_.Player2MoveSound));
+        return WaitFor(Step::ChosenSound, SoundWait(state_.Sound.Player2Move));
     case Step::ChosenSound:
         return ComputerClaim(node_);
     case Step::ComputerEndPause:
@@ -80,18 +81,18 @@ TurnWait Turn::Resume(int16_t thought) {
 
 void Turn::Cancel() {
     step_ = Step::Rest;
-    state_.Busy = false;
+    state_.Game.Busy = false;
 }
 
 TurnWait Turn::Examine() {
     const int16_t node = node_;
-    const int16_t player = state_.CurrentPlayer;
+    const int16_t player = state_.Game.CurrentPlayer;
     const int16_t examined = NodeState(state_, node, CurrentColor(state_));
     if (examined != NodeOpen) {
         listener_.Refused(node, RefusalText(examined, player));
         return Rest();
     }
-    if (state_.Nodes[node].OwnerColor != FreeColor) {
+    if (state_.Board.Nodes[node].OwnerColor != FreeColor) {
         return Rest(); // the player's own node: nothing happens
     }
     if (ClaimAndCount(node, player)) {
@@ -101,10 +102,10 @@ TurnWait Turn::Examine() {
 }
 
 TurnWait Turn::AfterPersonClaim(bool over) {
-    if (state_.CurrentSetup.PlayerCount == 2) {
+    if (state_.Game.Setup.PlayerCount == 2) {
         // The turn passes also on the claim that ends the game.
-        state_.CurrentPlayer = state_.CurrentPlayer == 1 ? 2 : 1;
-        listener_.TurnPassed(state_.CurrentPlayer);
+        state_.Game.CurrentPlayer = state_.Game.CurrentPlayer == 1 ? 2 : 1;
+        listener_.TurnPassed(state_.Game.CurrentPlayer);
     } else if (!over) {
         return ComputerReply();
     }
@@ -112,7 +113,7 @@ TurnWait Turn::AfterPersonClaim(bool over) {
 }
 
 TurnWait Turn::ComputerReply() {
-    if (state_.CurrentSetup.Difficulty != ExpertDifficulty) {
+    if (state_.Game.Setup.Difficulty != ExpertDifficulty) {
         return WaitFor(Step::ComputerPause, PauseWait(ComputerPauseSeconds));
     }
     // Expert thinks during the pause, on its own copy of the board. Its one draw from the random
@@ -142,23 +143,23 @@ void Turn::Decide() {
 }
 
 TurnWait Turn::Announce() {
-    listener_.Result(state_.Winner, state_.WinningScore);
-    return WaitFor(Step::Fanfare, SoundWait(state_.WinningSound));
+    listener_.Result(state_.Game.Winner, state_.Game.WinningScore);
+    return WaitFor(Step::Fanfare, SoundWait(state_.Sound.Winning));
 }
 
 TurnWait Turn::Finish() {
-    listener_.Announced(state_.Winner, state_.WinningScore);
-    state_.GameInProgress = false;
+    listener_.Announced(state_.Game.Winner, state_.Game.WinningScore);
+    state_.Game.InProgress = false;
     // No node is reachable any more: every count reads 0.
-    state_.NodeCount = 0;
-    state_.LinkCount = 0;
+    state_.Board.NodeCount = 0;
+    state_.Board.LinkCount = 0;
     listener_.Finished();
     return Rest();
 }
 
 TurnWait Turn::Rest() {
     step_ = Step::Rest;
-    state_.Busy = false;
+    state_.Game.Busy = false;
     return {};
 }
 
@@ -168,8 +169,8 @@ TurnWait Turn::WaitFor(Step step, TurnWait wait) {
 }
 
 bool Turn::ClaimAndCount(int16_t node, int16_t player) {
-    const int16_t color = player == 1 ? state_.Player1Color : state_.Player2Color;
-    state_.Nodes[node].OwnerColor = color;
+    const int16_t color = player == 1 ? state_.Colors.Player1 : state_.Colors.Player2;
+    state_.Board.Nodes[node].OwnerColor = color;
     listener_.Claimed(player, node);
     SpreadClaimWith(state_, node, color,
                     [this](int16_t o, const WebNode&) { listener_.Marked(o); });
@@ -187,7 +188,7 @@ void RunAtOnce(Turn& turn, TurnWait wait) {
 }
 
 void PressAtOnce(const ProgramState& state, Turn& turn, int16_t node) {
-    if (state.GameInProgress && node >= 1 && node <= state.NodeCount && !turn.Waiting()) {
+    if (state.Game.InProgress && node >= 1 && node <= state.Board.NodeCount && !turn.Waiting()) {
         RunAtOnce(turn, turn.Press(node));
     }
 }

@@ -3,20 +3,22 @@
 namespace mesk {
 
 void ResetWeb(ProgramState& state) {
-    state.LinkPending = false;
-    state.MovePending = false;
-    state.EditNode = 0;
+    state.Editor.LinkPending = false;
+    state.Editor.MovePending = false;
+    state.Editor.EditNode = 0;
     state.WebPath.clear();
     state.WebTitle.clear();
-    state.WebChanged = false;
-    state.NodeCount = 0;
-    state.LinkCount = 0;
-    state.Nodes.assign(1, WebNode{});
-    state.Links.assign(1, WebLink{});
+    state.Editor.WebChanged = false;
+    // The offsets stay: they belong to the web last read, which a fresh web does not replace.
+    const int16_t offsetX = state.Board.OffsetX;
+    const int16_t offsetY = state.Board.OffsetY;
+    state.Board = Web{};
+    state.Board.OffsetX = offsetX;
+    state.Board.OffsetY = offsetY;
 }
 
 int16_t CurrentColor(const ProgramState& state) {
-    return state.CurrentPlayer == 1 ? state.Player1Color : state.Player2Color;
+    return state.Game.CurrentPlayer == 1 ? state.Colors.Player1 : state.Colors.Player2;
 }
 
 } // namespace mesk

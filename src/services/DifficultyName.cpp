@@ -3,20 +3,20 @@
 namespace mesk {
 
 bool IsDifficultyNameable(int16_t difficulty) {
-    return difficulty >= 0 && difficulty <= 4;
+    return difficulty >= NoDifficulty && difficulty <= ExpertDifficulty;
 }
 
 std::string GetDifficultyName(ProgramState& state, Frontend& fe) {
-    switch (state.CurrentSetup.Difficulty) {
-    case 0:
+    switch (state.Game.Setup.Difficulty) {
+    case NoDifficulty:
         return "";
-    case 1:
+    case EasyDifficulty:
         return "Easy";
-    case 2:
+    case MediumDifficulty:
         return "Medium";
-    case 3:
+    case HardDifficulty:
         return "Hard";
-    case 4:
+    case ExpertDifficulty:
         return "Expert";
     default:
         fe.Message("Unexpected condition in GetDifficultyName.  Program Terminating.", ProgramName);

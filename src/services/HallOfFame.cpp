@@ -103,7 +103,8 @@ bool Holds(const ScoreList& list, const ScoreEntry& e) {
 }
 
 ScoreList TableEntries(const ProgramState& state) {
-    return ScoreList(state.Scores.begin() + 1, state.Scores.begin() + 1 + state.ScoreCount);
+    return ScoreList(state.Scores.Entries.begin() + 1,
+                     state.Scores.Entries.begin() + 1 + state.Scores.Count);
 }
 
 // The whole records of a file's bytes; nothing when the bytes are not a Hall of Fame.
@@ -119,10 +120,10 @@ std::optional<ScoreList> DecodeWhole(const std::string& bytes) {
 
 // What a close says when the player's file was left alone because it could not be read.
 void TellScoresNotSaved(ProgramState& state, Frontend& fe, const std::string& when) {
-    if (state.ScoresNotSavedShown) {
+    if (state.Scores.NotSavedShown) {
         return;
     }
-    state.ScoresNotSavedShown = true;
+    state.Scores.NotSavedShown = true;
     fe.Message(std::string("The Hall of Fame was not saved: ") + ScoreFileName +
                    " could not be read " + when + ", so it was left as it was.",
                "Mesk Error", MsgIcon::Exclamation);
@@ -169,12 +170,12 @@ ScoreList MergeScores(const ScoreList& mine, const ScoreList& stored, const Scor
 }
 
 void SetScores(ProgramState& state, const ScoreList& entries) {
-    state.ScoreCount = 0;
+    state.Scores.Count = 0;
     for (const ScoreEntry& e : entries) {
-        if (state.ScoreCount == ScoreCapacity) {
+        if (state.Scores.Count == ScoreCapacity) {
             break;
         }
-        state.Scores[++state.ScoreCount] = e;
+        state.Scores.Entries[++state.Scores.Count] = e;
     }
     SortScores(state);
 }
@@ -228,10 +229,10 @@ void ReadScores(ProgramState& state, Frontend& fe, FileStore& store, const std::
                 ShowRuntimeError(state, fe, FileErrorWriteFailed, routine);
             }
         }
-        state.ScoreCount = 0;
-        state.ScoresAsStored.clear();
-        state.ScoresCleared = false;
-        state.ScoresFileUnreadable = false;
+        state.Scores.Count = 0;
+        state.Scores.AsStored.clear();
+        state.Scores.Cleared = false;
+        state.Scores.FileUnreadable = false;
         return;
     }
     if (!file.Ok()) {
@@ -239,7 +240,7 @@ void ReadScores(ProgramState& state, Frontend& fe, FileStore& store, const std::
                                 : file.Fault == FileFault::ReadFailed ? FileErrorReadFailed
                                                                       : FileErrorAccess;
         ShowRuntimeError(state, fe, error, routine);
-        state.ScoresFileUnreadable = true;
+        state.Scores.FileUnreadable = true;
         return;
     }
     // Bytes that are not whole records (a text file, a link to another file's data, a file cut
@@ -247,17 +248,17 @@ void ReadScores(ProgramState& state, Frontend& fe, FileStore& store, const std::
     const std::optional<ScoreList> entries = DecodeWhole(file.Bytes);
     if (!entries) {
         ShowRuntimeError(state, fe, FileErrorNotScores, routine);
-        state.ScoresFileUnreadable = true;
+        state.Scores.FileUnreadable = true;
         return;
     }
     // In file order: sorting is the caller's step.
-    state.ScoreCount = 0;
+    state.Scores.Count = 0;
     for (const ScoreEntry& e : *entries) {
-        state.Scores[++state.ScoreCount] = e;
+        state.Scores.Entries[++state.Scores.Count] = e;
     }
-    state.ScoresAsStored = *entries;
-    state.ScoresCleared = false;
-    state.ScoresFileUnreadable = false;
+    state.Scores.AsStored = *entries;
+    state.Scores.Cleared = false;
+    state.Scores.FileUnreadable = false;
 }
 
 } // namespace
@@ -267,8 +268,8 @@ void ReadScoresFile(ProgramState& state, Frontend& fe, FileStore& store, const s
 }
 
 void SortScores(ProgramState& state) {
-    auto& s = state.Scores;
-    const int n = state.ScoreCount;
+    auto& s = state.Scores.Entries;
+    const int n = state.Scores.Count;
     for (int gap = n / 2; gap > 0; gap /= 2) {
         int limit = n - gap;
         int last = 0;
@@ -290,12 +291,13 @@ void ReadStartingScores(ProgramState& state, Frontend& fe, FileStore& store,
     const bool own = path == ScoresFilePath(state);
     ReadScores(state, fe, store, path, own);
     if (!own) {
-        state.ScoresFileUnreadable = false;
+        state.Scores.FileUnreadable = false;
     }
 }
 
 std::string ScoresFilePath(const ProgramState& state) {
-    return state.WriteFolder.empty() ? ScoreFileName : state.WriteFolder + "/" + ScoreFileName;
+    return state.Paths.WriteFolder.empty() ? ScoreFileName
+                                           : state.Paths.WriteFolder + "/" + ScoreFileName;
 }
 
 void InitializeScoreFile(ProgramState& state, Frontend& fe, FileStore& store,
@@ -314,7 +316,7 @@ void SaveScoresFile(ProgramState& state, Frontend& fe, FileStore& store, const s
 }
 
 void WriteScoresOnClose(ProgramState& state, Frontend& fe, FileStore& store) {
-    if (state.ScoresFileUnreadable) {
+    if (state.Scores.FileUnreadable) {
         // The records in that file never reached the table; writing the table would lose them.
         TellScoresNotSaved(state, fe, std::string("when ") + ProgramName + " started");
         return;
@@ -331,7 +333,7 @@ void WriteScoresOnClose(ProgramState& state, Frontend& fe, FileStore& store) {
         store.UpdateFileAtomically(path, MaxScoresFileBytes, [&](const FileBytes& now) {
             std::optional<ScoreList> onDisk;
             if (now.Fault == FileFault::Missing) {
-                onDisk = state.ScoresAsStored; // nobody else wrote one
+                onDisk = state.Scores.AsStored; // nobody else wrote one
             } else if (now.Ok()) {
                 onDisk = DecodeWhole(now.Bytes);
             }
@@ -339,15 +341,15 @@ void WriteScoresOnClose(ProgramState& state, Frontend& fe, FileStore& store) {
                 unreadable = true;
                 return std::optional<std::string>();
             }
-            merged = MergeScores(TableEntries(state), state.ScoresAsStored, *onDisk,
-                                 state.ScoresCleared);
+            merged = MergeScores(TableEntries(state), state.Scores.AsStored, *onDisk,
+                                 state.Scores.Cleared);
             ProgramState sorted;
             SetScores(sorted, merged);
             merged = TableEntries(sorted);
             return std::optional<std::string>(EncodeScores(merged));
         });
     if (unreadable) {
-        state.ScoresFileUnreadable = true;
+        state.Scores.FileUnreadable = true;
         TellScoresNotSaved(state, fe, "when " + std::string(ProgramName) + " came to save it");
         return;
     }
@@ -356,13 +358,14 @@ void WriteScoresOnClose(ProgramState& state, Frontend& fe, FileStore& store) {
         return;
     }
     SetScores(state, merged);
-    state.ScoresAsStored = merged;
-    state.ScoresCleared = false;
+    state.Scores.AsStored = merged;
+    state.Scores.Cleared = false;
 }
 
 int16_t FindScore(const ProgramState& state, const std::string& webName, int16_t difficulty) {
-    for (int16_t i = 1; i <= state.ScoreCount; ++i) {
-        if (state.Scores[i].WebName == webName && state.Scores[i].Difficulty == difficulty) {
+    for (int16_t i = 1; i <= state.Scores.Count; ++i) {
+        if (state.Scores.Entries[i].WebName == webName &&
+            state.Scores.Entries[i].Difficulty == difficulty) {
             return i;
         }
     }
@@ -370,32 +373,32 @@ int16_t FindScore(const ProgramState& state, const std::string& webName, int16_t
 }
 
 void RecordWinner(ProgramState& state, const std::string& name) {
-    const int16_t difficulty = state.CurrentSetup.Difficulty;
-    const int32_t score = state.WinningScore;
+    const int16_t difficulty = state.Game.Setup.Difficulty;
+    const int32_t score = state.Game.WinningScore;
     const int16_t i = FindScore(state, state.WebTitle, difficulty);
     if (i != 0) {
-        if (score > state.Scores[i].Score) {
-            state.Scores[i].PlayerName = name;
-            state.Scores[i].Score = score;
+        if (score > state.Scores.Entries[i].Score) {
+            state.Scores.Entries[i].PlayerName = name;
+            state.Scores.Entries[i].Score = score;
         }
         return;
     }
     int16_t slot = 0;
-    if (state.ScoreCount < ScoreCapacity) {
-        slot = ++state.ScoreCount;
+    if (state.Scores.Count < ScoreCapacity) {
+        slot = ++state.Scores.Count;
     } else {
         // Full: the new pair takes the place of the lowest score, if it beats it.
         slot = 1;
-        for (int16_t j = 2; j <= state.ScoreCount; ++j) {
-            if (state.Scores[j].Score < state.Scores[slot].Score) {
+        for (int16_t j = 2; j <= state.Scores.Count; ++j) {
+            if (state.Scores.Entries[j].Score < state.Scores.Entries[slot].Score) {
                 slot = j;
             }
         }
-        if (score <= state.Scores[slot].Score) {
+        if (score <= state.Scores.Entries[slot].Score) {
             return;
         }
     }
-    state.Scores[slot] = ScoreEntry{state.WebTitle, difficulty, name, score};
+    state.Scores.Entries[slot] = ScoreEntry{state.WebTitle, difficulty, name, score};
 }
 
 } // namespace mesk

@@ -6,13 +6,13 @@ namespace mesk {
 
 std::string ScoreDifficultyLabel(int16_t difficulty) {
     switch (difficulty) {
-    case 1:
+    case EasyDifficulty:
         return "Easy";
-    case 2:
+    case MediumDifficulty:
         return "Med.";
-    case 3:
+    case HardDifficulty:
         return "Hard";
-    case 4:
+    case ExpertDifficulty:
         return "Expert";
     default:
         return {};
@@ -21,9 +21,9 @@ std::string ScoreDifficultyLabel(int16_t difficulty) {
 
 std::vector<std::string> ScoreLines(const ProgramState& state) {
     std::vector<std::string> lines;
-    const int count = std::clamp<int>(state.ScoreCount, 0, ScoreCapacity);
+    const int count = std::clamp<int>(state.Scores.Count, 0, ScoreCapacity);
     for (int i = 1; i <= count; ++i) {
-        const ScoreEntry& e = state.Scores[i];
+        const ScoreEntry& e = state.Scores.Entries[i];
         lines.push_back(e.WebName + '\t' + ScoreDifficultyLabel(e.Difficulty) + '\t' +
                         e.PlayerName + '\t' + std::to_string(e.Score));
     }

@@ -17,15 +17,15 @@ std::string CurrentFolder() {
 } // namespace
 
 void LoadSoundSettings(ProgramState& state) {
-    LoadSoundSettings(state, state.ProgramFolder + "/MESK.INI");
+    LoadSoundSettings(state, state.Paths.ProgramFolder + "/MESK.INI");
 }
 
 void LoadSoundSettings(ProgramState& state, const std::string& ini) {
-    state.OpeningSound = ReadIniValue(ini, "SOUND", "Opening");
-    state.ExitSound = ReadIniValue(ini, "SOUND", "Exit");
-    state.WinningSound = ReadIniValue(ini, "SOUND", "Winning");
-    state.Player1MoveSound = ReadIniValue(ini, "SOUND", "Player1Move");
-    state.Player2MoveSound = ReadIniValue(ini, "SOUND", "Player2Move");
+    state.Sound.Opening = ReadIniValue(ini, "SOUND", "Opening");
+    state.Sound.Exit = ReadIniValue(ini, "SOUND", "Exit");
+    state.Sound.Winning = ReadIniValue(ini, "SOUND", "Winning");
+    state.Sound.Player1Move = ReadIniValue(ini, "SOUND", "Player1Move");
+    state.Sound.Player2Move = ReadIniValue(ini, "SOUND", "Player2Move");
 }
 
 std::string SendMciCommand(SoundCommands& commands, const std::string& command) {
@@ -42,7 +42,7 @@ std::string SendMciCommand(SoundCommands& commands, const std::string& command) 
 
 bool StartSoundFile(ProgramState& state, Frontend& fe, SoundCommands& commands,
                     const std::string& file, std::string* error) {
-    if (!state.SoundEnabled) {
+    if (!state.Sound.Enabled) {
         return false;
     }
     // The name goes into the commands as it stands: it is also the name the later commands use
@@ -50,8 +50,8 @@ bool StartSoundFile(ProgramState& state, Frontend& fe, SoundCommands& commands,
     const std::string opened = SendMciCommand(commands, "Open " + file);
     if (!opened.empty()) {
         // One report per run is enough; a missing sound must not nag at every move.
-        if (!state.SoundProblemShown) {
-            state.SoundProblemShown = true;
+        if (!state.Sound.ProblemShown) {
+            state.Sound.ProblemShown = true;
             fe.Message("Error(s) while trying to play sound effects." + state.NewLine +
                            "  Sound file: " + file + state.NewLine +
                            "  Missing from: " + CurrentFolder(),

@@ -28,7 +28,7 @@ void RemoveLeftovers(const ProgramState& state) {
         DecodeScores(bytes, table, &whole);
         return whole;
     });
-    RemoveLeftoverCopies(PlayerFilePath(state.WriteFolder), MaxPlayerFileBytes,
+    RemoveLeftoverCopies(PlayerFilePath(state.Paths.WriteFolder), MaxPlayerFileBytes,
                          [](const std::string& bytes) {
                              PlayerNameList names;
                              return ParsePlayerNames(names, bytes) == PlayerFileRead::Read;
@@ -65,23 +65,23 @@ bool Application::StartUp() {
             return false;
         }
         folder_ = QString::fromStdString(choice.DataFolder);
-        state_.WriteFolder = choice.WriteFolder;
+        state_.Paths.WriteFolder = choice.WriteFolder;
         settingsFile = choice.SettingsFile;
         scoresFile = choice.ScoresToRead;
-        state_.StartingPlayerFile = choice.StartingPlayerFile;
+        state_.Paths.StartingPlayerFile = choice.StartingPlayerFile;
     }
     // Data files named without a folder (help texts, sounds) are found in the data folder.
     QDir::setCurrent(folder_);
-    state_.ProgramFolder = QDir(folder_).absolutePath().toStdString();
+    state_.Paths.ProgramFolder = QDir(folder_).absolutePath().toStdString();
 
-    state_.FirstGame = true;
+    state_.Game.FirstGame = true;
     state_.NewLine = "\r\n";
-    state_.Player1Color = 12;
-    state_.Player2Color = 9;
-    state_.BothColor = 11;
-    state_.GameMode = 1;
-    state_.GameInProgress = false;
-    state_.SoundEnabled = true;
+    state_.Colors.Player1 = 12;
+    state_.Colors.Player2 = 9;
+    state_.Colors.Both = 11;
+    state_.Game.Mode = PlayingMode;
+    state_.Game.InProgress = false;
+    state_.Sound.Enabled = true;
 
     RemoveLeftovers(state_);
     ReadStartingScores(state_, *fe_, store_, scoresFile);
@@ -91,7 +91,7 @@ bool Application::StartUp() {
     } else {
         LoadSoundSettings(state_, settingsFile);
     }
-    state_.HelpFile = state_.ProgramFolder + "/mesk.hlp";
+    state_.Paths.HelpFile = state_.Paths.ProgramFolder + "/mesk.hlp";
 
     // F1 anywhere opens the help at the topic of what is on screen.
     qApp->installEventFilter(new HelpKeyFilter(state_, this));
@@ -100,13 +100,13 @@ bool Application::StartUp() {
 
     title_ = new TitleWindow(state_, *fe_);
     title_->SetSecondLength(second_);
-    connect(title_, &TitleWindow::PlayPressed, this, [this] { OpenMainWindow(1); });
-    connect(title_, &TitleWindow::SpinnerPressed, this, [this] { OpenMainWindow(0); });
+    connect(title_, &TitleWindow::PlayPressed, this, [this] { OpenMainWindow(PlayingMode); });
+    connect(title_, &TitleWindow::SpinnerPressed, this, [this] { OpenMainWindow(SpinnerMode); });
     connect(title_, &TitleWindow::ExitFinished, this, [this] { End(); });
 
     // The title comes once the opening sound is over.
     opening_ = std::make_unique<SoundPlayer>(state_, *fe_);
-    if (!opening_->Play(state_.OpeningSound, [this] { ShowTitle(); })) {
+    if (!opening_->Play(state_.Sound.Opening, [this] { ShowTitle(); })) {
         ShowTitle();
     }
     return true;
@@ -124,7 +124,7 @@ void Application::ShowTitle() {
 }
 
 void Application::OpenMainWindow(int16_t gameMode) {
-    state_.GameMode = gameMode;
+    state_.Game.Mode = gameMode;
     if (!main_) {
         main_ = new MainWindow(state_, *fe_, store_);
         main_->Waiter().SetSecondLength(second_);
@@ -153,7 +153,7 @@ void Application::OpenWebInSpinner(const QString& path) {
         webToOpen_ = path;
         return;
     }
-    OpenMainWindow(0);
+    OpenMainWindow(SpinnerMode);
     OpenWebFile(state_, *fe_, path.toStdString());
 }
 

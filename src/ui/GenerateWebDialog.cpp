@@ -140,21 +140,21 @@ WebChoice GenerateWebDialog::Choice() const {
 void GenerateWebDialog::Run(ProgramState& state, Frontend& fe, FileStore& store, QWidget* parent) {
     const std::vector<WebShapeInfo>& shapes = WebShapes();
     WebChoice last;
-    last.Shape = shapes[static_cast<size_t>(std::clamp(state.GenerateShape, 0,
+    last.Shape = shapes[static_cast<size_t>(std::clamp(state.Editor.GenerateShape, 0,
                                                        static_cast<int>(shapes.size()) - 1))]
                      .Shape;
-    last.Nodes = state.GenerateNodes;
-    last.Density = state.GenerateDensity;
-    last.Seed = state.GenerateSeed;
+    last.Nodes = state.Editor.GenerateNodes;
+    last.Density = state.Editor.GenerateDensity;
+    last.Seed = state.Editor.GenerateSeed;
     GenerateWebDialog dialog(last, state.MapWidth, state.MapHeight, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const WebChoice choice = dialog.Choice();
-    state.GenerateShape = dialog.cmbShape_->currentIndex();
-    state.GenerateNodes = choice.Nodes;
-    state.GenerateDensity = choice.Density;
-    state.GenerateSeed = choice.Seed;
+    state.Editor.GenerateShape = dialog.cmbShape_->currentIndex();
+    state.Editor.GenerateNodes = choice.Nodes;
+    state.Editor.GenerateDensity = choice.Density;
+    state.Editor.GenerateSeed = choice.Seed;
     GenerateWebCommand(state, fe, store, choice);
 }
 

@@ -76,7 +76,7 @@ void ShowAbout(ProgramState& state, Frontend& fe) {
 }
 
 void ShowHelpTopic(ProgramState& state, int topic) {
-    HelpWindow::Shared().ShowTopic(QString::fromStdString(state.HelpFile), topic);
+    HelpWindow::Shared().ShowTopic(QString::fromStdString(state.Paths.HelpFile), topic);
 }
 
 } // namespace mesk

@@ -61,7 +61,7 @@ MainWindow::MainWindow(ProgramState& state, Frontend& fe, FileStore& store, QWid
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(ProgramName);
-    setWindowIcon(QIcon(QString::fromStdString(state.ProgramFolder) + "/MESK_ICON.BMP"));
+    setWindowIcon(QIcon(QString::fromStdString(state.Paths.ProgramFolder) + "/MESK_ICON.BMP"));
     setFont(LayoutFont("MS Sans Serif", 8.25, true));
     setProperty(HelpTopicProperty, 10);
 
@@ -186,7 +186,7 @@ void MainWindow::BuildMenus() {
 
     QMenu* game = topMenu("mnuGame", "&Game", 210, true);
     item(game, "mnuNew", "New", [this] {
-        if (state_.GameMode == 1) {
+        if (state_.Game.Mode == PlayingMode) {
             game_->NewGame();
         } else {
             NewWeb(state_, fe_, store_);
@@ -215,7 +215,7 @@ void MainWindow::BuildMenus() {
     sound->setCheckable(true);
     // Sound is on at every start, but a window opened again in the same run must not show a
     // check mark for sound that was switched off in the previous one.
-    sound->setChecked(state_.SoundEnabled);
+    sound->setChecked(state_.Sound.Enabled);
     QAction* grid = item(options, "mnuShowGrid", "Show Grid", [this] { ToggleGrid(state_, fe_); });
     grid->setCheckable(true);
     grid->setChecked(false);
@@ -235,9 +235,9 @@ void MainWindow::BuildMenus() {
 
     // Popped up over the map only, never on the bar.
     mnuPopup_ = topMenu("mnuPopup", "&Popup", 260, false);
-    item(mnuPopup_, "mnuConnect", "Co&nnect", [this] { state_.PopupChoice = 4; });
-    item(mnuPopup_, "mnuDelete", "&Delete", [this] { state_.PopupChoice = 2; });
-    item(mnuPopup_, "mnuCancel", "&Cancel", [this] { state_.PopupChoice = 3; });
+    item(mnuPopup_, "mnuConnect", "Co&nnect", [this] { state_.Editor.PopupChoice = PopupConnect; });
+    item(mnuPopup_, "mnuDelete", "&Delete", [this] { state_.Editor.PopupChoice = PopupDelete; });
+    item(mnuPopup_, "mnuCancel", "&Cancel", [this] { state_.Editor.PopupChoice = PopupCancel; });
     mnuPopupMisc_ = topMenu("mnuPopupMisc", "&PopupMisc", 270, false);
     item(mnuPopupMisc_, "mnuPopupMessage", "Any message", [] {});
 }
@@ -245,11 +245,11 @@ void MainWindow::BuildMenus() {
 void MainWindow::LoadForMode() {
     CenterWindow(*this);
     // A window opened again starts with fresh members, whatever the last visit left in them.
-    state_.Busy = false;
-    state_.PointerX = 0;
-    state_.PointerY = 0;
-    state_.PopupChoice = 0;
-    state_.EditNode = 0;
+    state_.Game.Busy = false;
+    state_.Editor.PointerX = 0;
+    state_.Editor.PointerY = 0;
+    state_.Editor.PopupChoice = PopupNone;
+    state_.Editor.EditNode = 0;
     ForgetEdits(state_);
     ResetMainWindow(state_, fe_);
     ResetGrid(state_, fe_);
@@ -266,7 +266,7 @@ void MainWindow::Run(const std::function<void()>& handler) {
 
 void MainWindow::AfterHandler() {
     // However a pending link ended (a click, the Delete key, a menu command), its prompt goes.
-    if (!state_.LinkPending) {
+    if (!state_.Editor.LinkPending) {
         HidePrompt();
     }
     UpdateEditEntries();

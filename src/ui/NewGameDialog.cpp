@@ -88,7 +88,7 @@ NewGameDialog::NewGameDialog(ProgramState& state, Frontend& fe, FileStore& store
     setPalette(pal);
     resize(Twips(4755), Twips(4710));
     setProperty(HelpTopicProperty, 230);
-    session_.PlayerFile = PlayerFilePath(state.WriteFolder);
+    session_.PlayerFile = PlayerFilePath(state.Paths.WriteFolder);
     BuildControls();
 }
 
@@ -216,7 +216,7 @@ void NewGameDialog::ShowSetup() {
             option->setChecked(true);
         }
     }
-    if (setup.Difficulty >= 1 && setup.Difficulty <= 4) {
+    if (setup.Difficulty >= EasyDifficulty && setup.Difficulty <= ExpertDifficulty) {
         optDifficulty_[setup.Difficulty - 1]->setChecked(true);
     }
     cmbPlayer1_->setEditText(Q(setup.Player1Name));

@@ -302,11 +302,11 @@ void QtFrontend::SetMenuCaption(const std::string& menu, const std::string& capt
 }
 
 int16_t QtFrontend::PopupNodeMenu() {
-    state_.PopupChoice = 0;
+    state_.Editor.PopupChoice = PopupNone;
     if (main_) {
         main_->NodePopup()->exec(QCursor::pos());
     }
-    return state_.PopupChoice;
+    return state_.Editor.PopupChoice;
 }
 
 void QtFrontend::PopupPrompt(const std::string& text) {
@@ -345,10 +345,10 @@ std::string QtFrontend::RunFileDialog(const FileDialogSettings& s, bool save) {
     dialog.setDefaultSuffix(Q(s.DefaultExtension));
     // Start where the webs are: beside the current web, else in the shipped webs folder.
     const QFileInfo current(Q(state_.WebPath));
-    const QDir shipped(Q(state_.ProgramFolder) + "/webs");
+    const QDir shipped(Q(state_.Paths.ProgramFolder) + "/webs");
     if (!state_.WebPath.empty() && current.dir().exists()) {
         dialog.setDirectory(current.dir());
-    } else if (!state_.ProgramFolder.empty() && shipped.exists()) {
+    } else if (!state_.Paths.ProgramFolder.empty() && shipped.exists()) {
         dialog.setDirectory(shipped);
     }
     if (!s.PresetName.empty()) {

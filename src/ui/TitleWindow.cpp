@@ -58,7 +58,7 @@ TitleWindow::TitleWindow(ProgramState& state, Frontend& fe, QWidget* parent)
     setFont(LayoutFont("MS Sans Serif", 8.25, true));
     FillBackground(this, QColor(0, 0, 255));
     setProperty(HelpTopicProperty, 300);
-    const QString folder = QString::fromStdString(state.ProgramFolder);
+    const QString folder = QString::fromStdString(state.Paths.ProgramFolder);
 
     // Back to front: picture, labels, then the buttons above everything.
     auto* picture = new QLabel(this);
@@ -144,7 +144,7 @@ void TitleWindow::Exit() {
     thankYou_->show();
     QTimer::singleShot(
         std::chrono::milliseconds(FarewellSeconds * second_), Qt::PreciseTimer, this, [this] {
-            if (!farewellSound_.Play(state_.ExitSound, [this] { emit ExitFinished(); })) {
+            if (!farewellSound_.Play(state_.Sound.Exit, [this] { emit ExitFinished(); })) {
                 emit ExitFinished();
             }
         });

@@ -10,14 +10,9 @@ namespace mesk {
 namespace {
 
 void Restore(ProgramState& state, const WebSnapshot& web) {
-    state.Nodes = web.Nodes;
-    state.Links = web.Links;
-    state.NodeCount = web.NodeCount;
-    state.LinkCount = web.LinkCount;
+    state.Board = web.Board;
     state.WebPath = web.WebPath;
     state.WebTitle = web.WebTitle;
-    state.WebOffsetX = web.WebOffsetX;
-    state.WebOffsetY = web.WebOffsetY;
 }
 
 // Takes the step back. The tables are exactly as the step left them, so the records it names are
@@ -25,27 +20,27 @@ void Restore(ProgramState& state, const WebSnapshot& web) {
 void ApplyBackwards(ProgramState& state, const EditStep& step) {
     switch (step.Kind) {
     case EditKind::AddNode:
-        state.Nodes.pop_back();
-        --state.NodeCount;
+        state.Board.Nodes.pop_back();
+        --state.Board.NodeCount;
         break;
     case EditKind::MoveNode: {
-        WebNode& node = state.Nodes[static_cast<size_t>(step.NodeNumber)];
+        WebNode& node = state.Board.Nodes[static_cast<size_t>(step.NodeNumber)];
         node.X = step.FromX;
         node.Y = step.FromY;
         break;
     }
     case EditKind::AddLink:
-        state.Links.pop_back();
-        --state.LinkCount;
+        state.Board.Links.pop_back();
+        --state.Board.LinkCount;
         break;
     case EditKind::DeleteNode: {
         const int16_t k = step.NodeNumber;
-        state.Nodes.insert(state.Nodes.begin() + k, step.Node);
-        ++state.NodeCount;
+        state.Board.Nodes.insert(state.Board.Nodes.begin() + k, step.Node);
+        ++state.Board.NodeCount;
         // The links that stayed were renumbered down past k; they go back up, then the node's own
         // links return to their old numbers, lowest first, so every later one lands in place.
-        for (size_t i = 1; i < state.Links.size(); ++i) {
-            WebLink& link = state.Links[i];
+        for (size_t i = 1; i < state.Board.Links.size(); ++i) {
+            WebLink& link = state.Board.Links[i];
             if (link.Node1 >= k) {
                 ++link.Node1;
             }
@@ -54,9 +49,9 @@ void ApplyBackwards(ProgramState& state, const EditStep& step) {
             }
         }
         for (const auto& [number, link] : step.RemovedLinks) {
-            state.Links.insert(state.Links.begin() + number, link);
+            state.Board.Links.insert(state.Board.Links.begin() + number, link);
         }
-        state.LinkCount = static_cast<int16_t>(state.Links.size() - 1);
+        state.Board.LinkCount = static_cast<int16_t>(state.Board.Links.size() - 1);
         break;
     }
     case EditKind::SnapToGrid:
@@ -71,19 +66,19 @@ void ApplyBackwards(ProgramState& state, const EditStep& step) {
 void ApplyForwards(ProgramState& state, const EditStep& step) {
     switch (step.Kind) {
     case EditKind::AddNode:
-        state.Nodes.push_back(step.Node);
-        ++state.NodeCount;
+        state.Board.Nodes.push_back(step.Node);
+        ++state.Board.NodeCount;
         break;
     case EditKind::MoveNode:
-        state.Nodes[static_cast<size_t>(step.NodeNumber)] = step.Node;
+        state.Board.Nodes[static_cast<size_t>(step.NodeNumber)] = step.Node;
         break;
     case EditKind::AddLink:
-        state.Links.push_back(step.Link);
-        ++state.LinkCount;
+        state.Board.Links.push_back(step.Link);
+        ++state.Board.LinkCount;
         break;
     case EditKind::DeleteNode:
-        state.Nodes.erase(state.Nodes.begin() + step.NodeNumber);
-        --state.NodeCount;
+        state.Board.Nodes.erase(state.Board.Nodes.begin() + step.NodeNumber);
+        --state.Board.NodeCount;
         RemoveLinksOf(state, step.NodeNumber);
         break;
     case EditKind::SnapToGrid:
@@ -99,28 +94,28 @@ void ApplyForwards(ProgramState& state, const EditStep& step) {
 // recorded, so this always holds; should some future path change the tables behind the history's
 // back, the history is dropped rather than reach outside them.
 bool StepFits(const ProgramState& state, const EditStep& step, bool backwards) {
-    if (state.Nodes.size() != static_cast<size_t>(state.NodeCount) + 1 ||
-        state.Links.size() != static_cast<size_t>(state.LinkCount) + 1) {
+    if (state.Board.Nodes.size() != static_cast<size_t>(state.Board.NodeCount) + 1 ||
+        state.Board.Links.size() != static_cast<size_t>(state.Board.LinkCount) + 1) {
         return false;
     }
     switch (step.Kind) {
     case EditKind::AddNode:
-        return backwards ? state.NodeCount >= 1 : state.NodeCount < MaxTableCount;
+        return backwards ? state.Board.NodeCount >= 1 : state.Board.NodeCount < MaxTableCount;
     case EditKind::MoveNode:
-        return step.NodeNumber >= 1 && step.NodeNumber <= state.NodeCount;
+        return step.NodeNumber >= 1 && step.NodeNumber <= state.Board.NodeCount;
     case EditKind::AddLink:
-        return backwards ? state.LinkCount >= 1 : state.LinkCount < MaxTableCount;
+        return backwards ? state.Board.LinkCount >= 1 : state.Board.LinkCount < MaxTableCount;
     case EditKind::DeleteNode: {
         if (!backwards) {
-            return step.NodeNumber >= 1 && step.NodeNumber <= state.NodeCount;
+            return step.NodeNumber >= 1 && step.NodeNumber <= state.Board.NodeCount;
         }
-        if (step.NodeNumber < 1 || step.NodeNumber > state.NodeCount + 1 ||
-            state.NodeCount >= MaxTableCount ||
-            state.LinkCount + step.RemovedLinks.size() > static_cast<size_t>(MaxTableCount)) {
+        if (step.NodeNumber < 1 || step.NodeNumber > state.Board.NodeCount + 1 ||
+            state.Board.NodeCount >= MaxTableCount ||
+            state.Board.LinkCount + step.RemovedLinks.size() > static_cast<size_t>(MaxTableCount)) {
             return false;
         }
         // Each link goes back at its old number, lowest first: none may lie beyond the end.
-        size_t links = static_cast<size_t>(state.LinkCount);
+        size_t links = static_cast<size_t>(state.Board.LinkCount);
         for (const auto& [number, link] : step.RemovedLinks) {
             if (number < 1 || static_cast<size_t>(number) > links + 1) {
                 return false;
@@ -147,7 +142,7 @@ bool ChangesNames(const EditStep& step) {
 // What undo and redo share once the tables are right: the pending edit ends (its node number may
 // name another node now), the flag follows the history, the caption follows the web's name.
 void AfterStep(ProgramState& state, Frontend& fe, const EditStep& step) {
-    state.WebChanged = HistoryOf(state).Changed();
+    state.Editor.WebChanged = HistoryOf(state).Changed();
     if (ChangesNames(step)) {
         SetMainCaption(state, fe);
     }
@@ -155,58 +150,19 @@ void AfterStep(ProgramState& state, Frontend& fe, const EditStep& step) {
 }
 
 void EndPendingEdit(ProgramState& state) {
-    state.MovePending = false;
-    state.LinkPending = false;
-    state.EditNode = 0;
+    state.Editor.MovePending = false;
+    state.Editor.LinkPending = false;
+    state.Editor.EditNode = 0;
 }
 
 const EditHistory* HistoryIfAny(const ProgramState& state) {
-    return state.History.get();
+    return state.Editor.History.get();
 }
 
 } // namespace
 
-bool WebSnapshot::operator==(const WebSnapshot& other) const {
-    auto sameNodes = [](const std::vector<WebNode>& a, const std::vector<WebNode>& b) {
-        if (a.size() != b.size()) {
-            return false;
-        }
-        for (size_t i = 0; i < a.size(); ++i) {
-            if (a[i].X != b[i].X || a[i].Y != b[i].Y || a[i].OwnerColor != b[i].OwnerColor ||
-                a[i].NeighborColor != b[i].NeighborColor) {
-                return false;
-            }
-        }
-        return true;
-    };
-    auto sameLinks = [](const std::vector<WebLink>& a, const std::vector<WebLink>& b) {
-        if (a.size() != b.size()) {
-            return false;
-        }
-        for (size_t i = 0; i < a.size(); ++i) {
-            if (a[i].Node1 != b[i].Node1 || a[i].Node2 != b[i].Node2) {
-                return false;
-            }
-        }
-        return true;
-    };
-    return NodeCount == other.NodeCount && LinkCount == other.LinkCount &&
-           sameNodes(Nodes, other.Nodes) && sameLinks(Links, other.Links) &&
-           WebPath == other.WebPath && WebTitle == other.WebTitle &&
-           WebOffsetX == other.WebOffsetX && WebOffsetY == other.WebOffsetY;
-}
-
 WebSnapshot TakeSnapshot(const ProgramState& state) {
-    WebSnapshot web;
-    web.Nodes = state.Nodes;
-    web.Links = state.Links;
-    web.NodeCount = state.NodeCount;
-    web.LinkCount = state.LinkCount;
-    web.WebPath = state.WebPath;
-    web.WebTitle = state.WebTitle;
-    web.WebOffsetX = state.WebOffsetX;
-    web.WebOffsetY = state.WebOffsetY;
-    return web;
+    return WebSnapshot{state.Board, state.WebPath, state.WebTitle};
 }
 
 std::string EditName(EditKind kind) {
@@ -263,25 +219,25 @@ bool EditHistory::Changed() const {
 }
 
 EditHistory& HistoryOf(ProgramState& state) {
-    if (!state.History) {
-        state.History = std::make_shared<EditHistory>();
+    if (!state.Editor.History) {
+        state.Editor.History = std::make_shared<EditHistory>();
     }
-    return *state.History;
+    return *state.Editor.History;
 }
 
 void ForgetEdits(ProgramState& state) {
-    state.History = std::make_shared<EditHistory>();
+    state.Editor.History = std::make_shared<EditHistory>();
 }
 
 void RecordAddNode(ProgramState& state) {
     EditStep step;
     step.Kind = EditKind::AddNode;
-    step.Node = state.Nodes.back();
+    step.Node = state.Board.Nodes.back();
     HistoryOf(state).Record(std::move(step));
 }
 
 void RecordMoveNode(ProgramState& state, int16_t n, int16_t fromX, int16_t fromY) {
-    const WebNode& node = state.Nodes[static_cast<size_t>(n)];
+    const WebNode& node = state.Board.Nodes[static_cast<size_t>(n)];
     if (node.X == fromX && node.Y == fromY) {
         return; // put down where it was: nothing to take back
     }
@@ -297,7 +253,7 @@ void RecordMoveNode(ProgramState& state, int16_t n, int16_t fromX, int16_t fromY
 void RecordAddLink(ProgramState& state) {
     EditStep step;
     step.Kind = EditKind::AddLink;
-    step.Link = state.Links.back();
+    step.Link = state.Board.Links.back();
     HistoryOf(state).Record(std::move(step));
 }
 
@@ -371,11 +327,11 @@ bool CanRedo(const ProgramState& state) {
 }
 
 std::string UndoCaption(const ProgramState& state) {
-    return CanUndo(state) ? "Undo " + EditName(state.History->NextUndo().Kind) : "Undo";
+    return CanUndo(state) ? "Undo " + EditName(state.Editor.History->NextUndo().Kind) : "Undo";
 }
 
 std::string RedoCaption(const ProgramState& state) {
-    return CanRedo(state) ? "Redo " + EditName(state.History->NextRedo().Kind) : "Redo";
+    return CanRedo(state) ? "Redo " + EditName(state.Editor.History->NextRedo().Kind) : "Redo";
 }
 
 } // namespace mesk

@@ -20,16 +20,11 @@ namespace mesk {
 
 // A whole web with the names it is known by.
 struct WebSnapshot {
-    std::vector<WebNode> Nodes = std::vector<WebNode>(1);
-    std::vector<WebLink> Links = std::vector<WebLink>(1);
-    int16_t NodeCount = 0;
-    int16_t LinkCount = 0;
+    Web Board;
     std::string WebPath;
     std::string WebTitle;
-    int16_t WebOffsetX = 0;
-    int16_t WebOffsetY = 0;
 
-    bool operator==(const WebSnapshot& other) const;
+    bool operator==(const WebSnapshot&) const = default;
 };
 
 WebSnapshot TakeSnapshot(const ProgramState& state);

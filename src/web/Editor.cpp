@@ -14,9 +14,6 @@ namespace {
 constexpr int LeftButton = 1;
 constexpr int RightButton = 2;
 
-constexpr int16_t PopupDelete = 2;
-constexpr int16_t PopupConnect = 4;
-
 // Whole pixels, halves to even. The coordinate has been brought onto the map already, so it fits
 // the 16-bit field.
 int16_t ToPixel(float v) {
@@ -24,9 +21,9 @@ int16_t ToPixel(float v) {
 }
 
 void CancelPending(ProgramState& state) {
-    state.MovePending = false;
-    state.LinkPending = false;
-    state.EditNode = 0;
+    state.Editor.MovePending = false;
+    state.Editor.LinkPending = false;
+    state.Editor.EditNode = 0;
 }
 
 // The counts are 16-bit in the file and in the tables: one record past the largest count is
@@ -45,15 +42,15 @@ bool RefusedAsFull(Frontend& fe, int16_t count, const std::string& record) {
 
 int16_t FindNodeAt(const ProgramState& state, float x, float y, int r) {
     int16_t result = 0;
-    for (int i = 1; i <= state.NodeCount; ++i) {
-        const WebNode& node = state.Nodes[static_cast<size_t>(i)];
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
+        const WebNode& node = state.Board.Nodes[static_cast<size_t>(i)];
         const double dx = std::nearbyint(std::fabs(static_cast<double>(x) - node.X));
         const double dy = std::nearbyint(std::fabs(static_cast<double>(y) - node.Y));
         if (dx <= r && dy <= r) {
-            if (!state.MovePending) {
+            if (!state.Editor.MovePending) {
                 return static_cast<int16_t>(i);
             }
-            if (i != state.EditNode) {
+            if (i != state.Editor.EditNode) {
                 result = static_cast<int16_t>(i);
             }
         }
@@ -62,17 +59,17 @@ int16_t FindNodeAt(const ProgramState& state, float x, float y, int r) {
 }
 
 void NodeClicked(ProgramState& state, Frontend& fe, int16_t n, int button) {
-    if (state.MovePending) {
-        state.MovePending = false;
+    if (state.Editor.MovePending) {
+        state.Editor.MovePending = false;
         fe.Message("Move node cancelled.", ProgramName, MsgIcon::None);
     }
     if (button == LeftButton) {
-        if (state.LinkPending) {
-            state.LinkPending = false;
+        if (state.Editor.LinkPending) {
+            state.Editor.LinkPending = false;
             AddLink(state, fe, n);
         } else {
-            state.EditNode = n;
-            state.MovePending = true;
+            state.Editor.EditNode = n;
+            state.Editor.MovePending = true;
         }
     } else if (button == RightButton) {
         ShowNodePopup(state, fe, n);
@@ -80,18 +77,18 @@ void NodeClicked(ProgramState& state, Frontend& fe, int16_t n, int button) {
 }
 
 void EmptyClicked(ProgramState& state, Frontend& fe, float x, float y, int button) {
-    if (state.LinkPending) {
+    if (state.Editor.LinkPending) {
         fe.Message("Link cancelled.", "Link in Progress", MsgIcon::None);
-        state.LinkPending = false;
+        state.Editor.LinkPending = false;
         return;
     }
     if (button != LeftButton) {
         return;
     }
-    if (state.MovePending) {
-        MoveNode(state, fe, state.EditNode, x, y);
-        state.MovePending = false;
-        state.EditNode = 0;
+    if (state.Editor.MovePending) {
+        MoveNode(state, fe, state.Editor.EditNode, x, y);
+        state.Editor.MovePending = false;
+        state.Editor.EditNode = 0;
     } else {
         AddNode(state, fe, x, y);
     }
@@ -108,7 +105,7 @@ bool RefusedAsOverlap(const ProgramState& state, Frontend& fe, float x, float y,
 }
 
 void ReleaseNode(ProgramState& state, Frontend& fe, float x, float y) {
-    if (!state.MovePending) {
+    if (!state.Editor.MovePending) {
         return;
     }
     // The mouse is grabbed while the button is held, so the release can lie beyond the map; the
@@ -118,80 +115,80 @@ void ReleaseNode(ProgramState& state, Frontend& fe, float x, float y) {
     if (RefusedAsOverlap(state, fe, x, y, "You can't move a node onto another.")) {
         return;
     }
-    MoveNode(state, fe, state.EditNode, x, y);
-    state.MovePending = false;
-    state.EditNode = 0;
+    MoveNode(state, fe, state.Editor.EditNode, x, y);
+    state.Editor.MovePending = false;
+    state.Editor.EditNode = 0;
 }
 
 void AddNode(ProgramState& state, Frontend& fe, float x, float y) {
-    if (RefusedAsFull(fe, state.NodeCount, "node")) {
+    if (RefusedAsFull(fe, state.Board.NodeCount, "node")) {
         return;
     }
-    ++state.NodeCount;
+    ++state.Board.NodeCount;
     WebNode node;
     node.X = ToPixel(NearestMapX(state, x));
     node.Y = ToPixel(NearestMapY(state, y));
     node.OwnerColor = FreeColor;
     node.NeighborColor = FreeColor;
-    state.Nodes.push_back(node);
+    state.Board.Nodes.push_back(node);
     RecordAddNode(state);
-    state.WebChanged = true;
-    fe.DrawNode(state.NodeCount);
+    state.Editor.WebChanged = true;
+    fe.DrawNode(state.Board.NodeCount);
 }
 
 void MoveNode(ProgramState& state, Frontend& fe, int16_t n, float x, float y) {
-    if (n < 1 || n > state.NodeCount) {
+    if (n < 1 || n > state.Board.NodeCount) {
         return;
     }
-    WebNode& node = state.Nodes[static_cast<size_t>(n)];
+    WebNode& node = state.Board.Nodes[static_cast<size_t>(n)];
     const int16_t fromX = node.X;
     const int16_t fromY = node.Y;
     node.X = ToPixel(NearestMapX(state, x));
     node.Y = ToPixel(NearestMapY(state, y));
     RecordMoveNode(state, n, fromX, fromY);
     // A node put down where it was still counts as a change, though there is nothing to undo.
-    state.WebChanged = true;
+    state.Editor.WebChanged = true;
     fe.RedrawWeb();
 }
 
 void AddLink(ProgramState& state, Frontend& fe, int16_t n) {
-    if (RefusedAsFull(fe, state.LinkCount, "link")) {
+    if (RefusedAsFull(fe, state.Board.LinkCount, "link")) {
         return;
     }
-    ++state.LinkCount;
-    state.Links.push_back(WebLink{state.EditNode, n});
+    ++state.Board.LinkCount;
+    state.Board.Links.push_back(WebLink{state.Editor.EditNode, n});
     RecordAddLink(state);
-    state.WebChanged = true;
+    state.Editor.WebChanged = true;
     fe.RedrawWeb();
 }
 
 void DeleteNode(ProgramState& state, Frontend& fe, int16_t k) {
-    if (k < 1 || k > state.NodeCount) {
+    if (k < 1 || k > state.Board.NodeCount) {
         return;
     }
     // A pending move or link holds a node number that the renumbering below may change.
     CancelPending(state);
     // Undo puts the node and each of its links back at their old numbers.
-    const WebNode node = state.Nodes[static_cast<size_t>(k)];
+    const WebNode node = state.Board.Nodes[static_cast<size_t>(k)];
     std::vector<std::pair<int16_t, WebLink>> removedLinks;
-    for (int i = 1; i <= state.LinkCount; ++i) {
-        const WebLink& link = state.Links[static_cast<size_t>(i)];
+    for (int i = 1; i <= state.Board.LinkCount; ++i) {
+        const WebLink& link = state.Board.Links[static_cast<size_t>(i)];
         if (link.Node1 == k || link.Node2 == k) {
             removedLinks.emplace_back(static_cast<int16_t>(i), link);
         }
     }
-    state.Nodes.erase(state.Nodes.begin() + k);
-    --state.NodeCount;
+    state.Board.Nodes.erase(state.Board.Nodes.begin() + k);
+    --state.Board.NodeCount;
     RemoveLinksOf(state, k);
     RecordDeleteNode(state, k, node, std::move(removedLinks));
-    state.WebChanged = true;
+    state.Editor.WebChanged = true;
     fe.RedrawWeb();
 }
 
 void RemoveLinksOf(ProgramState& state, int16_t k) {
     std::vector<WebLink> kept(1);
-    for (int i = 1; i <= state.LinkCount; ++i) {
-        const WebLink& link = state.Links[static_cast<size_t>(i)];
+    for (int i = 1; i <= state.Board.LinkCount; ++i) {
+        const WebLink& link = state.Board.Links[static_cast<size_t>(i)];
         if (link.Node1 != k && link.Node2 != k) {
             kept.push_back(link);
         }
@@ -204,13 +201,13 @@ void RemoveLinksOf(ProgramState& state, int16_t k) {
             --kept[i].Node2;
         }
     }
-    state.LinkCount = static_cast<int16_t>(kept.size() - 1);
-    state.Links = std::move(kept);
+    state.Board.LinkCount = static_cast<int16_t>(kept.size() - 1);
+    state.Board.Links = std::move(kept);
 }
 
 bool NodeIsIsolated(const ProgramState& state, int16_t n) {
-    for (int i = 1; i <= state.LinkCount; ++i) {
-        const WebLink& link = state.Links[static_cast<size_t>(i)];
+    for (int i = 1; i <= state.Board.LinkCount; ++i) {
+        const WebLink& link = state.Board.Links[static_cast<size_t>(i)];
         if (link.Node1 == n || link.Node2 == n) {
             return false;
         }
@@ -230,18 +227,18 @@ void DeleteNodeAsked(ProgramState& state, Frontend& fe, int16_t n) {
 }
 
 void ShowNodePopup(ProgramState& state, Frontend& fe, int16_t n) {
-    state.PopupChoice = 0;
-    state.PopupChoice = fe.PopupNodeMenu();
-    if (state.PopupChoice == PopupDelete) {
+    state.Editor.PopupChoice = PopupNone;
+    state.Editor.PopupChoice = fe.PopupNodeMenu();
+    if (state.Editor.PopupChoice == PopupDelete) {
         DeleteNodeAsked(state, fe, n);
-    } else if (state.PopupChoice == PopupConnect) {
+    } else if (state.Editor.PopupChoice == PopupConnect) {
         StartLink(state, fe, n);
     }
 }
 
 void StartLink(ProgramState& state, Frontend& fe, int16_t n) {
-    state.EditNode = n;
-    state.LinkPending = true;
+    state.Editor.EditNode = n;
+    state.Editor.LinkPending = true;
     fe.PopupPrompt("Click on node to connect with.");
 }
 

@@ -31,21 +31,21 @@ int16_t SnapCoordinate(int16_t v, int s, int last) {
 } // namespace
 
 void ToggleGrid(ProgramState& state, Frontend& fe) {
-    state.GridVisible = !state.GridVisible;
-    fe.SetMenuChecked("mnuShowGrid", state.GridVisible);
+    state.Editor.GridVisible = !state.Editor.GridVisible;
+    fe.SetMenuChecked("mnuShowGrid", state.Editor.GridVisible);
     fe.RedrawWeb();
 }
 
 void SnapAllToGrid(ProgramState& state, Frontend& fe) {
-    const int s = state.GridSpacing;
+    const int s = state.Editor.GridSpacing;
     WebSnapshot before = TakeSnapshot(state);
-    for (int i = 1; i <= state.NodeCount; ++i) {
-        WebNode& node = state.Nodes[static_cast<size_t>(i)];
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
+        WebNode& node = state.Board.Nodes[static_cast<size_t>(i)];
         node.X = SnapCoordinate(node.X, s, LastMapX(state));
         node.Y = SnapCoordinate(node.Y, s, LastMapY(state));
     }
     RecordWholeWeb(state, EditKind::SnapToGrid, std::move(before));
-    state.WebChanged = true;
+    state.Editor.WebChanged = true;
     fe.RedrawWeb();
 }
 
@@ -94,7 +94,7 @@ void AskGridSpacing(ProgramState& state, Frontend& fe) {
                                std::to_string(MinSpacing) + " to " + std::to_string(MaxSpacing) +
                                "):";
     const std::string answer =
-        fe.InputBox(prompt, "Grid Dot Spacing", SignedNumberText(state.GridSpacing));
+        fe.InputBox(prompt, "Grid Dot Spacing", SignedNumberText(state.Editor.GridSpacing));
     if (answer.empty()) {
         return;
     }
@@ -103,13 +103,13 @@ void AskGridSpacing(ProgramState& state, Frontend& fe) {
     if (v < MinSpacing) {
         fe.Message("Spacing will be set to minimum of " + std::to_string(MinSpacing) + ".",
                    "Grid Dot Spacing", MsgIcon::None);
-        state.GridSpacing = MinSpacing;
+        state.Editor.GridSpacing = MinSpacing;
     } else if (v > MaxSpacing) {
         fe.Message("Spacing will be set to maximum of " + std::to_string(MaxSpacing) + ".",
                    "Grid Dot Spacing", MsgIcon::None);
-        state.GridSpacing = MaxSpacing;
+        state.Editor.GridSpacing = MaxSpacing;
     } else {
-        state.GridSpacing = static_cast<int16_t>(v);
+        state.Editor.GridSpacing = static_cast<int16_t>(v);
     }
     fe.RedrawWeb();
 }

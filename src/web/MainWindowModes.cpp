@@ -15,7 +15,7 @@ void SetMainCaption(const ProgramState& state, Frontend& fe) {
 }
 
 void SetMenusForMode(const ProgramState& state, Frontend& fe) {
-    const bool playing = state.GameMode == 1;
+    const bool playing = state.Game.Mode == PlayingMode;
     fe.SetMenuCaption("mnuGame", playing ? "&Game" : std::string("&") + "Spinner");
     for (const char* menu : {"mnuHighScores", "mnuClearHigh"}) {
         fe.SetMenuVisible(menu, playing);
@@ -32,12 +32,12 @@ void ResetMainWindow(ProgramState& state, Frontend& fe) {
     SetMenusForMode(state, fe);
     ResetWeb(state);
     SetMainCaption(state, fe);
-    fe.SetLabelText("LblGrandTotal", std::to_string(state.NodeCount));
+    fe.SetLabelText("LblGrandTotal", std::to_string(state.Board.NodeCount));
 }
 
 void ResetGrid(ProgramState& state, Frontend& fe) {
-    state.GridSpacing = 10;
-    state.GridVisible = false;
+    state.Editor.GridSpacing = 10;
+    state.Editor.GridVisible = false;
     fe.SetMenuChecked("mnuShowGrid", false);
 }
 

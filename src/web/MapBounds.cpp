@@ -118,8 +118,8 @@ bool NodeOffMap(const ProgramState& state, int x, int y) {
 }
 
 int16_t FirstNodeOutsideMap(const ProgramState& state) {
-    for (int i = 1; i <= state.NodeCount; ++i) {
-        const WebNode& node = state.Nodes[static_cast<size_t>(i)];
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
+        const WebNode& node = state.Board.Nodes[static_cast<size_t>(i)];
         if (NodeOffMap(state, node.X, node.Y)) {
             return static_cast<int16_t>(i);
         }
@@ -132,8 +132,8 @@ bool BringNodesInsideMap(ProgramState& state) {
         return false;
     }
     Crowding crowd(state);
-    for (int i = 1; i <= state.NodeCount; ++i) {
-        const WebNode& node = state.Nodes[static_cast<size_t>(i)];
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
+        const WebNode& node = state.Board.Nodes[static_cast<size_t>(i)];
         if (!NodeOffMap(state, node.X, node.Y)) {
             crowd.Add(node.X, node.Y);
         }
@@ -141,8 +141,8 @@ bool BringNodesInsideMap(ProgramState& state) {
     // Spots are only ever taken: once the map is full it stays full, and searching it again for
     // each of thousands of nodes would take minutes.
     bool full = false;
-    for (int i = 1; i <= state.NodeCount; ++i) {
-        WebNode& node = state.Nodes[static_cast<size_t>(i)];
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
+        WebNode& node = state.Board.Nodes[static_cast<size_t>(i)];
         if (!NodeOffMap(state, node.X, node.Y)) {
             continue;
         }

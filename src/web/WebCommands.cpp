@@ -28,11 +28,11 @@ void ShowLoadedWeb(ProgramState& state, Frontend& fe, const std::string& path,
     state.WebPath = path;
     // Nodes off the map (a file may place them anywhere) could never be pressed again; brought
     // onto it, they make a change that the user may save.
-    state.WebChanged = BringNodesInsideMap(state);
+    state.Editor.WebChanged = BringNodesInsideMap(state);
     if (before != nullptr) {
         RecordWholeWeb(state, EditKind::LoadWeb, std::move(*before));
     }
-    if (!state.WebChanged) {
+    if (!state.Editor.WebChanged) {
         MarkWebSaved(state, path);
     }
     SetMainCaption(state, fe);
@@ -63,22 +63,22 @@ bool SaveWeb(ProgramState& state, Frontend& fe, FileStore& store) {
     if (path.empty()) {
         return false;
     }
-    state.WebOffsetY = 0;
-    state.WebOffsetX = 0;
+    state.Board.OffsetY = 0;
+    state.Board.OffsetX = 0;
     // Written whole or not at all, so a failed save never spoils an older file of that name.
-    const std::string text = FormatWeb(state.Nodes, state.NodeCount, state.Links, state.LinkCount);
+    const std::string text = FormatWeb(state.Board);
     if (!store.WriteFileAtomically(path, text)) {
         fe.Message("Error occurred while trying to save the web.  Web not saved.", "Mesk Error",
                    MsgIcon::None);
         return false;
     }
-    state.WebChanged = false;
+    state.Editor.WebChanged = false;
     MarkWebSaved(state, path);
     return true;
 }
 
 bool AskSaveChanges(ProgramState& state, Frontend& fe, FileStore& store) {
-    if (!state.WebChanged) {
+    if (!state.Editor.WebChanged) {
         return true;
     }
     if (!fe.Ask("Save current web?", "Current Web has Changed", MsgIcon::Question)) {
@@ -136,20 +136,15 @@ void GenerateWebCommand(ProgramState& state, Frontend& fe, FileStore& store,
         return;
     }
     WebSnapshot before = TakeSnapshot(state);
-    state.Nodes = std::move(made.Nodes);
-    state.Links = std::move(made.Links);
-    state.NodeCount = made.NodeCount;
-    state.LinkCount = made.LinkCount;
-    state.WebOffsetX = 0;
-    state.WebOffsetY = 0;
+    state.Board = std::move(made.Board); // offsets 0: nothing was read
     state.WebPath.clear();
     state.WebTitle.clear();
     // A pending move or link names a node of the web that has gone.
-    state.MovePending = false;
-    state.LinkPending = false;
-    state.EditNode = 0;
+    state.Editor.MovePending = false;
+    state.Editor.LinkPending = false;
+    state.Editor.EditNode = 0;
     RecordWholeWeb(state, EditKind::Generate, std::move(before));
-    state.WebChanged = true;
+    state.Editor.WebChanged = true;
     SetMainCaption(state, fe);
     fe.RedrawWeb();
 }

@@ -49,16 +49,10 @@ std::string ReadWeb(ProgramState& state, const std::string& path) {
         return "The web file \"" + path + "\" was not loaded." + state.NewLine + result.Error;
     }
 
-    WebData& web = result.Web;
-    state.NodeCount = web.NodeCount;
-    state.LinkCount = web.LinkCount;
-    state.WebOffsetX = web.OffsetX;
-    state.WebOffsetY = web.OffsetY;
-    state.Nodes = std::move(web.Nodes);
-    state.Links = std::move(web.Links);
-    state.MovePending = false;
-    state.LinkPending = false;
-    state.EditNode = 0;
+    state.Board = std::move(result.Web);
+    state.Editor.MovePending = false;
+    state.Editor.LinkPending = false;
+    state.Editor.EditNode = 0;
     return "";
 }
 

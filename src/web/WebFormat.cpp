@@ -260,7 +260,7 @@ WebParseResult Parse(std::string_view text) {
     }
 
     WebParseResult result;
-    WebData& web = result.Web;
+    Web& web = result.Web;
     web.NodeCount = static_cast<int16_t>(header[0]);
     web.LinkCount = static_cast<int16_t>(header[1]);
     web.OffsetY = static_cast<int16_t>(header[2]);
@@ -347,6 +347,10 @@ char* PutSigned(char* out, long value) {
 std::string SignedNumberText(long value) {
     char text[24];
     return std::string(text, PutSigned(text, value));
+}
+
+std::string FormatWeb(const Web& web) {
+    return FormatWeb(web.Nodes, web.NodeCount, web.Links, web.LinkCount);
 }
 
 std::string FormatWeb(const std::vector<WebNode>& nodes, int16_t nodeCount,

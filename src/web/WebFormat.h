@@ -11,26 +11,16 @@
 #include <string_view>
 #include <vector>
 
-#include "model/ProgramState.h"
+#include "model/Web.h"
 
 namespace mesk {
-
-// A web as read from a file: tables 1-based and sized exactly, offsets already added to the
-// positions, every node free.
-struct WebData {
-    int16_t NodeCount = 0;
-    int16_t LinkCount = 0;
-    int16_t OffsetX = 0;
-    int16_t OffsetY = 0;
-    std::vector<WebNode> Nodes = std::vector<WebNode>(1);
-    std::vector<WebLink> Links = std::vector<WebLink>(1);
-};
 
 struct WebParseResult {
     bool Ok = false;
     // What is wrong, naming the line and the value, when Ok is false.
     std::string Error;
-    WebData Web;
+    // The web read: offsets already added to the positions, every node free.
+    mesk::Web Web;
 };
 
 // Reads values in order regardless of line structure, in one pass over the bytes. Values are
@@ -45,6 +35,7 @@ WebParseResult ParseWeb(std::istream& in);
 // The canonical text: one record a line, CR LF line ends, both offsets written as 0.
 std::string FormatWeb(const std::vector<WebNode>& nodes, int16_t nodeCount,
                       const std::vector<WebLink>& links, int16_t linkCount);
+std::string FormatWeb(const Web& web);
 
 // A number in the standard signed form: a blank in place of the sign for 0 and above.
 std::string SignedNumberText(long value);

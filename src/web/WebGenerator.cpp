@@ -503,12 +503,12 @@ GeneratedWeb GenerateWeb(const WebChoice& choice, int mapWidth, int mapHeight) {
         return web;
     }
     const WebBuilder w = Make(choice, AreaOf(mapWidth, mapHeight));
-    web.Nodes = w.Nodes();
-    web.Links = w.Links();
-    web.NodeCount = static_cast<int16_t>(w.Count());
-    web.LinkCount = static_cast<int16_t>(w.LinkCount());
-    const std::string fault = GeneratedWebFault(web, mapWidth, mapHeight);
-    if (!fault.empty() || web.NodeCount != choice.Nodes) {
+    web.Board.Nodes = w.Nodes();
+    web.Board.Links = w.Links();
+    web.Board.NodeCount = static_cast<int16_t>(w.Count());
+    web.Board.LinkCount = static_cast<int16_t>(w.LinkCount());
+    const std::string fault = GeneratedWebFault(web.Board, mapWidth, mapHeight);
+    if (!fault.empty() || web.Board.NodeCount != choice.Nodes) {
         // Never expected: every shape keeps its nodes apart and joins its parts by construction.
         web = GeneratedWeb();
         web.Error =
@@ -519,7 +519,7 @@ GeneratedWeb GenerateWeb(const WebChoice& choice, int mapWidth, int mapHeight) {
     return web;
 }
 
-std::string GeneratedWebFault(const GeneratedWeb& web, int mapWidth, int mapHeight) {
+std::string GeneratedWebFault(const Web& web, int mapWidth, int mapHeight) {
     WebBuilder nodesOnly;
     for (int i = 1; i <= web.NodeCount; ++i) {
         nodesOnly.Add(web.Nodes[static_cast<size_t>(i)].X, web.Nodes[static_cast<size_t>(i)].Y);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ProgramState.h"
+#include "model/Web.h"
 
 namespace mesk {
 
@@ -42,10 +42,7 @@ int MaxNodes(WebShape shape, int mapWidth, int mapHeight);
 struct GeneratedWeb {
     bool Ok = false;
     std::string Error; // why no web was made
-    std::vector<WebNode> Nodes = std::vector<WebNode>(1);
-    std::vector<WebLink> Links = std::vector<WebLink>(1);
-    int16_t NodeCount = 0;
-    int16_t LinkCount = 0;
+    Web Board;
 };
 
 // Makes the web; a node count outside the shape's range is refused with a reason.
@@ -54,6 +51,6 @@ GeneratedWeb GenerateWeb(const WebChoice& choice, int mapWidth, int mapHeight);
 // What keeps a web from being a board made to order, empty when nothing does: a link to a node it
 // does not have or from a node to itself, a web in several parts, or the builder's faults (a node
 // off the map, overlapping nodes).
-std::string GeneratedWebFault(const GeneratedWeb& web, int mapWidth, int mapHeight);
+std::string GeneratedWebFault(const Web& web, int mapWidth, int mapHeight);
 
 } // namespace mesk

@@ -77,23 +77,23 @@ TEST(NewGameSetup, CancellingTheWebFileTouchesNothingElse) {
     Fixture f;
     f.state.WebPath = "/webs/old.web";
     f.state.WebTitle = "old.web";
-    f.state.CurrentSetup = {"Ann", "Bob", 2, 2};
+    f.state.Game.Setup = {"Ann", "Bob", 2, 2};
     EXPECT_EQ(f.Start(""), SessionStart::NoWeb);
     EXPECT_TRUE(f.session.NoWebChosen);
     EXPECT_TRUE(f.state.WebPath.empty()) << "the caller must see that no game is to start";
     EXPECT_EQ(f.state.WebTitle, "old.web");
-    EXPECT_TRUE(f.state.FirstGame);
-    EXPECT_EQ(f.state.CurrentSetup.Player1Name, "Ann");
-    EXPECT_EQ(f.state.CurrentSetup.PlayerCount, 2);
+    EXPECT_TRUE(f.state.Game.FirstGame);
+    EXPECT_EQ(f.state.Game.Setup.Player1Name, "Ann");
+    EXPECT_EQ(f.state.Game.Setup.PlayerCount, 2);
     EXPECT_TRUE(f.fe.EventsStartingWith("Write").empty());
     EXPECT_TRUE(f.loaded.empty());
 }
 
 TEST(NewGameSetup, FirstGameStartsFromDefaultsOnceThenFromTheCurrentSetup) {
     Fixture f;
-    f.state.CurrentSetup = {"Ann", "Bob", 3, 2};
+    f.state.Game.Setup = {"Ann", "Bob", 3, 2};
     EXPECT_EQ(f.Start(), SessionStart::FirstGame);
-    EXPECT_FALSE(f.state.FirstGame);
+    EXPECT_FALSE(f.state.Game.FirstGame);
     const GameSetup& d = f.session.DialogSetup;
     EXPECT_EQ(d.Player1Name, "");
     EXPECT_EQ(d.Player2Name, "The Computer");
@@ -138,14 +138,14 @@ TEST(NewGameSetup, OkChecksTheNamesInOrderAndStaysOpenOnTheFirstFailure) {
         EXPECT_EQ(closed, c.message.empty()) << c.what;
         if (c.message.empty()) {
             EXPECT_TRUE(f.Messages().empty()) << c.what;
-            EXPECT_EQ(f.state.CurrentSetup.Player1Name, c.p1) << c.what;
+            EXPECT_EQ(f.state.Game.Setup.Player1Name, c.p1) << c.what;
             EXPECT_EQ(f.loaded, std::vector<std::string>{"/webs/spiral.web"}) << c.what;
         } else {
             EXPECT_EQ(f.Messages(), std::vector<std::string>{"Message[MESK|None] " + c.message})
                 << c.what;
             EXPECT_TRUE(f.loaded.empty()) << c.what;
             EXPECT_TRUE(f.fe.EventsStartingWith("Write").empty()) << c.what;
-            EXPECT_EQ(f.state.CurrentSetup.PlayerCount, 0) << c.what << ": setup not taken";
+            EXPECT_EQ(f.state.Game.Setup.PlayerCount, 0) << c.what << ": setup not taken";
         }
     }
 }
@@ -155,9 +155,9 @@ TEST(NewGameSetup, AcceptTakesTheSetupRemembersNamesAndLoadsTheWeb) {
     f.Start();
     ChoosePlayers(f.session.DialogSetup, 1);
     ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, "Ann", "Bob"));
-    EXPECT_EQ(f.state.CurrentSetup.Player1Name, "Ann");
-    EXPECT_EQ(f.state.CurrentSetup.Player2Name, "Bob");
-    EXPECT_EQ(f.state.CurrentSetup.PlayerCount, 2);
+    EXPECT_EQ(f.state.Game.Setup.Player1Name, "Ann");
+    EXPECT_EQ(f.state.Game.Setup.Player2Name, "Bob");
+    EXPECT_EQ(f.state.Game.Setup.PlayerCount, 2);
     EXPECT_EQ(f.store.Files[f.session.PlayerFile], "Bob\r\nAnn\r\n");
     EXPECT_EQ(f.state.WebPath, "/webs/spiral.web");
     // Names are saved before the web is read.
@@ -185,7 +185,7 @@ TEST(NewGameSetup, ComputerIsNeverRememberedAsPlayerTwoButIsAsPlayerOne) {
         f.Start();
         ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, "Ann", "Typed"));
         EXPECT_EQ(f.store.Files[f.session.PlayerFile], "Ann\r\n");
-        EXPECT_EQ(f.state.CurrentSetup.Player2Name, "The Computer");
+        EXPECT_EQ(f.state.Game.Setup.Player2Name, "The Computer");
     }
 }
 
@@ -203,7 +203,7 @@ TEST(NewGameSetup, FailedSaveOfNamesIsReportedAndTheGameStillStarts) {
         << messages[0];
     EXPECT_EQ(f.loaded.size(), 1u);
     EXPECT_EQ(f.state.WebPath, "/webs/spiral.web");
-    EXPECT_EQ(f.state.CurrentSetup.Player1Name, "Ann");
+    EXPECT_EQ(f.state.Game.Setup.Player1Name, "Ann");
 }
 
 TEST(NewGameSetup, WebThatFailsToLoadIsReportedAndStartsNoGame) {
@@ -216,7 +216,7 @@ TEST(NewGameSetup, WebThatFailsToLoadIsReportedAndStartsNoGame) {
               std::vector<std::string>{"Message[Mesk Error|Exclamation] The web file \"" + path +
                                        "\" was not loaded.\r\nThe file cannot be opened."});
     EXPECT_TRUE(f.state.WebPath.empty());
-    EXPECT_FALSE(f.state.GameInProgress);
+    EXPECT_FALSE(f.state.Game.InProgress);
 }
 
 // A node off the map can never be pressed, so a game on such a web could never end.
@@ -237,7 +237,7 @@ TEST(NewGameSetup, WebWithANodeOffTheMapIsRefusedByNameAndStartsNoGame) {
                                        "\" cannot be played: node 2 at (20, -7) lies outside the "
                                        "map."});
     EXPECT_TRUE(f.state.WebPath.empty()) << "no game starts";
-    EXPECT_EQ(f.state.CurrentSetup.Player1Name, "Ann") << "the setup is still taken";
+    EXPECT_EQ(f.state.Game.Setup.Player1Name, "Ann") << "the setup is still taken";
 
     // The map's size is the one the main window set; a node is on it while its square reaches
     // the map's last pixel (the node at x 700 reaches back to 694).
@@ -255,23 +255,23 @@ TEST(NewGameSetup, WebWithANodeOffTheMapIsRefusedByNameAndStartsNoGame) {
         g.Start(web);
         ASSERT_TRUE(AcceptSetup(g.session, g.state, g.fe, g.store, "Ann", ""));
         EXPECT_EQ(g.state.WebPath.empty(), size.refused) << size.width;
-        EXPECT_EQ(g.state.GameInProgress, !size.refused) << size.width;
+        EXPECT_EQ(g.state.Game.InProgress, !size.refused) << size.width;
         EXPECT_EQ(g.Messages().size(), size.refused ? 1u : 0u) << size.width;
     }
 }
 
 TEST(NewGameSetup, CancelKeepsModeAndDifficultyButNotTheTypedNames) {
     Fixture f;
-    f.state.FirstGame = false;
-    f.state.CurrentSetup = {"Ann", "The Computer", 1, 1};
+    f.state.Game.FirstGame = false;
+    f.state.Game.Setup = {"Ann", "The Computer", 1, 1};
     ASSERT_EQ(f.Start(), SessionStart::ShowSetup);
     f.session.DialogSetup.Difficulty = 3;
     EXPECT_EQ(ChoosePlayers(f.session.DialogSetup, 1), "") << "the computer's name is cleared";
     CancelSetup(f.session, f.state);
     EXPECT_TRUE(f.state.WebPath.empty());
-    EXPECT_EQ(f.state.CurrentSetup.PlayerCount, 2);
-    EXPECT_EQ(f.state.CurrentSetup.Difficulty, 3);
-    EXPECT_EQ(f.state.CurrentSetup.Player1Name, "Ann");
+    EXPECT_EQ(f.state.Game.Setup.PlayerCount, 2);
+    EXPECT_EQ(f.state.Game.Setup.Difficulty, 3);
+    EXPECT_EQ(f.state.Game.Setup.Player1Name, "Ann");
     EXPECT_TRUE(f.fe.EventsStartingWith("Write").empty());
 }
 
@@ -395,7 +395,7 @@ TEST(PlayerFile, TheListBesideTheProgramIsTheStartingList) {
     QTemporaryDir shipped;
     const std::string starting = shipped.filePath("Player.dat").toStdString();
     std::ofstream(starting, std::ios::binary) << "Zoe\r\nAnn\r\n";
-    f.state.StartingPlayerFile = starting;
+    f.state.Paths.StartingPlayerFile = starting;
     f.Start();
     EXPECT_EQ(f.session.Players.Count, 2);
     ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, "Bob", ""));

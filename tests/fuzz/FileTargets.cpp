@@ -36,20 +36,22 @@ size_t Characters(const std::string& s) {
 // again, is the same table, and the second writing gives the same bytes.
 int FuzzHallOfFame(const uint8_t* data, size_t size) {
     ProgramState state;
-    state.ScoreCount = DecodeScores(Bytes(data, size), state.Scores);
-    FuzzCheck(state.ScoreCount >= 0 && state.ScoreCount <= ScoreCapacity, "at most 100 records");
+    state.Scores.Count = DecodeScores(Bytes(data, size), state.Scores.Entries);
+    FuzzCheck(state.Scores.Count >= 0 && state.Scores.Count <= ScoreCapacity,
+              "at most 100 records");
     const std::string written = EncodeScores(state);
     std::array<ScoreEntry, ScoreCapacity + 1> again{};
     bool whole = false;
     const int16_t count = DecodeScores(written, again, &whole);
     FuzzCheck(whole, "what the writer writes is whole records, never taken for somebody's data");
-    FuzzCheck(count == state.ScoreCount, "the written table has as many records");
-    for (int i = 1; i <= count && i <= state.ScoreCount; ++i) {
-        FuzzCheck(SameEntry(again[i], state.Scores[i]), "every record reads back unchanged");
+    FuzzCheck(count == state.Scores.Count, "the written table has as many records");
+    for (int i = 1; i <= count && i <= state.Scores.Count; ++i) {
+        FuzzCheck(SameEntry(again[i], state.Scores.Entries[i]),
+                  "every record reads back unchanged");
     }
     ProgramState back;
-    back.Scores = again;
-    back.ScoreCount = count;
+    back.Scores.Entries = again;
+    back.Scores.Count = count;
     FuzzCheck(EncodeScores(back) == written, "the written bytes are a fixed point");
     return 0;
 }

@@ -20,22 +20,19 @@ constexpr size_t MaxMoves = 200;
 // The silent front end whose new-game dialog starts the game on the fuzzed web.
 class GameFrontend : public NullFrontend {
   public:
-    GameFrontend(ProgramState& state, const WebData& web, GameSetup setup)
+    GameFrontend(ProgramState& state, const Web& web, GameSetup setup)
         : state_(state), web_(web), setup_(std::move(setup)) {}
 
     void RunNewGameDialog() override {
-        state_.CurrentSetup = setup_;
-        state_.NodeCount = web_.NodeCount;
-        state_.LinkCount = web_.LinkCount;
-        state_.Nodes = web_.Nodes;
-        state_.Links = web_.Links;
+        state_.Game.Setup = setup_;
+        state_.Board = web_;
         state_.WebPath = "FUZZ.web";
         state_.WebTitle = "FUZZ.web";
     }
 
   private:
     ProgramState& state_;
-    const WebData& web_;
+    const Web& web_;
     GameSetup setup_;
 };
 
@@ -46,14 +43,14 @@ class ClaimWatch : public TurnListener {
     explicit ClaimWatch(const ProgramState& state) : state_(state) { Look(); }
 
     void Look() {
-        owners_.assign(state_.Nodes.size(), FreeColor);
-        for (size_t i = 0; i < state_.Nodes.size(); ++i) {
-            owners_[i] = state_.Nodes[i].OwnerColor;
+        owners_.assign(state_.Board.Nodes.size(), FreeColor);
+        for (size_t i = 0; i < state_.Board.Nodes.size(); ++i) {
+            owners_[i] = state_.Board.Nodes[i].OwnerColor;
         }
     }
     void Claimed(int16_t player, int16_t node) override {
         FuzzCheck(player == 1 || player == 2, "a claim is by player 1 or 2");
-        FuzzCheck(node >= 1 && node <= state_.NodeCount, "a claim names a node");
+        FuzzCheck(node >= 1 && node <= state_.Board.NodeCount, "a claim names a node");
         if (node >= 1 && static_cast<size_t>(node) < owners_.size()) {
             FuzzCheck(owners_[node] == FreeColor, "no claim of a node that is not free");
         }
@@ -70,29 +67,34 @@ class ClaimWatch : public TurnListener {
 };
 
 bool KnownColor(const ProgramState& s, int16_t c) {
-    return c == FreeColor || c == s.Player1Color || c == s.Player2Color || c == s.BothColor;
+    return c == FreeColor || c == s.Colors.Player1 || c == s.Colors.Player2 || c == s.Colors.Both;
 }
 
 void CheckModel(const ProgramState& s) {
-    FuzzCheck(s.NodeCount >= 0 && s.Nodes.size() >= static_cast<size_t>(s.NodeCount) + 1,
+    FuzzCheck(s.Board.NodeCount >= 0 &&
+                  s.Board.Nodes.size() >= static_cast<size_t>(s.Board.NodeCount) + 1,
               "the node table holds every node");
-    FuzzCheck(s.LinkCount >= 0 && s.Links.size() >= static_cast<size_t>(s.LinkCount) + 1,
+    FuzzCheck(s.Board.LinkCount >= 0 &&
+                  s.Board.Links.size() >= static_cast<size_t>(s.Board.LinkCount) + 1,
               "the link table holds every link");
-    for (int i = 1; i <= s.LinkCount; ++i) {
-        const WebLink& l = s.Links[i];
-        FuzzCheck(l.Node1 >= 1 && l.Node1 <= s.NodeCount && l.Node2 >= 1 && l.Node2 <= s.NodeCount,
+    for (int i = 1; i <= s.Board.LinkCount; ++i) {
+        const WebLink& l = s.Board.Links[i];
+        FuzzCheck(l.Node1 >= 1 && l.Node1 <= s.Board.NodeCount && l.Node2 >= 1 &&
+                      l.Node2 <= s.Board.NodeCount,
                   "every link end is in 1..NodeCount");
     }
     int free = 0;
-    for (int i = 1; i <= s.NodeCount; ++i) {
-        FuzzCheck(KnownColor(s, s.Nodes[i].OwnerColor) && KnownColor(s, s.Nodes[i].NeighborColor),
+    for (int i = 1; i <= s.Board.NodeCount; ++i) {
+        FuzzCheck(KnownColor(s, s.Board.Nodes[i].OwnerColor) &&
+                      KnownColor(s, s.Board.Nodes[i].NeighborColor),
                   "every node has a known owner and neighbour colour");
-        free += s.Nodes[i].OwnerColor == FreeColor;
-        FuzzCheck(s.Nodes[i].OwnerColor != FreeColor || s.Nodes[i].NeighborColor != s.BothColor,
+        free += s.Board.Nodes[i].OwnerColor == FreeColor;
+        FuzzCheck(s.Board.Nodes[i].OwnerColor != FreeColor ||
+                      s.Board.Nodes[i].NeighborColor != s.Colors.Both,
                   "a free node bordering both players is neutral");
     }
     const BoardCounts c = CountBoard(s);
-    FuzzCheck(c.P1Captured + c.P2Captured + c.Neutral + free == s.NodeCount,
+    FuzzCheck(c.P1Captured + c.P2Captured + c.Neutral + free == s.Board.NodeCount,
               "captured, neutral and free nodes add up to the number of nodes");
     FuzzCheck(c.P1Potential + c.P2Potential - c.Free == free,
               "every free node is counted once among the potentials");
@@ -126,13 +128,13 @@ int FuzzGame(const uint8_t* data, size_t size) {
     GameFrontend fe(state, parsed.Web, setup);
     ImmediateWaiter waiter;
     GameSession(state, fe, waiter).NewGame();
-    FuzzCheck(state.GameInProgress, "a game starts on any accepted web");
+    FuzzCheck(state.Game.InProgress, "a game starts on any accepted web");
     ClaimWatch watch(state);
     Turn turn(state, watch);
     CheckModel(state);
-    for (size_t i = 0; i < moves.size() && i < MaxMoves && state.GameInProgress; ++i) {
+    for (size_t i = 0; i < moves.size() && i < MaxMoves && state.Game.InProgress; ++i) {
         const int n = static_cast<unsigned char>(moves[i]);
-        const bool isNode = n >= 1 && n <= state.NodeCount;
+        const bool isNode = n >= 1 && n <= state.Board.NodeCount;
         PressAtOnce(state, turn, static_cast<int16_t>(isNode ? n : 0));
         CheckModel(state);
         watch.Look();

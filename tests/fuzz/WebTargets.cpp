@@ -15,7 +15,7 @@ std::string_view Text(const uint8_t* data, size_t size) {
 
 // What every accepted web must be: tables sized to the counts, links that name existing nodes,
 // every node free.
-void CheckWeb(const WebData& web) {
+void CheckWeb(const Web& web) {
     FuzzCheck(web.NodeCount >= 0 && web.LinkCount >= 0, "counts are not negative");
     FuzzCheck(web.Nodes.size() == static_cast<size_t>(web.NodeCount) + 1, "node table size");
     FuzzCheck(web.Links.size() == static_cast<size_t>(web.LinkCount) + 1, "link table size");
@@ -31,7 +31,7 @@ void CheckWeb(const WebData& web) {
     }
 }
 
-bool SameWeb(const WebData& a, const WebData& b) {
+bool SameWeb(const Web& a, const Web& b) {
     if (a.NodeCount != b.NodeCount || a.LinkCount != b.LinkCount) {
         return false;
     }
@@ -84,8 +84,8 @@ int FuzzWebRoundTrip(const uint8_t* data, size_t size) {
     if (!first.Ok) {
         return 0;
     }
-    const WebData& web = first.Web;
-    const std::string written = FormatWeb(web.Nodes, web.NodeCount, web.Links, web.LinkCount);
+    const Web& web = first.Web;
+    const std::string written = FormatWeb(web);
     const WebParseResult again = ParseWeb(std::string_view(written));
     FuzzCheck(again.Ok, "the writer's output is accepted");
     if (!again.Ok) {
@@ -94,9 +94,7 @@ int FuzzWebRoundTrip(const uint8_t* data, size_t size) {
     CheckWeb(again.Web);
     FuzzCheck(SameWeb(web, again.Web), "written and read again, the same nodes and links");
     FuzzCheck(again.Web.OffsetX == 0 && again.Web.OffsetY == 0, "the writer writes no offsets");
-    FuzzCheck(FormatWeb(again.Web.Nodes, again.Web.NodeCount, again.Web.Links,
-                        again.Web.LinkCount) == written,
-              "the canonical text is a fixed point");
+    FuzzCheck(FormatWeb(again.Web) == written, "the canonical text is a fixed point");
     return 0;
 }
 

@@ -34,17 +34,18 @@ ProgramState RandomGame(SplitMix64& dice, int maxNodes) {
     const int claims = static_cast<int>(dice.Next() * nodes);
     for (int c = 0; c < claims; ++c) {
         const int16_t n = static_cast<int16_t>(1 + dice.Next() * nodes);
-        s.CurrentPlayer = dice.Next() < 0.5 ? 1 : 2;
-        if (s.Nodes[n].OwnerColor == FreeColor && NodeState(s, n, CurrentColor(s)) == NodeOpen) {
-            ClaimNode(s, n, s.CurrentPlayer);
+        s.Game.CurrentPlayer = dice.Next() < 0.5 ? 1 : 2;
+        if (s.Board.Nodes[n].OwnerColor == FreeColor &&
+            NodeState(s, n, CurrentColor(s)) == NodeOpen) {
+            ClaimNode(s, n, s.Game.CurrentPlayer);
         }
     }
-    s.CurrentPlayer = 1;
+    s.Game.CurrentPlayer = 1;
     return s;
 }
 
 bool AnyLegal(const ProgramState& s) {
-    for (int i = 1; i <= s.NodeCount; ++i) {
+    for (int i = 1; i <= s.Board.NodeCount; ++i) {
         if (IsLegalClaim(s, static_cast<int16_t>(i), 2)) {
             return true;
         }
@@ -63,7 +64,7 @@ TEST(Computer, NeverPicksAnIllegalNode) {
             for (int draw = 0; draw < 5; ++draw) {
                 const int16_t n = ChooseComputerNode(s, difficulty);
                 ASSERT_GE(n, 1);
-                ASSERT_LE(n, s.NodeCount);
+                ASSERT_LE(n, s.Board.NodeCount);
                 EXPECT_TRUE(IsLegalClaim(s, n, 2))
                     << "difficulty " << difficulty << " chose node " << n;
             }
@@ -77,16 +78,17 @@ TEST(Computer, AClickClaimsExactlyTheNodesTheComputerMayClaim) {
     SplitMix64 dice;
     for (int game = 0; game < 150; ++game) {
         ProgramState s = RandomGame(dice, 20);
-        s.GameInProgress = true;
-        s.CurrentSetup = GameSetup{"Ann", "Bob", 1, 2};
+        s.Game.InProgress = true;
+        s.Game.Setup = GameSetup{"Ann", "Bob", 1, 2};
         for (int16_t player = 1; player <= 2; ++player) {
-            for (int16_t n = 1; n <= s.NodeCount; ++n) {
+            for (int16_t n = 1; n <= s.Board.NodeCount; ++n) {
                 ProgramState clicked = s;
-                clicked.CurrentPlayer = player;
+                clicked.Game.CurrentPlayer = player;
                 TurnListener quiet;
                 Turn turn(clicked, quiet);
                 PressAtOnce(clicked, turn, n);
-                const bool claimed = clicked.Nodes[n].OwnerColor != s.Nodes[n].OwnerColor;
+                const bool claimed =
+                    clicked.Board.Nodes[n].OwnerColor != s.Board.Nodes[n].OwnerColor;
                 EXPECT_EQ(claimed, IsLegalClaim(s, n, player))
                     << "game " << game << " player " << player << " node " << n;
             }
@@ -103,7 +105,7 @@ TEST(Computer, EasyNeverTakesANodeBorderingThePersonEvenWhenMostDo) {
         links.push_back({1, i});
     }
     PutWeb(s, 10, links);
-    s.CurrentPlayer = 1;
+    s.Game.CurrentPlayer = 1;
     ClaimNode(s, 1, 1);
     for (int draw = 0; draw < 200; ++draw) {
         EXPECT_EQ(ChooseComputerNode(s, 1), 10);
@@ -173,7 +175,7 @@ TEST(Computer, TiesGoToLaterNodesThreeTimesInTen) {
 TEST(Computer, EasyPicksEveryLegalNodeEvenly) {
     ProgramState s;
     PutWeb(s, 5, {});
-    s.Nodes[3].OwnerColor = 12;
+    s.Board.Nodes[3].OwnerColor = 12;
     std::array<int, 6> wins{};
     const int draws = 40000;
     for (int d = 0; d < draws; ++d) {
@@ -239,23 +241,22 @@ TEST(Computer, IndexedScansAgreeWithThePlainScans) {
             }
         }
         // One more claim both ways: same board, same redraws in the same order.
-        for (int16_t n = 1; n <= s.NodeCount; ++n) { // small webs only
-            if (s.Nodes[n].OwnerColor != FreeColor) {
+        for (int16_t n = 1; n <= s.Board.NodeCount; ++n) { // small webs only
+            if (s.Board.Nodes[n].OwnerColor != FreeColor) {
                 continue;
             }
             ProgramState plain = s;
             RecordingFrontend fe;
             RecordingFrontend plainFe;
-            const int16_t color = s.Nodes[n].NeighborColor == 12 ? 12 : 9;
-            s.Nodes[n].OwnerColor = color;
-            plain.Nodes[n].OwnerColor = color;
-            SpreadClaimWith(s, n, color,
-                            [&fe](int16_t o, const WebNode&) { fe.DrawNode(o); });
+            const int16_t color = s.Board.Nodes[n].NeighborColor == 12 ? 12 : 9;
+            s.Board.Nodes[n].OwnerColor = color;
+            plain.Board.Nodes[n].OwnerColor = color;
+            SpreadClaimWith(s, n, color, [&fe](int16_t o, const WebNode&) { fe.DrawNode(o); });
             reference::SpreadClaim(plain, plainFe, n);
             ASSERT_EQ(fe.Events, plainFe.Events);
-            for (int i = 1; i <= s.NodeCount; ++i) {
-                ASSERT_EQ(s.Nodes[i].OwnerColor, plain.Nodes[i].OwnerColor);
-                ASSERT_EQ(s.Nodes[i].NeighborColor, plain.Nodes[i].NeighborColor);
+            for (int i = 1; i <= s.Board.NodeCount; ++i) {
+                ASSERT_EQ(s.Board.Nodes[i].OwnerColor, plain.Board.Nodes[i].OwnerColor);
+                ASSERT_EQ(s.Board.Nodes[i].NeighborColor, plain.Board.Nodes[i].NeighborColor);
             }
             ASSERT_EQ(CountContestedPairs(s), reference::CountContestedPairs(s));
             break;

@@ -35,16 +35,17 @@ LinkList RandomLinks(SplitMix64& dice, int nodes, double perNode, bool exactly =
 
 // The claims the turn flow accepts from who: free nodes that NodeState lets who claim.
 std::vector<int16_t> TurnFlowClaims(ProgramState& s, int16_t who) {
-    const int16_t saved = s.CurrentPlayer;
-    s.CurrentPlayer = who;
+    const int16_t saved = s.Game.CurrentPlayer;
+    s.Game.CurrentPlayer = who;
     std::vector<int16_t> claims;
-    for (int n = 1; n <= s.NodeCount; ++n) {
+    for (int n = 1; n <= s.Board.NodeCount; ++n) {
         const auto node = static_cast<int16_t>(n);
-        if (s.Nodes[n].OwnerColor == FreeColor && NodeState(s, node, CurrentColor(s)) == NodeOpen) {
+        if (s.Board.Nodes[n].OwnerColor == FreeColor &&
+            NodeState(s, node, CurrentColor(s)) == NodeOpen) {
             claims.push_back(node);
         }
     }
-    s.CurrentPlayer = saved;
+    s.Game.CurrentPlayer = saved;
     return claims;
 }
 
@@ -52,15 +53,15 @@ std::vector<int16_t> TurnFlowClaims(ProgramState& s, int16_t who) {
 // node itself when it borders nobody, and each free node at the other end of one of its links that
 // does not border who yet.
 int32_t PlainBestGain(ProgramState& s, int16_t who) {
-    const int16_t own = who == 1 ? s.Player1Color : s.Player2Color;
+    const int16_t own = who == 1 ? s.Colors.Player1 : s.Colors.Player2;
     int32_t best = 0;
     for (int16_t c : TurnFlowClaims(s, who)) {
-        int32_t gain = s.Nodes[c].NeighborColor == FreeColor ? 1 : 0;
-        for (int l = 1; l <= s.LinkCount; ++l) {
-            const WebLink& link = s.Links[l];
+        int32_t gain = s.Board.Nodes[c].NeighborColor == FreeColor ? 1 : 0;
+        for (int l = 1; l <= s.Board.LinkCount; ++l) {
+            const WebLink& link = s.Board.Links[l];
             const int16_t o = link.Node1 == c ? link.Node2 : link.Node2 == c ? link.Node1 : 0;
-            if (o != 0 && o != c && s.Nodes[o].OwnerColor == FreeColor &&
-                s.Nodes[o].NeighborColor != own) {
+            if (o != 0 && o != c && s.Board.Nodes[o].OwnerColor == FreeColor &&
+                s.Board.Nodes[o].NeighborColor != own) {
                 ++gain;
             }
         }
@@ -91,9 +92,9 @@ TEST(ExpertRules, SearchBoardFollowsTheTurnFlow) {
         ExpertBoard board(g.s);
         ProgramState view = start; // counted with the game's own CountBoard
         int plies = 0;
-        while (g.s.GameInProgress) {
+        while (g.s.Game.InProgress) {
             SCOPED_TRACE("game " + std::to_string(game) + " ply " + std::to_string(plies));
-            const int16_t who = g.s.CurrentPlayer;
+            const int16_t who = g.s.Game.CurrentPlayer;
             const std::vector<int16_t> legal = TurnFlowClaims(g.s, who);
             const std::vector<int16_t> tried = board.Claims(who);
             EXPECT_EQ(board.BestGain(who), PlainBestGain(g.s, who));
@@ -125,15 +126,15 @@ TEST(ExpertRules, SearchBoardFollowsTheTurnFlow) {
             g.Click(pick);
             board.Play(pick, who);
             ++plies;
-            view.Nodes = g.s.Nodes;
-            ASSERT_TRUE(SameBoard(board.Nodes(), g.s.Nodes, nodes));
+            view.Board.Nodes = g.s.Board.Nodes;
+            ASSERT_TRUE(SameBoard(board.Nodes(), g.s.Board.Nodes, nodes));
             EXPECT_EQ(board.Counts(), CountBoard(view));
-            EXPECT_EQ(board.Over(), !g.s.GameInProgress);
+            EXPECT_EQ(board.Over(), !g.s.Game.InProgress);
         }
         for (; plies > 0; --plies) {
             board.Unplay();
         }
-        EXPECT_TRUE(SameBoard(board.Nodes(), start.Nodes, nodes)) << "game " << game;
+        EXPECT_TRUE(SameBoard(board.Nodes(), start.Board.Nodes, nodes)) << "game " << game;
         EXPECT_EQ(board.Counts(), CountBoard(start));
     }
 }
@@ -144,17 +145,17 @@ class PlainSolver {
   public:
     explicit PlainSolver(const ProgramState& s) : s_(s) {}
 
-    void Follow(const std::vector<WebNode>& nodes) { s_.Nodes = nodes; }
+    void Follow(const std::vector<WebNode>& nodes) { s_.Board.Nodes = nodes; }
 
     // Total 1 minus total 2 with best play from here, who to move.
     int Value(int16_t who) {
         uint64_t key = static_cast<uint64_t>(who);
-        for (int n = 1; n <= s_.NodeCount; ++n) {
-            const int16_t owner = s_.Nodes[n].OwnerColor;
-            key = key * 4 + (owner == s_.Player1Color   ? 1
-                             : owner == s_.Player2Color ? 2
-                             : owner == FreeColor       ? 0
-                                                        : 3);
+        for (int n = 1; n <= s_.Board.NodeCount; ++n) {
+            const int16_t owner = s_.Board.Nodes[n].OwnerColor;
+            key = key * 4 + (owner == s_.Colors.Player1   ? 1
+                             : owner == s_.Colors.Player2 ? 2
+                             : owner == FreeColor         ? 0
+                                                          : 3);
         }
         if (auto it = memo_.find(key); it != memo_.end()) {
             return it->second;
@@ -181,13 +182,13 @@ class PlainSolver {
 
   private:
     int After(int16_t n, int16_t who) {
-        const std::vector<WebNode> saved = s_.Nodes;
+        const std::vector<WebNode> saved = s_.Board.Nodes;
         ClaimNode(s_, n, who);
         const BoardCounts c = CountBoard(s_);
         const int v = NoFurtherMovesMatter(s_, c)
                           ? (c.P1Captured + c.P1Potential) - (c.P2Captured + c.P2Potential)
                           : Value(static_cast<int16_t>(3 - who));
-        s_.Nodes = saved;
+        s_.Board.Nodes = saved;
         return v;
     }
 
@@ -220,8 +221,8 @@ TEST(ExpertStrength, ReachesTheExactValueAgainstPerfectPlayOnSmallWebs) {
         g.Start(nodes, links, 1, ExpertDifficulty);
         PlainSolver solver(g.s);
         const int exact = solver.Value(1);
-        while (g.s.GameInProgress) {
-            solver.Follow(g.s.Nodes);
+        while (g.s.Game.InProgress) {
+            solver.Follow(g.s.Board.Nodes);
             g.Click(solver.BestClaim(1));
         }
         const BoardCounts& last = g.fe.LastCounts;
@@ -247,7 +248,7 @@ TEST(ExpertStrength, ProvesTheGamesResultWhenTheBudgetCannotSolveIt) {
         SCOPED_TRACE("web " + std::to_string(web));
         GameFixture g;
         StartAfterRandomOpening(g, dice, 8, 7);
-        if (!g.s.GameInProgress) {
+        if (!g.s.Game.InProgress) {
             continue;
         }
         // Player 2's total minus player 1's, with best play from here.
@@ -286,7 +287,7 @@ TEST(ExpertProof, EachClaimsResultIsTheExhaustiveSearchsResult) {
         SCOPED_TRACE("web " + std::to_string(web));
         GameFixture g;
         StartAfterRandomOpening(g, dice, 6, 7);
-        if (!g.s.GameInProgress) {
+        if (!g.s.Game.InProgress) {
             continue;
         }
         // Player 2's total minus player 1's once player 2 has claimed node, with best play after.
@@ -343,7 +344,7 @@ TEST(ExpertStrength, PlaysForAPlainPlayersSlipInALostGame) {
         ClaimNode(after, static_cast<int16_t>(c.opening), 1);
         ASSERT_GT(PlainSolver(after).Value(2), 0) << "red should win against best play";
         g.Click(c.opening);
-        while (g.s.GameInProgress) {
+        while (g.s.Game.InProgress) {
             g.Click(ChooseNodeFor(g.s, 3, 1));
         }
         const BoardCounts& last = g.fe.LastCounts;
@@ -358,7 +359,7 @@ double PlainChances(ProgramState& s, int16_t who);
 
 double PlainChancesAfter(ProgramState& s, int16_t node, int16_t who) {
     NullFrontend fe;
-    const std::vector<WebNode> saved = s.Nodes;
+    const std::vector<WebNode> saved = s.Board.Nodes;
     ClaimNode(s, node, who);
     const BoardCounts c = CountBoard(s);
     const int margin = (c.P2Captured + c.P2Potential) - (c.P1Captured + c.P1Potential);
@@ -366,7 +367,7 @@ double PlainChancesAfter(ProgramState& s, int16_t node, int16_t who) {
                      : margin > 0                ? 1.0
                      : margin == 0               ? 0.5
                                                  : 0.0;
-    s.Nodes = saved;
+    s.Board.Nodes = saved;
     return v;
 }
 
@@ -401,7 +402,7 @@ TEST(ExpertStrength, PlaysTheClaimWithTheBestChancesInALostGame) {
         SCOPED_TRACE("web " + std::to_string(web));
         GameFixture g;
         StartAfterRandomOpening(g, dice, 6, 7);
-        if (!g.s.GameInProgress || PlainSolver(g.s).Value(2) <= 0) {
+        if (!g.s.Game.InProgress || PlainSolver(g.s).Value(2) <= 0) {
             continue;
         }
         ++lost;

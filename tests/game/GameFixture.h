@@ -21,10 +21,10 @@ struct GameFixture {
     ScratchFolder folder{"mesk-game"};
 
     GameFixture() {
-        s.Player1MoveSound = "p1.wav";
-        s.Player2MoveSound = "p2.wav";
-        s.WinningSound = "win.wav";
-        s.OpeningSound = "open.wav";
+        s.Sound.Player1Move = "p1.wav";
+        s.Sound.Player2Move = "p2.wav";
+        s.Sound.Winning = "win.wav";
+        s.Sound.Opening = "open.wav";
     }
 
     // The new-game dialog, as accepted on a web of nodes with links.
@@ -49,8 +49,8 @@ struct GameFixture {
 
     void Click(int node) { game.Press(static_cast<int16_t>(node)); }
 
-    int16_t Owner(int n) const { return s.Nodes[n].OwnerColor; }
-    int16_t Neighbor(int n) const { return s.Nodes[n].NeighborColor; }
+    int16_t Owner(int n) const { return s.Board.Nodes[n].OwnerColor; }
+    int16_t Neighbor(int n) const { return s.Board.Nodes[n].NeighborColor; }
 };
 
 } // namespace mesk::testing

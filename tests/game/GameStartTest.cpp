@@ -73,7 +73,7 @@ Outcome ThroughNewGame(const ScratchFolder& folder, const std::string& web) {
     AcceptSetup(session, state, fe, store, "Ann", "");
     const auto messages = fe.EventsStartingWith("Message");
     Outcome o;
-    o.Started = !state.WebPath.empty() && state.GameInProgress;
+    o.Started = !state.WebPath.empty() && state.Game.InProgress;
     if (o.Started) {
         o.Name = state.WebTitle;
     } else if (!messages.empty()) {
@@ -139,20 +139,20 @@ TEST(GameStart, NewGameAndTheToolsStartReadRefuseAndNameEveryWebAlike) {
         const std::string web = c.content ? folder.Write(c.file, c.content) : folder.Path(c.file);
 
         ProgramState state;
-        state.GameInProgress = true; // a start refused never leaves an old game going
+        state.Game.InProgress = true; // a start refused never leaves an old game going
         const GameSetup setup{"Ann", "The Computer", 2, 1};
         const GameStartResult result = StartGame(state, web, setup);
         ASSERT_EQ(result.Ok, c.started) << result.Message;
-        EXPECT_EQ(state.GameInProgress, c.started);
-        EXPECT_EQ(state.CurrentSetup.Difficulty, 2) << "the setup is taken either way";
+        EXPECT_EQ(state.Game.InProgress, c.started);
+        EXPECT_EQ(state.Game.Setup.Difficulty, 2) << "the setup is taken either way";
         Outcome core;
         core.Started = result.Ok;
         if (c.started) {
             core.Name = state.WebTitle;
             EXPECT_EQ(state.WebTitle, c.expected);
             EXPECT_EQ(state.WebPath, web);
-            EXPECT_EQ(state.CurrentPlayer, 1);
-            EXPECT_EQ(state.LinkIndex.LinksData, state.Links.data())
+            EXPECT_EQ(state.Game.CurrentPlayer, 1);
+            EXPECT_EQ(state.LinkIndex.LinksData, state.Board.Links.data())
                 << "the link index is built for the web";
             EXPECT_TRUE(result.Message.empty());
         } else {

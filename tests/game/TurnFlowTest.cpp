@@ -33,20 +33,20 @@ TEST(TurnFlow, RefusedClickChangesNothingAndKeepsTheTurn) {
         for (int n : c.before) {
             g.Click(n);
         }
-        const auto nodes = g.s.Nodes;
-        const int16_t player = g.s.CurrentPlayer;
+        const auto nodes = g.s.Board.Nodes;
+        const int16_t player = g.s.Game.CurrentPlayer;
         const std::string sound = player == 1 ? "Sound p1.wav" : "Sound p2.wav";
         g.fe.Events.clear();
         g.Click(c.click);
         Strings expected = {sound};
         expected.insert(expected.end(), c.messages.begin(), c.messages.end());
         EXPECT_EQ(g.fe.Events, expected);
-        EXPECT_EQ(g.s.CurrentPlayer, player);
+        EXPECT_EQ(g.s.Game.CurrentPlayer, player);
         for (int i = 1; i <= 5; ++i) {
-            EXPECT_EQ(g.s.Nodes[i].OwnerColor, nodes[i].OwnerColor);
-            EXPECT_EQ(g.s.Nodes[i].NeighborColor, nodes[i].NeighborColor);
+            EXPECT_EQ(g.s.Board.Nodes[i].OwnerColor, nodes[i].OwnerColor);
+            EXPECT_EQ(g.s.Board.Nodes[i].NeighborColor, nodes[i].NeighborColor);
         }
-        EXPECT_FALSE(g.s.Busy);
+        EXPECT_FALSE(g.s.Game.Busy);
     }
 }
 
@@ -79,9 +79,9 @@ TEST(TurnFlow, CountsAlwaysAddUpToTheNodeCount) {
                              1 + static_cast<int>(dice.Next() * nodes)});
         }
         g.Start(nodes, links, web % 3 == 0 ? 2 : 1, 1 + web % 3);
-        for (int move = 0; move < 200 && g.s.GameInProgress; ++move) {
+        for (int move = 0; move < 200 && g.s.Game.InProgress; ++move) {
             g.Click(1 + static_cast<int>(dice.Next() * nodes));
-            if (!g.s.GameInProgress) {
+            if (!g.s.Game.InProgress) {
                 break;
             }
             const BoardCounts c = CountBoard(g.s);
@@ -92,7 +92,7 @@ TEST(TurnFlow, CountsAlwaysAddUpToTheNodeCount) {
             EXPECT_EQ(g.fe.Labels["LblP2Total"], std::to_string(c.P2Captured + c.P2Potential));
             EXPECT_EQ(g.fe.Labels["LblGrandTotal"], std::to_string(nodes));
         }
-        EXPECT_FALSE(g.s.GameInProgress) << "a game on web " << web << " did not end";
+        EXPECT_FALSE(g.s.Game.InProgress) << "a game on web " << web << " did not end";
     }
 }
 
@@ -102,7 +102,7 @@ TEST(TurnFlow, ContestedPairKeepsTheGameGoingWhenNothingIsFree) {
     g.Start(4, {{1, 2}, {2, 3}, {3, 4}});
     g.Click(1);
     g.Click(4);
-    EXPECT_TRUE(g.s.GameInProgress);
+    EXPECT_TRUE(g.s.Game.InProgress);
     EXPECT_EQ(g.fe.Labels["LblFree"], "0");
     EXPECT_TRUE(g.fe.EventsStartingWith("Message").empty());
     g.fe.Events.clear();
@@ -112,11 +112,11 @@ TEST(TurnFlow, ContestedPairKeepsTheGameGoingWhenNothingIsFree) {
                        "Message[MESK|None] No further moves will matter", "Sound win.wav",
                        "Message[Game Over|None] Ann is the Winner\r\nwith 2 points!", "HallOfFame",
                        "ClearMap"}));
-    EXPECT_EQ(g.s.Winner, 1);
-    EXPECT_EQ(g.s.WinningScore, 2);
-    EXPECT_FALSE(g.s.GameInProgress);
-    EXPECT_EQ(g.s.CurrentPlayer, 2) << "the turn passes also on the last move";
-    EXPECT_EQ(g.s.NodeCount, 0);
+    EXPECT_EQ(g.s.Game.Winner, 1);
+    EXPECT_EQ(g.s.Game.WinningScore, 2);
+    EXPECT_FALSE(g.s.Game.InProgress);
+    EXPECT_EQ(g.s.Game.CurrentPlayer, 2) << "the turn passes also on the last move";
+    EXPECT_EQ(g.s.Board.NodeCount, 0);
     EXPECT_EQ(g.fe.Labels["LblGrandTotal"], "0");
     EXPECT_EQ(g.fe.Labels["LblP1Total"], "0");
 }
@@ -124,7 +124,7 @@ TEST(TurnFlow, ContestedPairKeepsTheGameGoingWhenNothingIsFree) {
 TEST(TurnFlow, EqualTotalsAreADrawWithoutHallOfFame) {
     // Without the middle link there is no contested pair: 2 against 2 once 1 and 4 are taken.
     GameFixture g;
-    g.s.WinningScore = 77;
+    g.s.Game.WinningScore = 77;
     g.Start(4, {{1, 2}, {3, 4}});
     g.Click(1);
     g.fe.Events.clear();
@@ -133,9 +133,9 @@ TEST(TurnFlow, EqualTotalsAreADrawWithoutHallOfFame) {
               (Strings{"Sound p2.wav", "DrawNode 4", "DrawNode 3", "Wait 2",
                        "Message[MESK|None] No further moves will matter", "Sound win.wav",
                        "Message[Game Over|None] The game was a draw!", "ClearMap"}));
-    EXPECT_EQ(g.s.Winner, 0);
-    EXPECT_EQ(g.s.WinningScore, 77);
-    EXPECT_EQ(g.s.ScoreCount, 0);
+    EXPECT_EQ(g.s.Game.Winner, 0);
+    EXPECT_EQ(g.s.Game.WinningScore, 77);
+    EXPECT_EQ(g.s.Scores.Count, 0);
 }
 
 TEST(TurnFlow, OneNodeWebIsWonByTheFirstClaim) {
@@ -147,11 +147,11 @@ TEST(TurnFlow, OneNodeWebIsWonByTheFirstClaim) {
                        "Message[MESK|None] No further moves will matter", "Sound win.wav",
                        "Message[Game Over|None] Ann is the Winner\r\nwith 1 points!", "HallOfFame",
                        "ClearMap"}));
-    ASSERT_EQ(g.s.ScoreCount, 1);
-    EXPECT_EQ(g.s.Scores[1].WebName, "test.web");
-    EXPECT_EQ(g.s.Scores[1].PlayerName, "Ann");
-    EXPECT_EQ(g.s.Scores[1].Score, 1);
-    EXPECT_EQ(g.s.Scores[1].Difficulty, 1);
+    ASSERT_EQ(g.s.Scores.Count, 1);
+    EXPECT_EQ(g.s.Scores.Entries[1].WebName, "test.web");
+    EXPECT_EQ(g.s.Scores.Entries[1].PlayerName, "Ann");
+    EXPECT_EQ(g.s.Scores.Entries[1].Score, 1);
+    EXPECT_EQ(g.s.Scores.Entries[1].Difficulty, 1);
 }
 
 TEST(TurnFlow, WebWithoutLinksEndsOnTheLastFreeNode) {
@@ -164,12 +164,12 @@ TEST(TurnFlow, WebWithoutLinksEndsOnTheLastFreeNode) {
     EXPECT_EQ(g.fe.Labels["LblP1Total"], "3");
     EXPECT_EQ(g.fe.Labels["LblP2Total"], "2");
     g.Click(2);
-    EXPECT_TRUE(g.s.GameInProgress);
+    EXPECT_TRUE(g.s.Game.InProgress);
     EXPECT_EQ(g.fe.Labels["LblNeutral"], "0");
     g.Click(3);
-    EXPECT_FALSE(g.s.GameInProgress);
-    EXPECT_EQ(g.s.Winner, 1);
-    EXPECT_EQ(g.s.WinningScore, 2);
+    EXPECT_FALSE(g.s.Game.InProgress);
+    EXPECT_EQ(g.s.Game.Winner, 1);
+    EXPECT_EQ(g.s.Game.WinningScore, 2);
 }
 
 TEST(TurnFlow, ComputerRepliesWithinThePersonsClick) {
@@ -183,7 +183,7 @@ TEST(TurnFlow, ComputerRepliesWithinThePersonsClick) {
                  "Wait 2", "Message[MESK|None] No further moves will matter", "Sound win.wav",
                  "Message[Game Over|None] Ann is the Winner\r\nwith 2 points!", "HallOfFame",
                  "ClearMap"}));
-    EXPECT_EQ(g.s.CurrentPlayer, 1);
+    EXPECT_EQ(g.s.Game.CurrentPlayer, 1);
 }
 
 // A menu command chosen while a claim waits (its sound, the computer's pause, the pause before
@@ -212,7 +212,7 @@ TEST(TurnFlow, GameStartedOrEndedWhileAClaimWaitsIsNotPlayedOnOrCredited) {
         g.waiter.HoldIf = RecordingWaiter::At(c.wait);
         g.Click(1);
         ASSERT_TRUE(g.waiter.Holding());
-        EXPECT_TRUE(g.s.Busy) << "presses on the map wait for the claim";
+        EXPECT_TRUE(g.s.Game.Busy) << "presses on the map wait for the claim";
         if (c.endGame) {
             g.game.Leave(); // what closing the main window does to a game
         } else {
@@ -223,15 +223,15 @@ TEST(TurnFlow, GameStartedOrEndedWhileAClaimWaitsIsNotPlayedOnOrCredited) {
         g.fe.Events.clear();
         g.waiter.Finish();
         EXPECT_TRUE(g.fe.Events.empty()) << g.fe.Events.front();
-        EXPECT_EQ(g.s.GameInProgress, !c.endGame);
+        EXPECT_EQ(g.s.Game.InProgress, !c.endGame);
         if (!c.endGame) {
-            EXPECT_EQ(g.s.NodeCount, 5);
+            EXPECT_EQ(g.s.Board.NodeCount, 5);
             for (int i = 1; i <= 5; ++i) {
-                EXPECT_EQ(g.s.Nodes[i].OwnerColor, FreeColor) << "node " << i;
+                EXPECT_EQ(g.s.Board.Nodes[i].OwnerColor, FreeColor) << "node " << i;
             }
         }
-        EXPECT_FALSE(g.s.Busy);
-        EXPECT_EQ(g.s.ScoreCount, 0);
+        EXPECT_FALSE(g.s.Game.Busy);
+        EXPECT_EQ(g.s.Scores.Count, 0);
     }
 }
 
@@ -244,9 +244,9 @@ TEST(TurnFlow, ClaimGoesOnAfterTheQuestionToEndTheGameIsAnsweredNo) {
     g.fe.Answers = {false};
     g.game.NewGame();
     g.waiter.Finish();
-    EXPECT_TRUE(g.s.GameInProgress);
+    EXPECT_TRUE(g.s.Game.InProgress);
     EXPECT_EQ(g.Owner(2), 9) << "Medium's reply on a web without links is the first free node";
-    EXPECT_FALSE(g.s.Busy);
+    EXPECT_FALSE(g.s.Game.Busy);
 }
 
 TEST(TurnFlow, StartingAsksBeforeEndingARunningGame) {
@@ -259,7 +259,7 @@ TEST(TurnFlow, StartingAsksBeforeEndingARunningGame) {
     EXPECT_EQ(g.fe.Events,
               (Strings{"Ask[End Current Game|Question] Are you sure you wish to end the current "
                        "game? -> No"}));
-    EXPECT_TRUE(g.s.GameInProgress);
+    EXPECT_TRUE(g.s.Game.InProgress);
 
     // Yes, then the dialog is cancelled: the game is over without a result.
     g.fe.Events.clear();
@@ -269,13 +269,13 @@ TEST(TurnFlow, StartingAsksBeforeEndingARunningGame) {
     EXPECT_EQ(g.fe.Events, (Strings{"Ask[End Current Game|Question] Are you sure you wish to end "
                                     "the current game? -> Yes",
                                     "ClearMap", "NewGameDialog"}));
-    EXPECT_FALSE(g.s.GameInProgress);
-    EXPECT_EQ(g.s.ScoreCount, 0);
+    EXPECT_FALSE(g.s.Game.InProgress);
+    EXPECT_EQ(g.s.Scores.Count, 0);
 }
 
 TEST(TurnFlow, StartShowsNamesDifficultyAndCaption) {
     GameFixture g;
-    g.s.CurrentPlayer = 2;
+    g.s.Game.CurrentPlayer = 2;
     // The flashing of the last game may have left both names white.
     g.fe.LabelColors = {{"lblPlayer1", 15}, {"lblPlayer2", 15}};
     g.Start(2, {}, 1, 3);
@@ -285,14 +285,14 @@ TEST(TurnFlow, StartShowsNamesDifficultyAndCaption) {
     EXPECT_EQ(g.fe.Labels["lblPlayer1"], "Ann");
     EXPECT_EQ(g.fe.Labels["lblPlayer2"], "The Computer");
     EXPECT_EQ(g.fe.Caption, "MESK (test.web)");
-    EXPECT_TRUE(g.s.GameInProgress);
-    EXPECT_EQ(g.s.CurrentPlayer, 1);
+    EXPECT_TRUE(g.s.Game.InProgress);
+    EXPECT_EQ(g.s.Game.CurrentPlayer, 1);
 }
 
 TEST(TurnFlow, UnknownDifficultyEndsTheProgramWithoutStarting) {
     GameFixture g;
     g.fe.NewGameDialog = [&] {
-        g.s.CurrentSetup.Difficulty = 7;
+        g.s.Game.Setup.Difficulty = 7;
         g.s.WebPath = "/w.web";
         PutWeb(g.s, 2, {});
     };
@@ -301,7 +301,7 @@ TEST(TurnFlow, UnknownDifficultyEndsTheProgramWithoutStarting) {
               (Strings{"Message[MESK|None] Unexpected condition in GetDifficultyName.  Program "
                        "Terminating."}));
     EXPECT_TRUE(g.fe.Ended);
-    EXPECT_FALSE(g.s.GameInProgress);
+    EXPECT_FALSE(g.s.Game.InProgress);
 }
 
 TEST(TurnFlow, OnlyTheNameOfThePlayerToMoveFlashes) {
@@ -321,7 +321,7 @@ TEST(TurnFlow, OnlyTheNameOfThePlayerToMoveFlashes) {
     EXPECT_EQ(g.fe.LabelColors["lblPlayer2"], 9);
     g.game.Tick();
 
-    g.s.GameInProgress = false;
+    g.s.Game.InProgress = false;
     g.game.Tick();
     EXPECT_EQ(g.fe.LabelColors["lblPlayer2"], 15) << "no flashing without a game";
     g.fe.Events.clear();
@@ -348,7 +348,7 @@ TEST(TurnFlow, LargestWebPlaysUpToTheLastNodeNumber) {
     GameFixture g;
     g.Start(Largest, chain, 1, 3);
     g.Click(Largest);
-    EXPECT_TRUE(g.s.GameInProgress);
+    EXPECT_TRUE(g.s.Game.InProgress);
     EXPECT_EQ(g.Owner(Largest), 12);
     EXPECT_EQ(g.fe.Labels["LblP1Captured"], "1");
     EXPECT_EQ(g.fe.Labels["LblP2Captured"], "1");

@@ -7,65 +7,65 @@ namespace {
 
 TEST(ProgramState, StartsWithEmptyTablesAndStartValues) {
     ProgramState s;
-    EXPECT_EQ(s.Nodes.size(), 1u);
-    EXPECT_EQ(s.Links.size(), 1u);
-    EXPECT_EQ(s.NodeCount, 0);
-    EXPECT_EQ(s.LinkCount, 0);
-    EXPECT_EQ(s.Player1Color, 12);
-    EXPECT_EQ(s.Player2Color, 9);
-    EXPECT_EQ(s.BothColor, 11);
+    EXPECT_EQ(s.Board.Nodes.size(), 1u);
+    EXPECT_EQ(s.Board.Links.size(), 1u);
+    EXPECT_EQ(s.Board.NodeCount, 0);
+    EXPECT_EQ(s.Board.LinkCount, 0);
+    EXPECT_EQ(s.Colors.Player1, 12);
+    EXPECT_EQ(s.Colors.Player2, 9);
+    EXPECT_EQ(s.Colors.Both, 11);
     EXPECT_EQ(FreeColor, 15);
-    EXPECT_EQ(s.CurrentPlayer, 0);
-    EXPECT_FALSE(s.GameInProgress);
-    EXPECT_EQ(s.GameMode, 1);
-    EXPECT_EQ(s.CurrentSetup.Difficulty, 0);
-    EXPECT_EQ(s.CurrentSetup.PlayerCount, 0);
-    EXPECT_TRUE(s.CurrentSetup.Player1Name.empty());
-    EXPECT_EQ(s.Winner, 0);
-    EXPECT_EQ(s.WinningScore, 0);
+    EXPECT_EQ(s.Game.CurrentPlayer, 0);
+    EXPECT_FALSE(s.Game.InProgress);
+    EXPECT_EQ(s.Game.Mode, 1);
+    EXPECT_EQ(s.Game.Setup.Difficulty, 0);
+    EXPECT_EQ(s.Game.Setup.PlayerCount, 0);
+    EXPECT_TRUE(s.Game.Setup.Player1Name.empty());
+    EXPECT_EQ(s.Game.Winner, 0);
+    EXPECT_EQ(s.Game.WinningScore, 0);
     EXPECT_TRUE(s.WebPath.empty());
-    EXPECT_TRUE(s.FirstGame);
+    EXPECT_TRUE(s.Game.FirstGame);
     EXPECT_EQ(s.NewLine, "\r\n");
-    EXPECT_EQ(s.GridSpacing, 10);
-    EXPECT_FALSE(s.GridVisible);
-    EXPECT_TRUE(s.SoundEnabled);
-    EXPECT_EQ(s.Scores.size(), 101u);
+    EXPECT_EQ(s.Editor.GridSpacing, 10);
+    EXPECT_FALSE(s.Editor.GridVisible);
+    EXPECT_TRUE(s.Sound.Enabled);
+    EXPECT_EQ(s.Scores.Entries.size(), 101u);
 }
 
 TEST(ProgramState, FieldsOfTheRecordsAreSixteenBit) {
     static_assert(sizeof(WebNode) == 8);
     static_assert(sizeof(WebLink) == 4);
-    static_assert(std::is_same_v<decltype(ProgramState::NodeCount), int16_t>);
+    static_assert(std::is_same_v<decltype(Web::NodeCount), int16_t>);
 }
 
 TEST(ProgramState, ResetWebDiscardsTheWebAndEditorState) {
     ProgramState s;
-    s.NodeCount = 2;
-    s.Nodes.resize(3);
-    s.LinkCount = 1;
-    s.Links.resize(2);
+    s.Board.NodeCount = 2;
+    s.Board.Nodes.resize(3);
+    s.Board.LinkCount = 1;
+    s.Board.Links.resize(2);
     s.WebPath = "/a/b.web";
     s.WebTitle = "b.web";
-    s.WebChanged = true;
-    s.MovePending = true;
-    s.EditNode = 2;
+    s.Editor.WebChanged = true;
+    s.Editor.MovePending = true;
+    s.Editor.EditNode = 2;
     ResetWeb(s);
-    EXPECT_EQ(s.NodeCount, 0);
-    EXPECT_EQ(s.LinkCount, 0);
-    EXPECT_EQ(s.Nodes.size(), 1u);
-    EXPECT_EQ(s.Links.size(), 1u);
+    EXPECT_EQ(s.Board.NodeCount, 0);
+    EXPECT_EQ(s.Board.LinkCount, 0);
+    EXPECT_EQ(s.Board.Nodes.size(), 1u);
+    EXPECT_EQ(s.Board.Links.size(), 1u);
     EXPECT_TRUE(s.WebPath.empty());
     EXPECT_TRUE(s.WebTitle.empty());
-    EXPECT_FALSE(s.WebChanged);
-    EXPECT_FALSE(s.MovePending);
-    EXPECT_FALSE(s.LinkPending);
+    EXPECT_FALSE(s.Editor.WebChanged);
+    EXPECT_FALSE(s.Editor.MovePending);
+    EXPECT_FALSE(s.Editor.LinkPending);
 }
 
 TEST(ProgramState, CurrentColorFollowsThePlayerToMove) {
     ProgramState s;
-    s.CurrentPlayer = 1;
+    s.Game.CurrentPlayer = 1;
     EXPECT_EQ(CurrentColor(s), 12);
-    s.CurrentPlayer = 2;
+    s.Game.CurrentPlayer = 2;
     EXPECT_EQ(CurrentColor(s), 9);
 }
 

@@ -245,7 +245,7 @@ WebParseResult Parse(std::string_view text) {
     }
 
     WebParseResult result;
-    WebData& web = result.Web;
+    Web& web = result.Web;
     web.NodeCount = static_cast<int16_t>(header[0]);
     web.LinkCount = static_cast<int16_t>(header[1]);
     web.OffsetY = static_cast<int16_t>(header[2]);

@@ -10,25 +10,25 @@ namespace {
 // names no node counts as not touching.
 int OtherEnd(const ProgramState& state, int l, int node) {
     int o = -1;
-    if (state.Links[l].Node1 == node) {
-        o = state.Links[l].Node2;
+    if (state.Board.Links[l].Node1 == node) {
+        o = state.Board.Links[l].Node2;
     }
-    if (state.Links[l].Node2 == node) {
-        o = state.Links[l].Node1;
+    if (state.Board.Links[l].Node2 == node) {
+        o = state.Board.Links[l].Node1;
     }
-    return o >= 1 && o <= state.NodeCount ? o : -1;
+    return o >= 1 && o <= state.Board.NodeCount ? o : -1;
 }
 
 bool Legal(const ProgramState& state, int i) {
-    return state.Nodes[i].OwnerColor == FreeColor &&
-           state.Nodes[i].NeighborColor != state.Player1Color;
+    return state.Board.Nodes[i].OwnerColor == FreeColor &&
+           state.Board.Nodes[i].NeighborColor != state.Colors.Player1;
 }
 
 } // namespace
 
 int16_t ChooseComputerNode(ProgramState& state, int16_t difficulty) {
     bool anyLegal = false;
-    for (int i = 1; i <= state.NodeCount; ++i) {
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
         anyLegal = anyLegal || Legal(state, i);
     }
     if (!anyLegal) {
@@ -36,7 +36,7 @@ int16_t ChooseComputerNode(ProgramState& state, int16_t difficulty) {
     }
     if (difficulty == 1) {
         for (;;) {
-            const int n = static_cast<int>(state.Random.Next() * state.NodeCount + 1);
+            const int n = static_cast<int>(state.Random.Next() * state.Board.NodeCount + 1);
             if (Legal(state, n)) {
                 return static_cast<int16_t>(n);
             }
@@ -44,26 +44,26 @@ int16_t ChooseComputerNode(ProgramState& state, int16_t difficulty) {
     }
     long best = -1;
     int choice = -1;
-    for (int i = 1; i <= state.NodeCount; ++i) {
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
         if (!Legal(state, i)) {
             continue;
         }
         long score = 5;
-        if (state.Nodes[i].NeighborColor == state.Player2Color) {
+        if (state.Board.Nodes[i].NeighborColor == state.Colors.Player2) {
             score -= 1;
         }
         if (difficulty > 2) {
-            for (int l = 1; l <= state.LinkCount; ++l) {
+            for (int l = 1; l <= state.Board.LinkCount; ++l) {
                 const int o = OtherEnd(state, l, i);
-                if (o < 0 || state.Nodes[o].OwnerColor != FreeColor) {
+                if (o < 0 || state.Board.Nodes[o].OwnerColor != FreeColor) {
                     continue;
                 }
-                const int16_t nb = state.Nodes[o].NeighborColor;
+                const int16_t nb = state.Board.Nodes[o].NeighborColor;
                 if (nb == FreeColor) {
                     score += 2;
-                } else if (nb == state.Player1Color) {
+                } else if (nb == state.Colors.Player1) {
                     score += 3;
-                } else if (nb == state.Player2Color) {
+                } else if (nb == state.Colors.Player2) {
                     score += 1;
                 }
             }
@@ -79,19 +79,19 @@ int16_t ChooseComputerNode(ProgramState& state, int16_t difficulty) {
 
 int32_t CountContestedPairs(const ProgramState& state) {
     int32_t pairs = 0;
-    for (int i = 1; i <= state.NodeCount; ++i) {
-        if (state.Nodes[i].OwnerColor != FreeColor) {
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
+        if (state.Board.Nodes[i].OwnerColor != FreeColor) {
             continue;
         }
-        for (int l = 1; l <= state.LinkCount; ++l) {
+        for (int l = 1; l <= state.Board.LinkCount; ++l) {
             const int o = OtherEnd(state, l, i);
             if (o < 0) {
                 continue;
             }
-            const int16_t a = state.Nodes[i].NeighborColor;
-            const int16_t b = state.Nodes[o].NeighborColor;
-            if ((a == state.Player1Color && b == state.Player2Color) ||
-                (a == state.Player2Color && b == state.Player1Color)) {
+            const int16_t a = state.Board.Nodes[i].NeighborColor;
+            const int16_t b = state.Board.Nodes[o].NeighborColor;
+            if ((a == state.Colors.Player1 && b == state.Colors.Player2) ||
+                (a == state.Colors.Player2 && b == state.Colors.Player1)) {
                 ++pairs;
             }
         }
@@ -101,13 +101,13 @@ int32_t CountContestedPairs(const ProgramState& state) {
 
 // Each linked node is marked as the indexed version marks it; only finding the links differs.
 void SpreadClaim(ProgramState& state, Frontend& fe, int16_t node) {
-    const int16_t c = state.Nodes[node].OwnerColor;
-    for (int l = 1; l <= state.LinkCount; ++l) {
+    const int16_t c = state.Board.Nodes[node].OwnerColor;
+    for (int l = 1; l <= state.Board.LinkCount; ++l) {
         const int o = OtherEnd(state, l, node);
         if (o < 0) {
             continue;
         }
-        MarkLinkedNode(state, state.Nodes[o], c);
+        MarkLinkedNode(state, state.Board.Nodes[o], c);
         fe.DrawNode(static_cast<int16_t>(o));
     }
 }

@@ -14,20 +14,20 @@ TEST(ExpertScores, KeptUnderTheirOwnDifficultyAndNamed) {
     GameFixture g;
     g.Start(3, {{1, 2}}, 1, ExpertDifficulty);
     EXPECT_EQ(g.fe.Labels["LblDifficulty"], "Expert");
-    EXPECT_TRUE(g.s.GameInProgress);
+    EXPECT_TRUE(g.s.Game.InProgress);
 
     ProgramState& s = g.s;
     s.WebTitle = "STAR.WEB";
-    s.CurrentSetup.Difficulty = 3;
-    s.WinningScore = 9;
+    s.Game.Setup.Difficulty = 3;
+    s.Game.WinningScore = 9;
     RecordWinner(s, "The Computer");
-    s.CurrentSetup.Difficulty = ExpertDifficulty;
-    s.WinningScore = 7;
+    s.Game.Setup.Difficulty = ExpertDifficulty;
+    s.Game.WinningScore = 7;
     RecordWinner(s, "Ann");
-    s.WinningScore = 8;
+    s.Game.WinningScore = 8;
     RecordWinner(s, "Bob"); // a better Expert win replaces the Expert entry only
     SortScores(s);
-    ASSERT_EQ(s.ScoreCount, 2);
+    ASSERT_EQ(s.Scores.Count, 2);
     EXPECT_EQ(FindScore(s, "STAR.WEB", 3), 1);
     EXPECT_EQ(FindScore(s, "STAR.WEB", 4), 2);
 

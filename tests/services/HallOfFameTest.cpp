@@ -31,7 +31,8 @@ class HallOfFameFile : public ::testing::Test {
 };
 
 void Add(ProgramState& s, std::string web, int16_t difficulty, std::string name, int32_t score) {
-    s.Scores[++s.ScoreCount] = ScoreEntry{std::move(web), difficulty, std::move(name), score};
+    s.Scores.Entries[++s.Scores.Count] =
+        ScoreEntry{std::move(web), difficulty, std::move(name), score};
 }
 
 // "W<i>.WEB", built by appending (GCC 12 warns wrongly about "W" + std::to_string(i)).
@@ -63,12 +64,12 @@ TEST_F(HallOfFameFile, RecordsAreByteExactAndReadBack) {
     PutFile(expected);
     ProgramState back;
     ReadScoresFile(back, fe, store, Path());
-    ASSERT_EQ(back.ScoreCount, 3);
+    ASSERT_EQ(back.Scores.Count, 3);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(back.Scores[i].WebName, s.Scores[i].WebName);
-        EXPECT_EQ(back.Scores[i].Difficulty, s.Scores[i].Difficulty);
-        EXPECT_EQ(back.Scores[i].PlayerName, s.Scores[i].PlayerName);
-        EXPECT_EQ(back.Scores[i].Score, s.Scores[i].Score);
+        EXPECT_EQ(back.Scores.Entries[i].WebName, s.Scores.Entries[i].WebName);
+        EXPECT_EQ(back.Scores.Entries[i].Difficulty, s.Scores.Entries[i].Difficulty);
+        EXPECT_EQ(back.Scores.Entries[i].PlayerName, s.Scores.Entries[i].PlayerName);
+        EXPECT_EQ(back.Scores.Entries[i].Score, s.Scores.Entries[i].Score);
     }
 }
 
@@ -142,17 +143,17 @@ TEST_F(HallOfFameFile, BytesThatAreNotWholeRecordsAreReportedAndNeverOverwritten
         RecordingFrontend backFe;
         RecordingStore backStore{backFe.Events};
         ReadScoresFile(back, backFe, backStore, Path());
-        EXPECT_EQ(back.ScoreCount, 0) << kind;
-        EXPECT_TRUE(back.ScoresFileUnreadable) << kind;
+        EXPECT_EQ(back.Scores.Count, 0) << kind;
+        EXPECT_TRUE(back.Scores.FileUnreadable) << kind;
         EXPECT_EQ(backFe.Events,
                   (Strings{"Message[Runtime Error Occurred|None] Routine: ReadScoresFile\r\nError "
                            "#: 321\r\nMessage: Invalid file format (not a Hall of Fame file); it "
                            "was left as it was\r\n"}))
             << kind;
-        back.WriteFolder = folder_.Dir().string();
+        back.Paths.WriteFolder = folder_.Dir().string();
         back.WebTitle = "NEW.WEB";
-        back.CurrentSetup.Difficulty = 1;
-        back.WinningScore = 3;
+        back.Game.Setup.Difficulty = 1;
+        back.Game.WinningScore = 3;
         RecordWinner(back, "Cid");
         backFe.Events.clear();
         ASSERT_TRUE(CloseMainWindow(back, backFe, backStore));
@@ -171,7 +172,7 @@ TEST_F(HallOfFameFile, BytesThatAreNotWholeRecordsAreReportedAndNeverOverwritten
 TEST_F(HallOfFameFile, AFileThatTurnedUnreadableBeforeTheCloseIsLeftAlone) {
     PutFile("");
     ReadScoresFile(s, fe, store, Path());
-    s.WriteFolder = folder_.Dir().string();
+    s.Paths.WriteFolder = folder_.Dir().string();
     Add(s, "A.WEB", 1, "Ann", 5);
     PutFile("not a table");
     WriteScoresOnClose(s, fe, store);
@@ -201,12 +202,12 @@ TEST_F(HallOfFameFile, MoreThanAHundredRecordsKeepTheFirstHundredWhateverTheSize
         ProgramState big;
         RecordingFrontend bigFe;
         RecordingStore bigStore{bigFe.Events};
-        big.WriteFolder = folder_.Dir().string();
+        big.Paths.WriteFolder = folder_.Dir().string();
         ReadScoresFile(big, bigFe, bigStore, Path());
-        ASSERT_EQ(big.ScoreCount, 100) << kind;
-        EXPECT_EQ(big.Scores[1].WebName, "W1.WEB");
-        EXPECT_EQ(big.Scores[100].WebName, "W100.WEB");
-        EXPECT_FALSE(big.ScoresFileUnreadable) << kind;
+        ASSERT_EQ(big.Scores.Count, 100) << kind;
+        EXPECT_EQ(big.Scores.Entries[1].WebName, "W1.WEB");
+        EXPECT_EQ(big.Scores.Entries[100].WebName, "W100.WEB");
+        EXPECT_FALSE(big.Scores.FileUnreadable) << kind;
         WriteScoresOnClose(big, bigFe, bigStore);
         EXPECT_TRUE(bigFe.EventsStartingWith("Message").empty()) << kind;
         EXPECT_EQ(bigStore.Files[Path()].size(), hundred.size()) << kind;
@@ -214,9 +215,9 @@ TEST_F(HallOfFameFile, MoreThanAHundredRecordsKeepTheFirstHundredWhateverTheSize
 }
 
 TEST_F(HallOfFameFile, MissingFileIsCreatedEmpty) {
-    s.ScoreCount = 3;
+    s.Scores.Count = 3;
     ReadScoresFile(s, fe, store, Path());
-    EXPECT_EQ(s.ScoreCount, 0);
+    EXPECT_EQ(s.Scores.Count, 0);
     EXPECT_EQ(fe.Events, (Strings{"Write " + Path()}));
     EXPECT_EQ(store.Files[Path()], "");
 
@@ -235,7 +236,7 @@ TEST_F(HallOfFameFile, UnreadableFileIsReportedAndTheTableKept) {
     fs::create_directory(Path()); // a folder where the file should be
     Add(s, "A.WEB", 1, "Ann", 5);
     ReadScoresFile(s, fe, store, Path());
-    EXPECT_EQ(s.ScoreCount, 1);
+    EXPECT_EQ(s.Scores.Count, 1);
     EXPECT_EQ(fe.Events, (Strings{"Message[Runtime Error Occurred|None] Routine: ReadScoresFile\r\n"
                                   "Error #: 75\r\nMessage: Path/File access error (the name is "
                                   "not a readable file)\r\n"}));
@@ -247,8 +248,8 @@ TEST_F(HallOfFameFile, UnreadableFileIsNeverOverwrittenAndTheCloseSaysSoOnce) {
     fs::create_directory(Path()); // a folder where the file should be
     ReadScoresFile(s, fe, store, Path());
     s.WebTitle = "A.WEB";
-    s.CurrentSetup.Difficulty = 1;
-    s.WinningScore = 9;
+    s.Game.Setup.Difficulty = 1;
+    s.Game.WinningScore = 9;
     RecordWinner(s, "Ann");
     fe.Events.clear();
     ASSERT_TRUE(CloseMainWindow(s, fe, store));
@@ -275,16 +276,16 @@ TEST(HallOfFameHostile, AFifoADeviceAFolderOrAHugeFileIsReportedAtOnceKeptAndNev
         ASSERT_EQ(fe.Events.size(), 1u) << f.Kind;
         EXPECT_EQ(fe.Events[0].rfind("Message[Runtime Error Occurred|", 0), 0u) << fe.Events[0];
         EXPECT_NE(fe.Events[0].find("Routine: ReadScoresFile"), std::string::npos);
-        EXPECT_TRUE(s.ScoresFileUnreadable) << f.Kind;
-        EXPECT_EQ(s.ScoreCount, 1) << f.Kind;
-        EXPECT_EQ(s.Scores[1].WebName, "KEPT.web") << f.Kind;
+        EXPECT_TRUE(s.Scores.FileUnreadable) << f.Kind;
+        EXPECT_EQ(s.Scores.Count, 1) << f.Kind;
+        EXPECT_EQ(s.Scores.Entries[1].WebName, "KEPT.web") << f.Kind;
         EXPECT_TRUE(store.Files.empty()) << f.Kind; // nothing written in its place
     }
 }
 
 TEST_F(HallOfFameFile, UnreadableStartingTableIsToldButThePlayersOwnIsStillWritten) {
     const fs::path player = fs::path(folder_.Dir()) / "player";
-    s.WriteFolder = player.string();
+    s.Paths.WriteFolder = player.string();
     fs::create_directories(Path()); // the shipped table: a folder cannot be read
 
     ReadStartingScores(s, fe, store, Path());
@@ -297,7 +298,7 @@ TEST_F(HallOfFameFile, UnreadableStartingTableIsToldButThePlayersOwnIsStillWritt
     ProgramState own;
     RecordingFrontend ownFe;
     RecordingStore ownStore{ownFe.Events};
-    own.WriteFolder = folder_.Dir().string();
+    own.Paths.WriteFolder = folder_.Dir().string();
     ReadStartingScores(own, ownFe, ownStore, Path());
     WriteScoresOnClose(own, ownFe, ownStore);
     EXPECT_TRUE(ownFe.EventsStartingWith("Write").empty());
@@ -306,10 +307,10 @@ TEST_F(HallOfFameFile, UnreadableStartingTableIsToldButThePlayersOwnIsStillWritt
 // A starting table that is not there is an empty one: nothing is created in the install tree and
 // nothing is said.
 TEST_F(HallOfFameFile, AMissingStartingTableIsEmptyAndNeverCreated) {
-    s.WriteFolder = (folder_.Dir() / "player").string();
+    s.Paths.WriteFolder = (folder_.Dir() / "player").string();
     Add(s, "STALE.WEB", 1, "Old", 1);
     ReadStartingScores(s, fe, store, Path());
-    EXPECT_EQ(s.ScoreCount, 0);
+    EXPECT_EQ(s.Scores.Count, 0);
     EXPECT_TRUE(fe.Events.empty());
     EXPECT_FALSE(fs::exists(Path()));
 }
@@ -335,7 +336,7 @@ TEST(HallOfFame, FailedWriteIsReportedAndKeepsTheOldFile) {
 TEST_F(HallOfFameFile, ClosingWritesIntoTheFolderForWrittenFilesMadeOnTheFirstWrite) {
     Add(s, "A.WEB", 1, "Ann", 5);
     const fs::path player = fs::path(folder_.Dir()) / "home" / ".local" / "share" / "mesk";
-    s.WriteFolder = player.string();
+    s.Paths.WriteFolder = player.string();
     WriteScoresOnClose(s, fe, store);
     EXPECT_EQ(fe.Events, (Strings{"Write " + (player / "MESK.HOF").string()}));
     EXPECT_TRUE(fs::is_directory(player));
@@ -352,8 +353,9 @@ TEST(HallOfFame, SortsByWebNameThenDifficultyUpperCaseFirst) {
     Add(s, "B.WEB", 1, "", 0);
     SortScores(s);
     Strings keys;
-    for (int i = 1; i <= s.ScoreCount; ++i) {
-        keys.push_back(s.Scores[i].WebName + std::to_string(s.Scores[i].Difficulty));
+    for (int i = 1; i <= s.Scores.Count; ++i) {
+        keys.push_back(s.Scores.Entries[i].WebName +
+                       std::to_string(s.Scores.Entries[i].Difficulty));
     }
     EXPECT_EQ(keys, (Strings{"A.WEB1", "A.WEB2", "B.WEB1", "SPIRAL.WEB1", "SPIRAL.WEB3", "a.web1",
                              "b.web1"}));
@@ -367,8 +369,8 @@ TEST(HallOfFame, SortsByWebNameThenDifficultyUpperCaseFirst) {
             Add(t, std::string(1, static_cast<char>('A' + dice.Next() * 40)), 1, "", i);
         }
         SortScores(t);
-        for (int i = 1; i < t.ScoreCount; ++i) {
-            ASSERT_LE(t.Scores[i].WebName, t.Scores[i + 1].WebName);
+        for (int i = 1; i < t.Scores.Count; ++i) {
+            ASSERT_LE(t.Scores.Entries[i].WebName, t.Scores.Entries[i + 1].WebName);
         }
     }
 }
@@ -381,7 +383,7 @@ TEST(HallOfFame, ClearEmptiesTheTableOnlyOnYes) {
         Add(s, "A.WEB", 1, "Ann", 5);
         fe.Answers = {yes};
         ClearHallOfFame(s, fe);
-        EXPECT_EQ(s.ScoreCount, yes ? 0 : 1);
+        EXPECT_EQ(s.Scores.Count, yes ? 0 : 1);
         EXPECT_EQ(fe.Events, (Strings{std::string("Ask[Clear High Scores|Question|defaultNo] Are "
                                                   "you sure you want to clear high scores? -> ") +
                                       (yes ? "Yes" : "No")}));
@@ -391,23 +393,23 @@ TEST(HallOfFame, ClearEmptiesTheTableOnlyOnYes) {
 TEST(HallOfFame, WinImprovesItsEntryOnlyWithAHigherScore) {
     ProgramState s;
     s.WebTitle = "A.WEB";
-    s.CurrentSetup.Difficulty = 2;
+    s.Game.Setup.Difficulty = 2;
     Add(s, "a.web", 2, "Low", 50);
     Add(s, "A.WEB", 1, "Easy", 50);
-    s.WinningScore = 10;
+    s.Game.WinningScore = 10;
     RecordWinner(s, "Ann");
-    ASSERT_EQ(s.ScoreCount, 3);
+    ASSERT_EQ(s.Scores.Count, 3);
     EXPECT_EQ(FindScore(s, "A.WEB", 2), 3);
-    s.WinningScore = 10;
+    s.Game.WinningScore = 10;
     RecordWinner(s, "Bob");
-    s.WinningScore = 9;
+    s.Game.WinningScore = 9;
     RecordWinner(s, "Cid");
-    EXPECT_EQ(s.Scores[3].PlayerName, "Ann");
-    s.WinningScore = 11;
+    EXPECT_EQ(s.Scores.Entries[3].PlayerName, "Ann");
+    s.Game.WinningScore = 11;
     RecordWinner(s, "Dee");
-    EXPECT_EQ(s.ScoreCount, 3);
-    EXPECT_EQ(s.Scores[3].PlayerName, "Dee");
-    EXPECT_EQ(s.Scores[3].Score, 11);
+    EXPECT_EQ(s.Scores.Count, 3);
+    EXPECT_EQ(s.Scores.Entries[3].PlayerName, "Dee");
+    EXPECT_EQ(s.Scores.Entries[3].Score, 11);
 }
 
 TEST(HallOfFame, FullTableGivesTheLowestPlaceToAHigherNewScoreOnly) {
@@ -416,17 +418,17 @@ TEST(HallOfFame, FullTableGivesTheLowestPlaceToAHigherNewScoreOnly) {
         Add(s, NumberedWeb(i), 1, "P", i == 40 ? 3 : 10 + i);
     }
     s.WebTitle = "NEW.WEB";
-    s.CurrentSetup.Difficulty = 3;
-    s.WinningScore = 3;
+    s.Game.Setup.Difficulty = 3;
+    s.Game.WinningScore = 3;
     RecordWinner(s, "Ann");
-    EXPECT_EQ(s.ScoreCount, ScoreCapacity);
+    EXPECT_EQ(s.Scores.Count, ScoreCapacity);
     EXPECT_EQ(FindScore(s, "NEW.WEB", 3), 0) << "an equal score does not push anybody out";
-    s.WinningScore = 4;
+    s.Game.WinningScore = 4;
     RecordWinner(s, "Ann");
-    EXPECT_EQ(s.ScoreCount, ScoreCapacity);
+    EXPECT_EQ(s.Scores.Count, ScoreCapacity);
     EXPECT_EQ(FindScore(s, "NEW.WEB", 3), 40);
     EXPECT_EQ(FindScore(s, "W40.WEB", 1), 0);
-    EXPECT_EQ(s.Scores[40].PlayerName, "Ann");
+    EXPECT_EQ(s.Scores.Entries[40].PlayerName, "Ann");
 }
 
 } // namespace
@@ -450,14 +452,14 @@ struct Disk : RecordingFrontend, FileStore {
 struct Copy {
     ProgramState State;
     void Start(Disk& disk) {
-        State.WriteFolder = disk.Folder.Dir().string();
+        State.Paths.WriteFolder = disk.Folder.Dir().string();
         ReadScoresFile(State, disk, disk, ScoresFilePath(State));
         SortScores(State);
     }
     void Win(const std::string& web, int16_t difficulty, const std::string& name, int16_t score) {
         State.WebTitle = web;
-        State.CurrentSetup.Difficulty = difficulty;
-        State.WinningScore = score;
+        State.Game.Setup.Difficulty = difficulty;
+        State.Game.WinningScore = score;
         RecordWinner(State, name);
         SortScores(State);
     }
@@ -494,7 +496,7 @@ TEST(SharedHallOfFame, TwoCopiesKeepEveryWinAndAClearOnlyClearsWhatItSaw) {
         a.Close(disk);
         b.Close(disk);
         EXPECT_EQ(Records(disk.File()), (Strings{"A.WEB1 Ann 5", "B.WEB2 Bob 6"}));
-        EXPECT_EQ(b.State.ScoreCount, 2) << "the closing copy's table shows both";
+        EXPECT_EQ(b.State.Scores.Count, 2) << "the closing copy's table shows both";
     }
     {
         SCOPED_TRACE("a copy that only looked at the title closes last");

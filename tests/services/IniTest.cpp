@@ -17,7 +17,8 @@ using Names = std::vector<std::string>;
 
 // Opening, Exit, Winning, Player1Move, Player2Move.
 Names SoundNames(const ProgramState& s) {
-    return {s.OpeningSound, s.ExitSound, s.WinningSound, s.Player1MoveSound, s.Player2MoveSound};
+    return {s.Sound.Opening, s.Sound.Exit, s.Sound.Winning, s.Sound.Player1Move,
+            s.Sound.Player2Move};
 }
 
 class IniFile : public ::testing::Test {
@@ -35,8 +36,8 @@ class IniFile : public ::testing::Test {
 
 TEST_F(IniFile, MissingFileGivesEmptyValuesWithoutFailing) {
     ProgramState state;
-    state.ProgramFolder = Folder();
-    state.OpeningSound = "stale";
+    state.Paths.ProgramFolder = Folder();
+    state.Sound.Opening = "stale";
     LoadSoundSettings(state);
     EXPECT_EQ(SoundNames(state), (Names{"", "", "", "", ""}));
 }
@@ -65,7 +66,7 @@ TEST_F(IniFile, EmptyValueReadsLikeAnAbsentKey) {
 TEST_F(IniFile, EachSoundKeyFillsItsOwnVariable) {
     Write("[SOUND]\nPlayer2Move=p2\nPlayer1Move=p1\nWinning=win\nExit=bye\nOpening=hello\n");
     ProgramState state;
-    state.ProgramFolder = Folder();
+    state.Paths.ProgramFolder = Folder();
     LoadSoundSettings(state);
     EXPECT_EQ(SoundNames(state), (Names{"hello", "bye", "win", "p1", "p2"}));
 }

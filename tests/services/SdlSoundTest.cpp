@@ -115,10 +115,10 @@ TEST_F(SdlSound, PlayLastsTheSoundsLengthAndTheLastCloseFreesTheName) {
 
 TEST_F(SdlSound, ShippedSettingsNameShortSoundsThatOpen) {
     ProgramState state;
-    state.ProgramFolder = ProgramDir;
+    state.Paths.ProgramFolder = ProgramDir;
     LoadSoundSettings(state);
-    const std::string names[] = {state.OpeningSound, state.ExitSound, state.WinningSound,
-                                 state.Player1MoveSound, state.Player2MoveSound};
+    const std::string names[] = {state.Sound.Opening, state.Sound.Exit, state.Sound.Winning,
+                                 state.Sound.Player1Move, state.Sound.Player2Move};
     SdlSoundCommands commands;
     for (const std::string& name : names) {
         ASSERT_FALSE(name.empty());
@@ -128,8 +128,8 @@ TEST_F(SdlSound, ShippedSettingsNameShortSoundsThatOpen) {
         EXPECT_LE(WavSeconds(path), 1.5) << name;
     }
     // Every move waits for its sound.
-    EXPECT_LT(WavSeconds(ProgramDir + "/" + state.Player1MoveSound), 1.0 / 3);
-    EXPECT_LT(WavSeconds(ProgramDir + "/" + state.Player2MoveSound), 1.0 / 3);
+    EXPECT_LT(WavSeconds(ProgramDir + "/" + state.Sound.Player1Move), 1.0 / 3);
+    EXPECT_LT(WavSeconds(ProgramDir + "/" + state.Sound.Player2Move), 1.0 / 3);
 }
 
 } // namespace

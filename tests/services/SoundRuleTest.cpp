@@ -62,7 +62,7 @@ TEST_F(SoundRule, FailedOpenIsReportedOnlyOncePerRun) {
     // Nothing is played or closed for a sound that did not open.
     EXPECT_EQ(commands.Sent, (std::vector<std::string>{"Open ", "Open other.wav"}));
     EXPECT_EQ(fe.Events, (std::vector<std::string>{ProblemMessage("")}));
-    EXPECT_TRUE(state.SoundProblemShown);
+    EXPECT_TRUE(state.Sound.ProblemShown);
 }
 
 TEST_F(SoundRule, ErrorWithoutTextReadsUnknownError) {
@@ -81,21 +81,21 @@ TEST_F(SoundRule, FailedPlayIsSilentAndTheSoundIsStillClosed) {
     EXPECT_EQ(error, "cannot playcannot close");
     EXPECT_EQ(commands.Sent.back(), "Close a.wav");
     EXPECT_TRUE(fe.Events.empty());
-    EXPECT_FALSE(state.SoundProblemShown);
+    EXPECT_FALSE(state.Sound.ProblemShown);
 }
 
 TEST_F(SoundRule, SoundsSwitchedOffSendNothingAndSaveTheMessageForLater) {
     commands.FailWith["Open"] = 7;
 
     ToggleSound(state, fe);
-    EXPECT_FALSE(state.SoundEnabled);
+    EXPECT_FALSE(state.Sound.Enabled);
     EXPECT_FALSE(fe.MenuChecked["mnuSound"]);
     EXPECT_FALSE(StartSoundFile(state, fe, commands, "gone.wav"));
     EXPECT_TRUE(commands.Sent.empty());
     EXPECT_TRUE(fe.EventsStartingWith("Message").empty());
 
     ToggleSound(state, fe);
-    EXPECT_TRUE(state.SoundEnabled);
+    EXPECT_TRUE(state.Sound.Enabled);
     EXPECT_TRUE(fe.MenuChecked["mnuSound"]);
     StartSoundFile(state, fe, commands, "gone.wav");
     EXPECT_EQ(fe.EventsStartingWith("Message"),

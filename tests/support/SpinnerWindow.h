@@ -18,7 +18,7 @@ struct SpinnerWindow {
     QPoint origin; // the map's pixel (0, 0) in the map widget
 
     SpinnerWindow() {
-        s.GameMode = 0;
+        s.Game.Mode = SpinnerMode;
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         fe.SetMainWindow(&w);
         w.LoadForMode();

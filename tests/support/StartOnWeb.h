@@ -15,8 +15,7 @@ namespace mesk::testing {
 
 // The file at path is written over; a refused start fails the test.
 inline void StartGameOnTables(ProgramState& s, const std::string& path, const GameSetup& setup) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        << FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << FormatWeb(s.Board);
     const GameStartResult started = StartGame(s, path, setup);
     ASSERT_TRUE(started.Ok) << started.Message;
 }

@@ -15,17 +15,17 @@ using LinkList = Pairs;
 
 // A web of nodes at the given positions joined by the given links.
 inline void SetWeb(ProgramState& s, const Pairs& nodes, const LinkList& links = {}) {
-    s.Nodes.assign(1, WebNode{});
+    s.Board.Nodes.assign(1, WebNode{});
     for (auto [x, y] : nodes) {
-        s.Nodes.push_back(
+        s.Board.Nodes.push_back(
             WebNode{static_cast<int16_t>(x), static_cast<int16_t>(y), FreeColor, FreeColor});
     }
-    s.Links.assign(1, WebLink{});
+    s.Board.Links.assign(1, WebLink{});
     for (auto [a, b] : links) {
-        s.Links.push_back(WebLink{static_cast<int16_t>(a), static_cast<int16_t>(b)});
+        s.Board.Links.push_back(WebLink{static_cast<int16_t>(a), static_cast<int16_t>(b)});
     }
-    s.NodeCount = static_cast<int16_t>(s.Nodes.size() - 1);
-    s.LinkCount = static_cast<int16_t>(s.Links.size() - 1);
+    s.Board.NodeCount = static_cast<int16_t>(s.Board.Nodes.size() - 1);
+    s.Board.LinkCount = static_cast<int16_t>(s.Board.Links.size() - 1);
 }
 
 // A web of the given number of nodes in rows of 30, for rules that care only about the links.
@@ -41,17 +41,18 @@ inline void PutWeb(ProgramState& s, int nodes, const LinkList& links) {
 
 inline Pairs LinkPairs(const ProgramState& s) {
     Pairs out;
-    for (int i = 1; i <= s.LinkCount; ++i) {
-        out.emplace_back(s.Links[static_cast<size_t>(i)].Node1,
-                         s.Links[static_cast<size_t>(i)].Node2);
+    for (int i = 1; i <= s.Board.LinkCount; ++i) {
+        out.emplace_back(s.Board.Links[static_cast<size_t>(i)].Node1,
+                         s.Board.Links[static_cast<size_t>(i)].Node2);
     }
     return out;
 }
 
 inline Pairs NodePositions(const ProgramState& s) {
     Pairs out;
-    for (int i = 1; i <= s.NodeCount; ++i) {
-        out.emplace_back(s.Nodes[static_cast<size_t>(i)].X, s.Nodes[static_cast<size_t>(i)].Y);
+    for (int i = 1; i <= s.Board.NodeCount; ++i) {
+        out.emplace_back(s.Board.Nodes[static_cast<size_t>(i)].X,
+                         s.Board.Nodes[static_cast<size_t>(i)].Y);
     }
     return out;
 }

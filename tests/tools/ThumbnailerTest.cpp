@@ -37,10 +37,7 @@ class Thumbnailer : public ::testing::Test {
         const mesk::WebParseResult parsed = mesk::ParseWeb(text);
         EXPECT_TRUE(parsed.Ok) << parsed.Error;
         mesk::ProgramState state;
-        state.Nodes = parsed.Web.Nodes;
-        state.Links = parsed.Web.Links;
-        state.NodeCount = parsed.Web.NodeCount;
-        state.LinkCount = parsed.Web.LinkCount;
+        state.Board = parsed.Web;
         QImage image(state.MapWidth, state.MapHeight, QImage::Format_RGB32);
         mesk::RedrawWeb(image, state, mesk::MapColors{});
         return image;

@@ -67,7 +67,7 @@ TEST_F(CloseDuringMove, ClosedAndLeftInsideAPauseReturnsToTheTitleAlive) {
         EXPECT_EQ(asked, QStringList{"Are you sure you wish to end the current game and exit?"});
         EXPECT_EQ(App().Main(), nullptr);
         EXPECT_FALSE(App().Title()->isHidden());
-        EXPECT_FALSE(App().State().GameInProgress);
+        EXPECT_FALSE(App().State().Game.InProgress);
         // Deleted from the main loop, now that no handler of it runs.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(w.isNull());

@@ -30,17 +30,17 @@ class ExpertPause : public AppFixture {
         ProgramState& s = App().State();
         constexpr int Count = 32767;
         SplitMix64 dice;
-        s.NodeCount = Count;
-        s.LinkCount = Count;
-        s.Nodes.assign(Count + 1, WebNode{});
-        s.Links.assign(Count + 1, WebLink{});
+        s.Board.NodeCount = Count;
+        s.Board.LinkCount = Count;
+        s.Board.Nodes.assign(Count + 1, WebNode{});
+        s.Board.Links.assign(Count + 1, WebLink{});
         for (int i = 1; i <= Count; ++i) {
             const bool first = i == 1;
-            s.Nodes[i] = WebNode{static_cast<int16_t>(first ? 100 : 300 + dice.Next() * 300),
-                                 static_cast<int16_t>(first ? 100 : 20 + dice.Next() * 300),
-                                 FreeColor, FreeColor};
-            s.Links[i] = WebLink{static_cast<int16_t>(1 + dice.Next() * Count),
-                                 static_cast<int16_t>(1 + dice.Next() * Count)};
+            s.Board.Nodes[i] = WebNode{static_cast<int16_t>(first ? 100 : 300 + dice.Next() * 300),
+                                       static_cast<int16_t>(first ? 100 : 20 + dice.Next() * 300),
+                                       FreeColor, FreeColor};
+            s.Board.Links[i] = WebLink{static_cast<int16_t>(1 + dice.Next() * Count),
+                                       static_cast<int16_t>(1 + dice.Next() * Count)};
         }
         return PlayWebInMain(GameSetup{"Ann", "The Computer", ExpertDifficulty, 1}, "Big.web");
     }
@@ -48,8 +48,8 @@ class ExpertPause : public AppFixture {
     int BlueNodes() {
         const ProgramState& s = App().State();
         int blue = 0;
-        for (size_t i = 1; i < s.Nodes.size(); ++i) {
-            blue += s.Nodes[i].OwnerColor == s.Player2Color ? 1 : 0;
+        for (size_t i = 1; i < s.Board.Nodes.size(); ++i) {
+            blue += s.Board.Nodes[i].OwnerColor == s.Colors.Player2 ? 1 : 0;
         }
         return blue;
     }
@@ -82,7 +82,7 @@ TEST_F(ExpertPause, ClosingTheWindowDuringTheSearchEndsIt) {
     EXPECT_EQ(asked, QStringList{"Are you sure you wish to end the current game and exit?"});
     EXPECT_EQ(App().Main(), nullptr);
     EXPECT_FALSE(App().Title()->isHidden());
-    EXPECT_FALSE(App().State().GameInProgress);
+    EXPECT_FALSE(App().State().Game.InProgress);
     EXPECT_EQ(BlueNodes(), 0) << "the search's claim was dropped";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
@@ -120,11 +120,11 @@ TEST_F(ExpertPause, NewGameFromTheMenuDuringTheSearchEndsIt) {
     });
     PressNodeOne(*w);
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return seen.size() >= 2 && !App().State().GameInProgress; }, 30000));
+        QTest::qWaitFor([&] { return seen.size() >= 2 && !App().State().Game.InProgress; }, 30000));
 
     ASSERT_FALSE(seen.isEmpty());
     EXPECT_EQ(seen.front(), "Are you sure you wish to end the current game?");
-    EXPECT_FALSE(App().State().GameInProgress);
+    EXPECT_FALSE(App().State().Game.InProgress);
     EXPECT_EQ(BlueNodes(), 0) << "the search's claim was dropped";
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible()) << "the window lives on";

@@ -82,7 +82,7 @@ std::string HallOfFameBytes(int records) {
     for (int i = 1; i <= records; ++i) {
         std::string web = "WEB";
         web.append(std::to_string(i)).append(".WEB");
-        s.Scores[++s.ScoreCount] = ScoreEntry{web, 1, "Ann", i};
+        s.Scores.Entries[++s.Scores.Count] = ScoreEntry{web, 1, "Ann", i};
     }
     return EncodeScores(s);
 }
@@ -119,7 +119,7 @@ TEST_F(FullDisk, TheHallOfFameOnAFullDiskKeepsItsRecordsAndReportsTheFailure) {
         GTEST_SKIP() << tiny.WhyNot();
     }
     ProgramState state;
-    state.WriteFolder = disk_.string();
+    state.Paths.WriteFolder = disk_.string();
     state.NewLine = "\r\n";
     const std::string old = HallOfFameBytes(2);
     std::ofstream(disk_ / "MESK.HOF", std::ios::binary) << old;
@@ -134,10 +134,10 @@ TEST_F(FullDisk, TheHallOfFameOnAFullDiskKeepsItsRecordsAndReportsTheFailure) {
     } fe(state);
     QtFileStore store;
     ReadScoresFile(state, fe, store, ScoresFilePath(state));
-    ASSERT_EQ(state.ScoreCount, 2);
+    ASSERT_EQ(state.Scores.Count, 2);
     state.WebTitle = "NEW.WEB";
-    state.CurrentSetup.Difficulty = 1;
-    state.WinningScore = 9;
+    state.Game.Setup.Difficulty = 1;
+    state.Game.WinningScore = 9;
     RecordWinner(state, "Bob");
     WriteScoresOnClose(state, fe, store);
     ASSERT_EQ(fe.Shown.size(), 1u);
@@ -203,14 +203,14 @@ TEST(LeftoverCopies, OnlyWholeCopiesOfTheProgramsOwnFilesAreRemoved) {
 TEST(SharedHallOfFame, ACloseWaitsForAnotherCopysWriteAndKeepsItsRecords) {
     testing::ScratchFolder dir("mesk-lock");
     ProgramState state;
-    state.WriteFolder = dir.Dir().string();
+    state.Paths.WriteFolder = dir.Dir().string();
     QtFrontend fe(state);
     QtFileStore store;
     const std::string path = ScoresFilePath(state);
     ReadScoresFile(state, fe, store, path); // creates it empty
     state.WebTitle = "MINE.WEB";
-    state.CurrentSetup.Difficulty = 2;
-    state.WinningScore = 7;
+    state.Game.Setup.Difficulty = 2;
+    state.Game.WinningScore = 7;
     RecordWinner(state, "Ann");
 
     QLockFile other(QString::fromStdString(path + ".lock"));
@@ -219,7 +219,7 @@ TEST(SharedHallOfFame, ACloseWaitsForAnotherCopysWriteAndKeepsItsRecords) {
         // The other copy's write takes a while: that time is what the close has to wait out.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ProgramState theirs;
-        theirs.Scores[++theirs.ScoreCount] = ScoreEntry{"THEIRS.WEB", 1, "Bob", 5};
+        theirs.Scores.Entries[++theirs.Scores.Count] = ScoreEntry{"THEIRS.WEB", 1, "Bob", 5};
         WriteWholeFile(path, EncodeScores(theirs));
         other.unlock();
     });
@@ -228,10 +228,10 @@ TEST(SharedHallOfFame, ACloseWaitsForAnotherCopysWriteAndKeepsItsRecords) {
 
     ProgramState back;
     ReadScoresFile(back, fe, store, path);
-    ASSERT_EQ(back.ScoreCount, 2);
-    EXPECT_EQ(back.Scores[1].WebName, "MINE.WEB");
-    EXPECT_EQ(back.Scores[2].WebName, "THEIRS.WEB");
-    EXPECT_EQ(state.ScoreCount, 2) << "the window shows the other copy's record too";
+    ASSERT_EQ(back.Scores.Count, 2);
+    EXPECT_EQ(back.Scores.Entries[1].WebName, "MINE.WEB");
+    EXPECT_EQ(back.Scores.Entries[2].WebName, "THEIRS.WEB");
+    EXPECT_EQ(state.Scores.Count, 2) << "the window shows the other copy's record too";
 }
 
 // The same for the names: a dialog accepted while another copy is saving its names waits, and the
@@ -243,7 +243,7 @@ TEST(SharedPlayerNames, AnAcceptWaitsForAnotherCopysSaveAndKeepsItsNames) {
     QtFileStore store;
     NewGameSession session;
     session.PlayerFile = dir.Path("Player.dat");
-    state.CurrentSetup = GameSetup{"Ann", ComputerPlayerName, 1, 1};
+    state.Game.Setup = GameSetup{"Ann", ComputerPlayerName, 1, 1};
 
     QLockFile other(QString::fromStdString(session.PlayerFile + ".lock"));
     ASSERT_TRUE(other.tryLock(0));
@@ -283,7 +283,7 @@ TEST_F(StartUpLeftovers, StartUpRemovesWholeCopiesOfItsOwnFilesOnly) {
     EXPECT_FALSE(QFile::exists(folder_.filePath("Player.dat.Qw3rTy")));
     EXPECT_TRUE(QFile::exists(folder_.filePath("Player.dat.kept")));
     EXPECT_EQ(ReadFile(folder_.filePath("MESK.HOF").toStdString()), hof);
-    EXPECT_EQ(App().State().ScoreCount, 2);
+    EXPECT_EQ(App().State().Scores.Count, 2);
 }
 
 } // namespace

@@ -16,11 +16,11 @@ namespace {
 using testing::Spinner;
 
 std::string FileOf(const ProgramState& s) {
-    return FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount);
+    return FormatWeb(s.Board);
 }
 
 std::string FileOf(const GeneratedWeb& web) {
-    return FormatWeb(web.Nodes, web.NodeCount, web.Links, web.LinkCount);
+    return FormatWeb(web.Board);
 }
 
 // Types over the whole text of a spin box.
@@ -53,14 +53,14 @@ TEST(GenerateWebDialog, OkMakesTheChosenWebAsOneStepToUndo) {
     // The web was changed: the save question first, answered No.
     t.answers.push_back(Spinner::No);
     t.Choose("mnuGenerate");
-    ASSERT_TRUE(testing::WaitUntil([&] { return t.answers.empty() && t.s.NodeCount == 50; }));
+    ASSERT_TRUE(testing::WaitUntil([&] { return t.answers.empty() && t.s.Board.NodeCount == 50; }));
     EXPECT_EQ(ranges.join(","),
               QString("7-%1").arg(MaxNodes(WebShape::Rings, t.s.MapWidth, t.s.MapHeight)));
     const GeneratedWeb expected =
         GenerateWeb({WebShape::Rings, 50, 30, 7}, t.s.MapWidth, t.s.MapHeight);
     ASSERT_TRUE(expected.Ok);
     EXPECT_EQ(FileOf(t.s), FileOf(expected));
-    EXPECT_TRUE(t.s.WebChanged);
+    EXPECT_TRUE(t.s.Editor.WebChanged);
     EXPECT_EQ(t.w.windowTitle(), "MESK");
     EXPECT_EQ(t.Entry("mnuUndo")->text(), "Undo Generate Web");
 
@@ -102,8 +102,8 @@ TEST(GenerateWebDialog, RemembersItsLastChoicesAndKeepsTheCountInTheShapesRange)
         QTest::mouseClick(modal->findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
     });
     t.Choose("mnuGenerate");
-    ASSERT_TRUE(testing::WaitUntil([&] { return t.s.NodeCount > 0; }));
-    EXPECT_EQ(t.s.NodeCount, spiderMost);
+    ASSERT_TRUE(testing::WaitUntil([&] { return t.s.Board.NodeCount > 0; }));
+    EXPECT_EQ(t.s.Board.NodeCount, spiderMost);
     EXPECT_LT(spiderMost, 500);
 
     QString shown;

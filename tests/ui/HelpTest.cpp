@@ -63,7 +63,7 @@ struct F1Key {
     HelpKeyFilter filter{state};
 
     F1Key() {
-        state.HelpFile = (SourceDir + "/data/files/mesk.hlp").toStdString();
+        state.Paths.HelpFile = (SourceDir + "/data/files/mesk.hlp").toStdString();
         qApp->installEventFilter(&filter);
     }
     ~F1Key() {

@@ -50,9 +50,9 @@ TEST(HighDpi, MapIsDrawnInDevicePixelsAndPressedInMapPixels) {
     EXPECT_EQ(image.size(), t.map->contentsRect().size() * 2);
 
     t.Click(100, 80); // a press in map pixels adds a node there
-    ASSERT_EQ(t.s.NodeCount, 1);
-    EXPECT_EQ(t.s.Nodes[1].X, 100);
-    EXPECT_EQ(t.s.Nodes[1].Y, 80);
+    ASSERT_EQ(t.s.Board.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.Nodes[1].X, 100);
+    EXPECT_EQ(t.s.Board.Nodes[1].Y, 80);
 
     // Along the node's middle row, from outside in: background, the outline, the white fill.
     const int y = 2 * 80;

@@ -18,7 +18,7 @@ namespace {
 ProgramState StateWith(std::initializer_list<ScoreEntry> entries) {
     ProgramState state;
     for (const ScoreEntry& e : entries) {
-        state.Scores[++state.ScoreCount] = e;
+        state.Scores.Entries[++state.Scores.Count] = e;
     }
     return state;
 }

@@ -46,7 +46,7 @@ TEST_F(TitleKeys, EnterPressesTheFocusedButtonStartingWithPlay) {
 
     QTest::keyClick(title.focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(WaitFor([&] { return App().Main() != nullptr; }));
-    EXPECT_EQ(App().State().GameMode, 1);
+    EXPECT_EQ(App().State().Game.Mode, 1);
     App().Main()->close();
 
     // Tab moves on to Spinner; Space presses it as well as Enter does.
@@ -54,14 +54,14 @@ TEST_F(TitleKeys, EnterPressesTheFocusedButtonStartingWithPlay) {
     EXPECT_EQ(title.focusWidget(), title.findChild<QToolButton*>("cmdBuilder"));
     QTest::keyClick(title.focusWidget(), Qt::Key_Space);
     ASSERT_TRUE(WaitFor([&] { return App().Main() != nullptr; }));
-    EXPECT_EQ(App().State().GameMode, 0);
+    EXPECT_EQ(App().State().Game.Mode, 0);
 }
 
 // Presses Play, Spinner and Exit again while the farewell waits, as an impatient player would:
 // nothing opens, and the one farewell ends the program once.
 TEST(TitleFarewell, PlayAndSpinnerDoNothingOnceExitWasPressed) {
     ProgramState state;
-    state.SoundEnabled = false;
+    state.Sound.Enabled = false;
     RecordingFrontend fe;
     TitleWindow title(state, fe);
     title.SetSecondLength(std::chrono::milliseconds(50));
@@ -84,7 +84,7 @@ TEST(TitleFarewell, PlayAndSpinnerDoNothingOnceExitWasPressed) {
 
 TEST(TitleFarewell, ClosingTheTitleWindowLeavesThroughTheFarewell) {
     ProgramState state;
-    state.ExitSound = "EXIT.WAV"; // not there: the sound is tried, and the problem told once
+    state.Sound.Exit = "EXIT.WAV"; // not there: the sound is tried, and the problem told once
     RecordingFrontend fe;
     TitleWindow title(state, fe);
     title.SetSecondLength(std::chrono::milliseconds(10));
@@ -133,7 +133,7 @@ TEST(NewGameKeys, EnterAfterTypingANameIsOk) {
     QTest::keyClicks(name, "Ann");
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_EQ(d.dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(d.state.CurrentSetup.Player1Name, "Ann");
+    EXPECT_EQ(d.state.Game.Setup.Player1Name, "Ann");
     EXPECT_EQ(d.state.WebPath, "/webs/spiral.web");
 }
 
@@ -161,7 +161,7 @@ struct F1Key {
     ProgramState state;
     HelpKeyFilter filter{state};
     F1Key() {
-        state.HelpFile = MESK_SOURCE_DIR "/data/files/mesk.hlp";
+        state.Paths.HelpFile = MESK_SOURCE_DIR "/data/files/mesk.hlp";
         qApp->installEventFilter(&filter);
     }
     ~F1Key() {
@@ -194,7 +194,7 @@ TEST(HelpOverModalWindows, F1InAMessageBoxOpensAHelpWindowThatTakesInput) {
     EXPECT_TRUE(helpClosedByEscape);
 
     // Opened from a plain window again, the help blocks nothing.
-    help.ShowTopic(QString::fromStdString(key.state.HelpFile), 10);
+    help.ShowTopic(QString::fromStdString(key.state.Paths.HelpFile), 10);
     EXPECT_EQ(help.windowModality(), Qt::NonModal);
 }
 

@@ -40,7 +40,7 @@ TEST(LinkPrompt, ConnectThenOnePressOnTheSecondNodeLinksThem) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     t.Click(100, 100);
     t.Click(200, 100);
-    ASSERT_EQ(s.NodeCount, 2);
+    ASSERT_EQ(s.Board.NodeCount, 2);
 
     // Choose Connect as soon as the node popup is up.
     QTimer::singleShot(0, [&w] {
@@ -49,7 +49,7 @@ TEST(LinkPrompt, ConnectThenOnePressOnTheSecondNodeLinksThem) {
     });
     QTest::mousePress(map, Qt::RightButton, {}, origin + QPoint(100, 100));
     QTest::mouseRelease(map, Qt::RightButton, {}, origin + QPoint(100, 100));
-    ASSERT_TRUE(s.LinkPending);
+    ASSERT_TRUE(s.Editor.LinkPending);
     auto* tip = w.findChild<QLabel*>("promptTip");
     ASSERT_NE(tip, nullptr);
     // The press that brought up the popup is released while the tip shows; it must stay up.
@@ -60,10 +60,10 @@ TEST(LinkPrompt, ConnectThenOnePressOnTheSecondNodeLinksThem) {
     EXPECT_EQ(tip->text(), "Click on node to connect with.");
 
     QTest::mouseClick(map, Qt::LeftButton, {}, origin + QPoint(200, 100));
-    EXPECT_FALSE(s.LinkPending);
-    ASSERT_EQ(s.LinkCount, 1);
-    EXPECT_EQ(s.Links[1].Node1, 1);
-    EXPECT_EQ(s.Links[1].Node2, 2);
+    EXPECT_FALSE(s.Editor.LinkPending);
+    ASSERT_EQ(s.Board.LinkCount, 1);
+    EXPECT_EQ(s.Board.Links[1].Node1, 1);
+    EXPECT_EQ(s.Board.Links[1].Node2, 2);
     EXPECT_FALSE(tip->isVisible());
 }
 
@@ -86,7 +86,7 @@ struct PendingLink : testing::SpinnerWindow {
         // The offscreen platform hands activation to the popup and leaves it there; a desktop
         // gives it back to the window, as here.
         EXPECT_TRUE(testing::ActivateWindow(w));
-        EXPECT_TRUE(s.LinkPending);
+        EXPECT_TRUE(s.Editor.LinkPending);
         EXPECT_TRUE(tip && WaitUntil([this] { return tip->isVisible(); }));
     }
 };
@@ -95,8 +95,8 @@ TEST(LinkPrompt, GoesWhenTheLinkEndsByTheDeleteKey) {
     PendingLink p;
     QTest::mouseMove(p.map, p.origin + QPoint(200, 100));
     QTest::keyClick(p.map, Qt::Key_Delete); // the second node has no links: deleted at once
-    EXPECT_EQ(p.s.NodeCount, 1);
-    EXPECT_FALSE(p.s.LinkPending);
+    EXPECT_EQ(p.s.Board.NodeCount, 1);
+    EXPECT_FALSE(p.s.Editor.LinkPending);
     EXPECT_FALSE(p.tip->isVisible());
 }
 
@@ -111,8 +111,8 @@ TEST(LinkPrompt, GoesWhenTheLinkEndsByAMenuCommand) {
     QTest::keyClick(p.w.windowHandle(), Qt::Key_S, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
-    ASSERT_TRUE(WaitUntil([&p] { return p.s.NodeCount == 0; }));
-    EXPECT_FALSE(p.s.LinkPending);
+    ASSERT_TRUE(WaitUntil([&p] { return p.s.Board.NodeCount == 0; }));
+    EXPECT_FALSE(p.s.Editor.LinkPending);
     EXPECT_FALSE(p.tip->isVisible());
 }
 
@@ -122,7 +122,7 @@ TEST(LinkPrompt, GoesWhenThePlayerSwitchesToAnotherWindow) {
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    EXPECT_TRUE(p.s.LinkPending); // switching away ends nothing
+    EXPECT_TRUE(p.s.Editor.LinkPending); // switching away ends nothing
     EXPECT_FALSE(p.tip->isVisible());
 }
 
@@ -131,26 +131,26 @@ TEST(MapButtons, SideButtonsDoNothingOnTheMap) {
     for (Qt::MouseButton b : {Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton3}) {
         t.Click(100, 100, b);
     }
-    EXPECT_EQ(t.s.NodeCount, 0);
+    EXPECT_EQ(t.s.Board.NodeCount, 0);
     t.Click(100, 100);
-    EXPECT_EQ(t.s.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
 }
 
 TEST(MapButtons, AWindowOpenedAgainForgetsTheLastVisitsPointerBusyFlagAndPopupChoice) {
     testing::SpinnerWindow t;
     // What a visit ended inside a move could leave behind.
-    t.s.Busy = true;
-    t.s.PointerX = 100;
-    t.s.PointerY = 100;
-    t.s.PopupChoice = 4;
+    t.s.Game.Busy = true;
+    t.s.Editor.PointerX = 100;
+    t.s.Editor.PointerY = 100;
+    t.s.Editor.PopupChoice = 4;
     t.w.CloseSilently();
     t.w.LoadForMode();
     t.w.show();
-    EXPECT_FALSE(t.s.Busy);
-    EXPECT_EQ(t.s.PointerX, 0);
-    EXPECT_EQ(t.s.PopupChoice, 0);
+    EXPECT_FALSE(t.s.Game.Busy);
+    EXPECT_EQ(t.s.Editor.PointerX, 0);
+    EXPECT_EQ(t.s.Editor.PopupChoice, 0);
     t.Click(50, 50);
-    EXPECT_EQ(t.s.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ struct OpenMain {
     RecordingStore store{fe.Events};
     MainWindow* w;
     explicit OpenMain(int16_t mode) {
-        s.GameMode = mode;
+        s.Game.Mode = mode;
         w = new MainWindow(s, fe, store);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->LoadForMode();
@@ -33,7 +33,7 @@ struct OpenMain {
 TEST(MainWindowClose, ExitInTheSpinnerAsksToSaveChangesAndCloses) {
     OpenMain m(0);
     QSignalSpy closed(m.w, &MainWindow::Closed);
-    m.s.WebChanged = true;
+    m.s.Editor.WebChanged = true;
     m.w->findChild<QAction*>("mnuExit")->trigger();
     EXPECT_EQ(
         m.fe.EventsStartingWith("Ask"),
@@ -49,9 +49,9 @@ TEST(MainWindowClose, SpinnerStaysOpenWithItsWebWhenTheWantedSaveDidNotHappen) {
         SCOPED_TRACE(failWrite ? "write failed" : "save dialog cancelled");
         OpenMain m(0);
         QSignalSpy closed(m.w, &MainWindow::Closed);
-        m.s.NodeCount = 1;
-        m.s.Nodes.resize(2);
-        m.s.WebChanged = true;
+        m.s.Board.NodeCount = 1;
+        m.s.Board.Nodes.resize(2);
+        m.s.Editor.WebChanged = true;
         m.fe.Answers = {true};
         m.fe.FileAnswers = {failWrite ? "/tmp/kept.web" : ""};
         m.store.FailWrites = failWrite;
@@ -59,8 +59,8 @@ TEST(MainWindowClose, SpinnerStaysOpenWithItsWebWhenTheWantedSaveDidNotHappen) {
         EXPECT_EQ(m.fe.EventsStartingWith("SaveDialog").size(), 1u);
         EXPECT_EQ(closed.count(), 0);
         EXPECT_TRUE(m.w->isVisible());
-        EXPECT_EQ(m.s.NodeCount, 1);
-        EXPECT_TRUE(m.s.WebChanged);
+        EXPECT_EQ(m.s.Board.NodeCount, 1);
+        EXPECT_TRUE(m.s.Editor.WebChanged);
 
         m.fe.Answers = {false};
         EXPECT_TRUE(m.w->close());
@@ -72,30 +72,30 @@ TEST(MainWindowClose, SpinnerStaysOpenWithItsWebWhenTheWantedSaveDidNotHappen) {
 TEST(MainWindowClose, WindowCloseDuringAGameStaysOpenOnNo) {
     OpenMain m(1);
     QSignalSpy closed(m.w, &MainWindow::Closed);
-    m.s.GameInProgress = true;
+    m.s.Game.InProgress = true;
     m.fe.Answers = {false};
     EXPECT_FALSE(m.w->close());
     EXPECT_EQ(closed.count(), 0);
     EXPECT_TRUE(m.w->isVisible());
-    EXPECT_TRUE(m.s.GameInProgress);
+    EXPECT_TRUE(m.s.Game.InProgress);
     m.fe.Answers = {true};
     EXPECT_TRUE(m.w->close());
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_FALSE(m.s.GameInProgress);
+    EXPECT_FALSE(m.s.Game.InProgress);
 }
 
 TEST(MainWindowClose, ReopeningTheSpinnerStartsEmptyWithTheGridReset) {
     OpenMain m(0);
-    m.s.NodeCount = 1;
-    m.s.Nodes.resize(2);
-    m.s.GridVisible = true;
-    m.s.GridSpacing = 20;
+    m.s.Board.NodeCount = 1;
+    m.s.Board.Nodes.resize(2);
+    m.s.Editor.GridVisible = true;
+    m.s.Editor.GridSpacing = 20;
     m.s.WebPath = "/x/A.WEB";
     m.w->close();
     m.w->LoadForMode();
-    EXPECT_EQ(m.s.NodeCount, 0);
-    EXPECT_FALSE(m.s.GridVisible);
-    EXPECT_EQ(m.s.GridSpacing, 10);
+    EXPECT_EQ(m.s.Board.NodeCount, 0);
+    EXPECT_FALSE(m.s.Editor.GridVisible);
+    EXPECT_EQ(m.s.Editor.GridSpacing, 10);
     EXPECT_FALSE(m.w->findChild<QAction*>("mnuShowGrid")->isChecked());
     EXPECT_EQ(m.fe.Caption, "MESK");
 }

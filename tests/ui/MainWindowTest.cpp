@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, CheckMarksStartAsDesigned) {
 
 TEST_F(MainWindowTest, SoundCheckMarkStillTellsTheTruthWhenTheWindowOpensAgain) {
     Action(Open(1), "mnuSound")->trigger();
-    ASSERT_FALSE(App().State().SoundEnabled);
+    ASSERT_FALSE(App().State().Sound.Enabled);
     Action(*App().Main(), "mnuExit")->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(Action(Open(0), "mnuSound")->isChecked());
@@ -154,10 +154,10 @@ TEST_F(MainWindowTest, ExitReturnsToTheTitleWindowAndTheNextOpeningStartsAfresh)
     Action(w, "mnuExit")->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(App().Title()->isHidden());
-    App().State().GridSpacing = 33;
+    App().State().Editor.GridSpacing = 33;
     MainWindow& again = Open(0);
-    EXPECT_EQ(App().State().GameMode, 0);
-    EXPECT_EQ(App().State().GridSpacing, 10);
+    EXPECT_EQ(App().State().Game.Mode, 0);
+    EXPECT_EQ(App().State().Editor.GridSpacing, 10);
     EXPECT_EQ(again.windowTitle(), "MESK");
     EXPECT_EQ(Action(again, "mnuGame")->text(), "&Spinner");
 }

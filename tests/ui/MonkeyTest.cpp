@@ -148,8 +148,8 @@ std::string MonkeyFrontend::InputBox(const std::string&, const std::string&, con
 
 int16_t MonkeyFrontend::PopupNodeMenu() {
     const int16_t choices[] = {0, 2, 3, 4, 4};
-    state_.PopupChoice = choices[monkey_.Pick(5)];
-    return state_.PopupChoice;
+    state_.Editor.PopupChoice = choices[monkey_.Pick(5)];
+    return state_.Editor.PopupChoice;
 }
 
 std::string MonkeyFrontend::OpenFileDialog(const FileDialogSettings&) {
@@ -234,8 +234,8 @@ QPoint Monkey::MapPoint() {
     MainWindow* w = app_->Main();
     const ProgramState& s = app_->State();
     const QPoint origin = w->Map()->mapTo(w, w->Map()->contentsRect().topLeft());
-    if (s.NodeCount > 0 && Chance(60)) { // on or near a node
-        const WebNode& n = s.Nodes[static_cast<size_t>(1 + Pick(s.NodeCount))];
+    if (s.Board.NodeCount > 0 && Chance(60)) { // on or near a node
+        const WebNode& n = s.Board.Nodes[static_cast<size_t>(1 + Pick(s.Board.NodeCount))];
         return origin + QPoint(n.X + Pick(15) - 7, n.Y + Pick(15) - 7);
     }
     // Anywhere in the window: on the map, its edges, and off it on the panel or the margins.
@@ -269,7 +269,8 @@ void Monkey::Menu() {
     if (!commands.isEmpty()) {
         QAction* a = commands[Pick(commands.size())];
         // A new game now and then keeps the storm playing rather than only editing.
-        if (app_->State().GameMode == 1 && !app_->State().GameInProgress && Chance(60)) {
+        if (app_->State().Game.Mode == PlayingMode && !app_->State().Game.InProgress &&
+            Chance(60)) {
             a = app_->Main()->findChild<QAction*>("mnuNew");
         }
         Note("menu " + a->objectName().toStdString());
@@ -358,35 +359,38 @@ void Monkey::Act() {
 
 // The model's invariants, the editor's state machine and the files written.
 std::string Fault(const ProgramState& s, const QString& folder) {
-    if (s.NodeCount < 0 || s.LinkCount < 0 || s.Nodes.size() < size_t(s.NodeCount) + 1 ||
-        s.Links.size() < size_t(s.LinkCount) + 1) {
+    if (s.Board.NodeCount < 0 || s.Board.LinkCount < 0 ||
+        s.Board.Nodes.size() < size_t(s.Board.NodeCount) + 1 ||
+        s.Board.Links.size() < size_t(s.Board.LinkCount) + 1) {
         return "tables smaller than their counts";
     }
-    for (int i = 1; i <= s.LinkCount; ++i) {
-        const WebLink& l = s.Links[static_cast<size_t>(i)];
-        if (l.Node1 < 1 || l.Node1 > s.NodeCount || l.Node2 < 1 || l.Node2 > s.NodeCount) {
+    for (int i = 1; i <= s.Board.LinkCount; ++i) {
+        const WebLink& l = s.Board.Links[static_cast<size_t>(i)];
+        if (l.Node1 < 1 || l.Node1 > s.Board.NodeCount || l.Node2 < 1 ||
+            l.Node2 > s.Board.NodeCount) {
             return "link " + std::to_string(i) + " has an end outside the nodes";
         }
     }
-    for (int i = 1; i <= s.NodeCount; ++i) {
-        const WebNode& n = s.Nodes[static_cast<size_t>(i)];
-        const bool owned = n.OwnerColor == s.Player1Color || n.OwnerColor == s.Player2Color;
-        if ((n.NeighborColor == s.BothColor && n.OwnerColor != s.BothColor) ||
+    for (int i = 1; i <= s.Board.NodeCount; ++i) {
+        const WebNode& n = s.Board.Nodes[static_cast<size_t>(i)];
+        const bool owned = n.OwnerColor == s.Colors.Player1 || n.OwnerColor == s.Colors.Player2;
+        if ((n.NeighborColor == s.Colors.Both && n.OwnerColor != s.Colors.Both) ||
             (owned && n.NeighborColor != FreeColor && n.NeighborColor != n.OwnerColor)) {
             return "node " + std::to_string(i) + " was claimed while not free";
         }
     }
-    if (s.GameInProgress) {
+    if (s.Game.InProgress) {
         const BoardCounts c = CountBoard(s);
         if (c.P1Captured + c.P2Captured + c.Neutral + c.P1Potential + c.P2Potential - c.Free !=
-            s.NodeCount) {
+            s.Board.NodeCount) {
             return "the counts do not add up to the nodes";
         }
     }
-    if (s.MovePending && s.LinkPending) {
+    if (s.Editor.MovePending && s.Editor.LinkPending) {
         return "a move and a link pending at once";
     }
-    if ((s.MovePending || s.LinkPending) && (s.EditNode < 1 || s.EditNode > s.NodeCount)) {
+    if ((s.Editor.MovePending || s.Editor.LinkPending) &&
+        (s.Editor.EditNode < 1 || s.Editor.EditNode > s.Board.NodeCount)) {
         return "a pending move or link names no node";
     }
     for (const QString& name : QDir(folder + "/saved").entryList(QDir::Files)) {
@@ -452,10 +456,10 @@ TEST_F(MonkeyStorm, NoEventBreaksTheModelTheEditorOrTheFiles) {
         monkey.Act();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (app->State().GameInProgress && !playing) {
+        if (app->State().Game.InProgress && !playing) {
             ++games;
         }
-        playing = app->State().GameInProgress;
+        playing = app->State().Game.InProgress;
         const std::string fault = Fault(app->State(), folder);
         ASSERT_EQ(fault, "") << "monkey seed " << seed << ", event " << i << " (" << monkey.Last()
                              << ")";

@@ -146,10 +146,10 @@ TEST(NewGameDialog, TabOrderStartsAtOkWhichHoldsTheFocus) {
 
 TEST(NewGameDialog, CancelledWebQuestionLeavesTheDialogUnseen) {
     DialogRun run;
-    run.state.CurrentSetup = {"Ann", "Bob", 2, 2};
+    run.state.Game.Setup = {"Ann", "Bob", 2, 2};
     EXPECT_EQ(run.Open(""), nullptr);
-    EXPECT_TRUE(run.state.FirstGame);
-    EXPECT_EQ(run.state.CurrentSetup.Player1Name, "Ann");
+    EXPECT_TRUE(run.state.Game.FirstGame);
+    EXPECT_EQ(run.state.Game.Setup.Player1Name, "Ann");
     EXPECT_TRUE(run.fe.EventsStartingWith("Write").empty());
 }
 
@@ -182,7 +182,7 @@ TEST(NewGameDialog, FirstOpeningOffersDefaultsAndSortedNames) {
 
 TEST(NewGameDialog, NamesFileLivesInTheFolderForWrittenFiles) {
     DialogRun run;
-    run.state.WriteFolder = run.dir.path().toStdString();
+    run.state.Paths.WriteFolder = run.dir.path().toStdString();
     std::ofstream(run.PlayerFile(), std::ios::binary) << "Ann\r\n";
     NewGameDialog d(run.state, run.fe, run.store);
     d.Session().StartGameOn = [](ProgramState&, const std::string&, const GameSetup&) {
@@ -213,7 +213,7 @@ TEST(NewGameDialog, FirstOpeningRefusesTheComputersNameForPlayerOne) {
               (std::vector<std::string>{
                   "Message[MESK|None] Player 1 and Player 2 may not be the same person."}));
     EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(run.state.CurrentSetup.PlayerCount, 0) << "the setup is not taken";
+    EXPECT_EQ(run.state.Game.Setup.PlayerCount, 0) << "the setup is not taken";
 }
 
 TEST(NewGameDialog, PlayerOptionsSetTheSecondBoxAndTheDifficultyFrame) {
@@ -269,7 +269,7 @@ TEST(NewGameDialog, ExpertSitsUnderHardAndIsChosenByKeyboard) {
     EXPECT_EQ(d->Session().DialogSetup.Difficulty, 4);
     QTest::keyClick(d->focusWidget(), Qt::Key_Return);
     EXPECT_EQ(d->result(), QDialog::Accepted);
-    EXPECT_EQ(run.state.CurrentSetup.Difficulty, 4);
+    EXPECT_EQ(run.state.Game.Setup.Difficulty, 4);
 
     // The next opening offers Expert again.
     auto again = run.Open();
@@ -328,7 +328,7 @@ TEST(NewGameDialog, TypedNameStaysAsTypedBesideAListedNameOfOtherCase) {
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(box->currentText(), "bob");
     d->Accept();
-    EXPECT_EQ(run.state.CurrentSetup.Player1Name, "bob");
+    EXPECT_EQ(run.state.Game.Setup.Player1Name, "bob");
 
     auto again = run.Open();
     QComboBox* first = Box(*again, 1);
@@ -349,8 +349,8 @@ TEST(NewGameDialog, ClosingByTheWindowManagerCancels) {
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(d->result(), QDialog::Rejected);
     EXPECT_TRUE(run.state.WebPath.empty());
-    EXPECT_EQ(run.state.CurrentSetup.Difficulty, 3);
-    EXPECT_EQ(run.state.CurrentSetup.PlayerCount, 1);
+    EXPECT_EQ(run.state.Game.Setup.Difficulty, 3);
+    EXPECT_EQ(run.state.Game.Setup.PlayerCount, 1);
 }
 
 // --- The keyboard, as a player uses it
@@ -434,7 +434,7 @@ TEST(NewGameDialogKeys, ArrowsPickEveryDifficultyAndEnterPlaysIt) {
         EXPECT_TRUE(Find<QRadioButton>(*d, names[c.Difficulty - 1])->isChecked());
         QTest::keyClick(d->focusWidget(), Qt::Key_Return);
         EXPECT_EQ(d->result(), QDialog::Accepted);
-        EXPECT_EQ(run.state.CurrentSetup.Difficulty, c.Difficulty);
+        EXPECT_EQ(run.state.Game.Setup.Difficulty, c.Difficulty);
     }
 }
 
@@ -496,8 +496,8 @@ TEST(NewGameDialogKeys, ArrowsAndSpaceChooseThePlayerCount) {
 
     Box(*d, 2)->setEditText("Bob");
     QTest::keyClick(d->focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(run.state.CurrentSetup.PlayerCount, 2);
-    EXPECT_EQ(run.state.CurrentSetup.Player2Name, "Bob");
+    EXPECT_EQ(run.state.Game.Setup.PlayerCount, 2);
+    EXPECT_EQ(run.state.Game.Setup.Player2Name, "Bob");
 }
 
 // The group is whatever options its frame holds: one more option (a further level) is reached by

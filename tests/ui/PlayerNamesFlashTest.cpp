@@ -52,7 +52,7 @@ TEST_F(PlayerNamesFlash, OnlyThePlayerToMoveFlashesThroughAWholeGame) {
         // Move sounds that last long enough for several ticks of a quick flash timer.
         const QString sound = folder_.filePath("MOVE.WAV");
         WriteSilence(sound, 260);
-        s.Player1MoveSound = s.Player2MoveSound = sound.toStdString();
+        s.Sound.Player1Move = s.Sound.Player2Move = sound.toStdString();
         // About six and a half ticks a sound: the number a move leaves behind varies.
         w.findChild<QTimer*>("timPlayer")->setInterval(40);
 
@@ -68,32 +68,33 @@ TEST_F(PlayerNamesFlash, OnlyThePlayerToMoveFlashesThroughAWholeGame) {
         int samples = 0;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!App().Main() || !s.GameInProgress) {
+            if (!App().Main() || !s.Game.InProgress) {
                 return;
             }
             ++samples;
-            const bool firstWaits = s.CurrentPlayer != 1;
+            const bool firstWaits = s.Game.CurrentPlayer != 1;
             const char* waiting = firstWaits ? "lblPlayer1" : "lblPlayer2";
             const QColor own = PaletteColor(firstWaits ? 12 : 9);
             if (NameColor(waiting) != own && faults.size() < 5) {
                 faults << QString("%1 is %2 while player %3 is to move")
                               .arg(waiting, NameColor(waiting).name())
-                              .arg(s.CurrentPlayer);
+                              .arg(s.Game.CurrentPlayer);
             }
         });
         watch.start(7);
 
         MapView* map = w.Map();
-        for (int move = 0; move < 8 && s.GameInProgress; ++move) {
+        for (int move = 0; move < 8 && s.Game.InProgress; ++move) {
             // The lowest free node: a two-person game alternates players on the row.
             int node = 1;
-            while (node <= s.NodeCount && s.Nodes[size_t(node)].OwnerColor != FreeColor) {
+            while (node <= s.Board.NodeCount &&
+                   s.Board.Nodes[size_t(node)].OwnerColor != FreeColor) {
                 ++node;
             }
-            if (node > s.NodeCount) {
+            if (node > s.Board.NodeCount) {
                 break;
             }
-            const auto& n = s.Nodes[size_t(node)];
+            const auto& n = s.Board.Nodes[size_t(node)];
             const QPoint at = map->mapTo(&w, map->contentsRect().topLeft() + QPoint(n.X, n.Y));
             QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
             ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Game().Waiting(); }, 30000));
@@ -104,7 +105,7 @@ TEST_F(PlayerNamesFlash, OnlyThePlayerToMoveFlashesThroughAWholeGame) {
         EXPECT_GT(samples, 20);
         EXPECT_TRUE(faults.isEmpty()) << faults.join("; ").toStdString();
         // Once the game is over neither name is left white.
-        EXPECT_FALSE(s.GameInProgress);
+        EXPECT_FALSE(s.Game.InProgress);
         EXPECT_EQ(NameColor("lblPlayer1"), PaletteColor(12));
         EXPECT_EQ(NameColor("lblPlayer2"), PaletteColor(9));
     }

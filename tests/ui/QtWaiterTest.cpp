@@ -116,7 +116,7 @@ TEST(QtWaiter, SoundsOffOrAMissingFileAreOverAtOnce) {
     int16_t thought = 0;
     EXPECT_FALSE(f.waiter.Begin(sound, thought, [](int16_t) {}));
     EXPECT_EQ(f.fe.EventsStartingWith("Message[Sound Problem").size(), 1u);
-    f.state.SoundEnabled = false;
+    f.state.Sound.Enabled = false;
     EXPECT_FALSE(f.waiter.Begin(sound, thought, [](int16_t) {}));
     EXPECT_EQ(f.fe.EventsStartingWith("Message[Sound Problem").size(), 1u);
 }

@@ -48,7 +48,7 @@ TEST(RunNewGameDialog, CancelledWebFileNeverShowsTheDialog) {
     fe.RunNewGameDialog();
     EXPECT_EQ(answerer.seen, QStringList{"QFileDialog"});
     EXPECT_TRUE(state.WebPath.empty());
-    EXPECT_TRUE(state.FirstGame);
+    EXPECT_TRUE(state.Game.FirstGame);
 }
 
 TEST(RunNewGameDialog, ChosenWebShowsTheDialogModallyAndCancelStartsNoGame) {
@@ -72,8 +72,8 @@ TEST(RunNewGameDialog, ChosenWebShowsTheDialogModallyAndCancelStartsNoGame) {
     EXPECT_EQ(shownPath, web);
     EXPECT_EQ(state.WebTitle, "spiral.web");
     EXPECT_TRUE(state.WebPath.empty());
-    EXPECT_FALSE(state.FirstGame);
-    EXPECT_EQ(state.CurrentSetup.PlayerCount, 1);
+    EXPECT_FALSE(state.Game.FirstGame);
+    EXPECT_EQ(state.Game.Setup.PlayerCount, 1);
 }
 
 TEST(RunNewGameDialog, EnterOnThePresetWebOpensItWhateverTheCaseOfItsName) {
@@ -82,9 +82,9 @@ TEST(RunNewGameDialog, EnterOnThePresetWebOpensItWhateverTheCaseOfItsName) {
     const QString web = folder.dir.filePath("webs/SPIRAL.WEB");
     std::ofstream(web.toStdString()) << "0 0 0 0\r\n";
     ProgramState state;
-    state.ProgramFolder = folder.dir.path().toStdString();
+    state.Paths.ProgramFolder = folder.dir.path().toStdString();
     state.WebTitle = "SPIRAL.web"; // the name the last game's web was given
-    state.FirstGame = false;
+    state.Game.FirstGame = false;
     QtFrontend fe(state);
     QString shownPath;
     ModalAnswerer answerer([&](QWidget* modal) {

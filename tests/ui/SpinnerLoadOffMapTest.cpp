@@ -42,7 +42,7 @@ TEST(SpinnerLoadOffMap, NodesOffTheMapLandApartOnIt) {
         }
     });
     testing::ClickMenuEntry(t.w, "mnuGame", "mnuLoad");
-    ASSERT_EQ(t.s.NodeCount, 5) << answerer.seen.join(", ").toStdString();
+    ASSERT_EQ(t.s.Board.NodeCount, 5) << answerer.seen.join(", ").toStdString();
 
     const Pairs at = testing::NodePositions(t.s);
     EXPECT_EQ(at[3], (std::pair{100, 100})) << "a node on the map stays";
@@ -59,7 +59,7 @@ TEST(SpinnerLoadOffMap, NodesOffTheMapLandApartOnIt) {
             }
         }
     }
-    EXPECT_TRUE(t.s.WebChanged) << "the moves are a change the player may save";
+    EXPECT_TRUE(t.s.Editor.WebChanged) << "the moves are a change the player may save";
     // Each moved node is drawn where it now is: its circle crosses the row through its centre.
     for (size_t i = 0; i < 3; ++i) {
         bool drawn = false;
@@ -84,9 +84,9 @@ TEST_F(GameOnTheEdge, ANodeTouchingTheMapIsPlayedWhereItTouches) {
     const QPoint at = map->mapTo(&w, map->contentsRect().topLeft() + QPoint(0, 100));
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
     ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.Game().Waiting(); }, 30000));
-    ASSERT_TRUE(s.GameInProgress);
-    EXPECT_EQ(s.Nodes[1].OwnerColor, s.Player1Color);
-    EXPECT_EQ(s.CurrentPlayer, 2);
+    ASSERT_TRUE(s.Game.InProgress);
+    EXPECT_EQ(s.Board.Nodes[1].OwnerColor, s.Colors.Player1);
+    EXPECT_EQ(s.Game.CurrentPlayer, 2);
 }
 
 } // namespace

@@ -15,9 +15,9 @@ TEST(SpinnerMap, ClickAddsANodeAtTheMapPixelAndDrawsIt) {
     Spinner t;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&t.w));
     t.Click(100, 80);
-    ASSERT_EQ(t.s.NodeCount, 1);
-    EXPECT_EQ(t.s.Nodes[1].X, 100);
-    EXPECT_EQ(t.s.Nodes[1].Y, 80);
+    ASSERT_EQ(t.s.Board.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.Nodes[1].X, 100);
+    EXPECT_EQ(t.s.Board.Nodes[1].Y, 80);
     EXPECT_EQ(t.Pixel(100, 80), QColor(Qt::white));
     EXPECT_EQ(t.Pixel(106, 80), QColor(Qt::black)); // the outline, radius 6
     EXPECT_EQ(t.Pixel(110, 80), QColor(Qt::white));
@@ -29,11 +29,11 @@ TEST(SpinnerMap, DeleteKeyRemovesTheNodeUnderThePointer) {
     t.Click(100, 80);
     t.Click(200, 80);
     QTest::mouseMove(t.map, t.origin + QPoint(202, 78));
-    ASSERT_EQ(t.s.PointerX, 202);
+    ASSERT_EQ(t.s.Editor.PointerX, 202);
     t.map->setFocus();
     QTest::keyClick(t.map, Qt::Key_Delete);
-    ASSERT_EQ(t.s.NodeCount, 1);
-    EXPECT_EQ(t.s.Nodes[1].X, 100);
+    ASSERT_EQ(t.s.Board.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.Nodes[1].X, 100);
     EXPECT_EQ(t.Pixel(206, 80), QColor(Qt::white)); // redrawn without it
     EXPECT_EQ(t.Pixel(106, 80), QColor(Qt::black));
 }
@@ -51,17 +51,17 @@ TEST(SpinnerMap, NodeReleasedBeyondTheMapLandsOnItsEdge) {
     t.Click(100, 80);
     QTest::mousePress(t.map, Qt::LeftButton, {}, t.origin + QPoint(100, 80));
     QTest::mouseRelease(t.map, Qt::LeftButton, {}, t.origin + QPoint(inner.width() + 70, 80));
-    ASSERT_EQ(t.s.NodeCount, 1);
-    EXPECT_EQ(t.s.Nodes[1].X, right);
-    EXPECT_EQ(t.s.Nodes[1].Y, 80);
-    EXPECT_FALSE(t.s.MovePending);
-    EXPECT_TRUE(t.s.WebChanged);
+    ASSERT_EQ(t.s.Board.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.Nodes[1].X, right);
+    EXPECT_EQ(t.s.Board.Nodes[1].Y, 80);
+    EXPECT_FALSE(t.s.Editor.MovePending);
+    EXPECT_TRUE(t.s.Editor.WebChanged);
     EXPECT_EQ(t.Pixel(right, 80), QColor(Qt::white));
 
     QTest::mousePress(t.map, Qt::LeftButton, {}, t.origin + QPoint(right - 2, 80));
     QTest::mouseRelease(t.map, Qt::LeftButton, {}, t.origin + QPoint(-40, inner.height() + 50));
-    EXPECT_EQ(t.s.Nodes[1].X, 0);
-    EXPECT_EQ(t.s.Nodes[1].Y, bottom);
+    EXPECT_EQ(t.s.Board.Nodes[1].X, 0);
+    EXPECT_EQ(t.s.Board.Nodes[1].Y, bottom);
 }
 
 } // namespace

@@ -54,13 +54,13 @@ TEST_F(TitleWindowTest, PlayAndSpinnerOpenTheMainWindowInTheirModes) {
     TitleWindow& t = *App().Title();
     t.findChild<QToolButton*>("cmdBuilder")->click();
     ASSERT_NE(App().Main(), nullptr);
-    EXPECT_EQ(App().State().GameMode, 0);
+    EXPECT_EQ(App().State().Game.Mode, 0);
     EXPECT_TRUE(t.isHidden());
     App().Main()->close();
     QApplication::processEvents();
     EXPECT_FALSE(t.isHidden());
     t.findChild<QToolButton*>("cmdMain")->click();
-    EXPECT_EQ(App().State().GameMode, 1);
+    EXPECT_EQ(App().State().Game.Mode, 1);
     EXPECT_FALSE(App().Main()->findChild<QWidget*>("pnlInfo")->isHidden());
 }
 
@@ -68,7 +68,7 @@ TEST_F(TitleWindowTest, PlayAndSpinnerOpenTheMainWindowInTheirModes) {
 // program ends once, after the one farewell.
 TEST(TitleWindowFarewell, ExitPressedTwiceEndsOnce) {
     ProgramState state;
-    state.SoundEnabled = false;
+    state.Sound.Enabled = false;
     testing::RecordingFrontend fe;
     TitleWindow t(state, fe);
     t.SetSecondLength(std::chrono::milliseconds(20));

@@ -61,19 +61,19 @@ TEST(UndoRedo, KeysAndMenuEntriesTakeEveryKindOfEditBackToTheFileSavedAtThatStep
     t.PointAt(202, 98);
     t.answers.push_back(Spinner::Yes);
     t.Key(Qt::Key_Delete);
-    ASSERT_EQ(t.s.NodeCount, 3);
+    ASSERT_EQ(t.s.Board.NodeCount, 3);
     step("Delete Node");
     // The isolated node deleted from its popup, at once.
     t.Click(400, 250);
     step("Add Node");
     t.Popup(400, 250, Qt::Key_D);
-    ASSERT_EQ(t.s.NodeCount, 3);
+    ASSERT_EQ(t.s.Board.NodeCount, 3);
     step("Delete Node");
     t.Entry("mnuGridSnap")->trigger();
     step("Snap to Grid");
     t.Choose("mnuNew"); // just saved: no question
 
-    ASSERT_EQ(t.s.NodeCount, 0);
+    ASSERT_EQ(t.s.Board.NodeCount, 0);
     step("New");
     t.Click(50, 50);
     step("Add Node");
@@ -136,17 +136,17 @@ TEST(UndoRedo, UndoEndsAPendingLinkAndItsPromptGoes) {
     t.Click(100, 100);
     t.Click(200, 100);
     t.Popup(200, 100, Qt::Key_N);
-    ASSERT_TRUE(t.s.LinkPending);
+    ASSERT_TRUE(t.s.Editor.LinkPending);
     auto* tip = t.w.findChild<QWidget*>("promptTip");
     ASSERT_NE(tip, nullptr);
     ASSERT_TRUE(WaitUntil([tip] { return tip->isVisible(); }));
     t.Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(t.s.LinkPending);
+    EXPECT_FALSE(t.s.Editor.LinkPending);
     EXPECT_FALSE(tip->isVisible());
-    EXPECT_EQ(t.s.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
     // The next press on the node that is left picks it up, as from rest.
     t.Click(100, 100);
-    EXPECT_EQ(t.s.LinkCount, 0);
+    EXPECT_EQ(t.s.Board.LinkCount, 0);
 }
 
 TEST(UndoRedo, EntriesAndKeysAreHiddenAndDeadInGameMode) {
@@ -154,7 +154,7 @@ TEST(UndoRedo, EntriesAndKeysAreHiddenAndDeadInGameMode) {
     QtFrontend fe{s};
     QtFileStore store;
     MainWindow w{s, fe, store};
-    s.GameMode = 1;
+    s.Game.Mode = PlayingMode;
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     fe.SetMainWindow(&w);
     w.LoadForMode();
@@ -165,11 +165,11 @@ TEST(UndoRedo, EntriesAndKeysAreHiddenAndDeadInGameMode) {
         EXPECT_FALSE(w.findChild<QAction*>(name)->isVisible()) << name;
     }
     // A step to undo, as if one were left over: the keys must not reach it.
-    s.Nodes.push_back(WebNode{50, 50, FreeColor, FreeColor});
-    s.NodeCount = 1;
+    s.Board.Nodes.push_back(WebNode{50, 50, FreeColor, FreeColor});
+    s.Board.NodeCount = 1;
     RecordAddNode(s);
     QTest::keyClick(w.Map(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(s.NodeCount, 1);
+    EXPECT_EQ(s.Board.NodeCount, 1);
     w.CloseSilently();
 }
 

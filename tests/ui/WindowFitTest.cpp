@@ -116,8 +116,8 @@ TEST_F(WindowFit, ALongPlayerNameKeepsEveryWindowInShape) {
 
     // A short name with the same score beside the long one, for the score column to compare.
     ProgramState& s = App().State();
-    s.Scores[1] = ScoreEntry{"U.web", 1, "Al", 1};
-    s.ScoreCount = 1;
+    s.Scores.Entries[1] = ScoreEntry{"U.web", 1, "Al", 1};
+    s.Scores.Count = 1;
 
     QRect box, screen;
     QString boxText;
@@ -174,8 +174,8 @@ TEST_F(WindowFit, ALongPlayerNameKeepsEveryWindowInShape) {
     boxText.remove(QChar(0x200B));
     EXPECT_TRUE(boxText.contains(name)) << "the message names the winner in full";
     bool stored = false;
-    for (int i = 1; i <= s.ScoreCount; ++i) {
-        stored = stored || s.Scores[i].PlayerName == name.toStdString();
+    for (int i = 1; i <= s.Scores.Count; ++i) {
+        stored = stored || s.Scores.Entries[i].PlayerName == name.toStdString();
     }
     EXPECT_TRUE(stored) << "the Hall of Fame keeps the whole name";
 }

@@ -27,7 +27,7 @@ struct Spinner {
     RecordingFrontend fe;
     RecordingStore store{fe.Events};
     Spinner() {
-        s.GameMode = 0;
+        s.Game.Mode = SpinnerMode;
         ForgetEdits(s);
     }
     void Click(int button, float x, float y) {
@@ -48,7 +48,7 @@ struct Spinner {
         fe.Answers.push_back(true);
         MapKeyDown(s, fe, DeleteKey, 0);
     }
-    std::string File() const { return FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount); }
+    std::string File() const { return FormatWeb(s.Board); }
 };
 
 // One step of the player's and what the web and its flag are after it.
@@ -67,7 +67,7 @@ TEST(EditHistory, EveryKindOfEditIsUndoneAndRedoneToTheSameFileAndFlag) {
     Spinner t;
     std::vector<Stage> stages;
     auto note = [&](const std::string& name) {
-        stages.push_back({name, t.File(), t.s.WebPath, t.s.WebChanged});
+        stages.push_back({name, t.File(), t.s.WebPath, t.s.Editor.WebChanged});
     };
     note("opened");
     t.Click(Left, 100, 100);
@@ -97,7 +97,7 @@ TEST(EditHistory, EveryKindOfEditIsUndoneAndRedoneToTheSameFileAndFlag) {
     t.DeleteAt(200, 100);
     note("Delete Node");
     EXPECT_EQ(t.File(), " 3  2  0  0\r\n 100  100\r\n 153  231\r\n 300  150\r\n 3  2\r\n 1  2\r\n");
-    t.s.GridSpacing = 20;
+    t.s.Editor.GridSpacing = 20;
     SnapAllToGrid(t.s, t.fe);
     note("Snap to Grid");
     t.fe.Answers.push_back(false); // no save before the load
@@ -121,7 +121,7 @@ TEST(EditHistory, EveryKindOfEditIsUndoneAndRedoneToTheSameFileAndFlag) {
         const Stage& back = stages[i - 1];
         EXPECT_EQ(t.File(), back.file) << "undoing " << stages[i].name;
         EXPECT_EQ(t.s.WebPath, back.path) << "undoing " << stages[i].name;
-        EXPECT_EQ(t.s.WebChanged, back.changed) << "undoing " << stages[i].name;
+        EXPECT_EQ(t.s.Editor.WebChanged, back.changed) << "undoing " << stages[i].name;
     }
     EXPECT_FALSE(CanUndo(t.s));
     EXPECT_EQ(UndoCaption(t.s), "Undo");
@@ -130,7 +130,7 @@ TEST(EditHistory, EveryKindOfEditIsUndoneAndRedoneToTheSameFileAndFlag) {
         RedoEdit(t.s, t.fe);
         EXPECT_EQ(t.File(), stages[i].file) << "redoing " << stages[i].name;
         EXPECT_EQ(t.s.WebPath, stages[i].path) << "redoing " << stages[i].name;
-        EXPECT_EQ(t.s.WebChanged, stages[i].changed) << "redoing " << stages[i].name;
+        EXPECT_EQ(t.s.Editor.WebChanged, stages[i].changed) << "redoing " << stages[i].name;
     }
     EXPECT_FALSE(CanRedo(t.s));
     EXPECT_EQ(RedoCaption(t.s), "Redo");
@@ -140,7 +140,7 @@ TEST(EditHistory, NodeDroppedOnItsOwnSpotChangesTheWebButLeavesNothingToUndo) {
     Spinner t;
     t.Click(Left, 100, 100);
     t.Drag(100, 100, 100, 100);
-    EXPECT_TRUE(t.s.WebChanged);
+    EXPECT_TRUE(t.s.Editor.WebChanged);
     EXPECT_EQ(UndoCaption(t.s), "Undo Add Node");
 }
 
@@ -154,8 +154,8 @@ TEST(EditHistory, NewEditAfterUndoDropsTheStepsThatCouldBeRedone) {
     EXPECT_FALSE(CanRedo(t.s));
     RedoEdit(t.s, t.fe); // nothing to redo: nothing happens
     EXPECT_EQ(LinkPairs(t.s).size(), 0u);
-    ASSERT_EQ(t.s.NodeCount, 2);
-    EXPECT_EQ(t.s.Nodes[2].X, 50);
+    ASSERT_EQ(t.s.Board.NodeCount, 2);
+    EXPECT_EQ(t.s.Board.Nodes[2].X, 50);
 }
 
 TEST(EditHistory, UndoEndsAPendingMoveOrLink) {
@@ -165,19 +165,19 @@ TEST(EditHistory, UndoEndsAPendingMoveOrLink) {
     // A link waiting for its second node: its node number may not survive the undo.
     t.fe.PopupAnswers.push_back(PopupConnect);
     t.Click(Right, 200, 100);
-    ASSERT_TRUE(t.s.LinkPending);
+    ASSERT_TRUE(t.s.Editor.LinkPending);
     UndoEdit(t.s, t.fe);
-    EXPECT_FALSE(t.s.LinkPending);
-    EXPECT_EQ(t.s.EditNode, 0);
-    ASSERT_EQ(t.s.NodeCount, 1);
+    EXPECT_FALSE(t.s.Editor.LinkPending);
+    EXPECT_EQ(t.s.Editor.EditNode, 0);
+    ASSERT_EQ(t.s.Board.NodeCount, 1);
     // A picked-up node.
     MapMouseDown(t.s, t.fe, Left, 0, 100, 100);
-    ASSERT_TRUE(t.s.MovePending);
+    ASSERT_TRUE(t.s.Editor.MovePending);
     RedoEdit(t.s, t.fe);
-    EXPECT_FALSE(t.s.MovePending);
+    EXPECT_FALSE(t.s.Editor.MovePending);
     MapMouseUp(t.s, t.fe, Left, 0, 140, 140); // the release finds nothing to put down
-    EXPECT_EQ(t.s.Nodes[1].X, 100);
-    EXPECT_EQ(t.s.NodeCount, 2);
+    EXPECT_EQ(t.s.Board.Nodes[1].X, 100);
+    EXPECT_EQ(t.s.Board.NodeCount, 2);
 }
 
 TEST(EditHistory, DeletedNodeComesBackWithEveryLinkInItsPlace) {
@@ -211,34 +211,34 @@ TEST(EditHistory, UndoingNewOrLoadBringsTheWebAndItsNameBackAndKnowsWhichFileHol
     UndoEdit(t.s, t.fe);
     EXPECT_EQ(t.s.WebTitle, "b.web");
     EXPECT_EQ(t.fe.Caption, "MESK (b.web)");
-    EXPECT_FALSE(t.s.WebChanged);
+    EXPECT_FALSE(t.s.Editor.WebChanged);
     UndoEdit(t.s, t.fe);
     EXPECT_EQ(t.s.WebPath, a);
     EXPECT_EQ(t.fe.Caption, "MESK (a.web)");
-    EXPECT_EQ(t.s.NodeCount, 1);
-    EXPECT_FALSE(t.s.WebChanged); // still what a.web holds
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
+    EXPECT_FALSE(t.s.Editor.WebChanged); // still what a.web holds
     RedoEdit(t.s, t.fe);
     RedoEdit(t.s, t.fe);
     EXPECT_EQ(t.fe.Caption, "MESK");
-    EXPECT_FALSE(t.s.WebChanged); // an empty new web has nothing to save
+    EXPECT_FALSE(t.s.Editor.WebChanged); // an empty new web has nothing to save
     UndoEdit(t.s, t.fe);
     UndoEdit(t.s, t.fe);
 
     // An edit after the undo: b.web's load and the New can no longer be redone.
     t.Click(Left, 200, 200);
-    EXPECT_TRUE(t.s.WebChanged);
+    EXPECT_TRUE(t.s.Editor.WebChanged);
     EXPECT_FALSE(CanRedo(t.s));
     // Saved over b.web, the web is what b.web holds now; undone, it is what a.web still holds.
     t.fe.FileAnswers = {b};
     ASSERT_TRUE(SaveWeb(t.s, t.fe, t.store));
     UndoEdit(t.s, t.fe);
-    EXPECT_FALSE(t.s.WebChanged);
+    EXPECT_FALSE(t.s.Editor.WebChanged);
     UndoEdit(t.s, t.fe);
-    EXPECT_FALSE(t.s.WebChanged); // the empty web the window opened with
+    EXPECT_FALSE(t.s.Editor.WebChanged); // the empty web the window opened with
     RedoEdit(t.s, t.fe);
     RedoEdit(t.s, t.fe);
-    EXPECT_FALSE(t.s.WebChanged);
-    EXPECT_EQ(t.s.NodeCount, 2);
+    EXPECT_FALSE(t.s.Editor.WebChanged);
+    EXPECT_EQ(t.s.Board.NodeCount, 2);
 }
 
 TEST(EditHistory, FailedLoadAndEmptyNewRecordNothing) {
@@ -271,20 +271,20 @@ TEST(EditHistory, StepsThatNoLongerFitTheTablesAreDroppedNotApplied) {
     t.Click(Left, 200, 100);
     t.fe.PopupAnswers.push_back(PopupDelete);
     t.Click(Right, 200, 100);
-    t.s.Nodes.assign(1, WebNode{});
-    t.s.NodeCount = 0;
+    t.s.Board.Nodes.assign(1, WebNode{});
+    t.s.Board.NodeCount = 0;
     UndoEdit(t.s, t.fe); // the delete's node would go back at number 2 of 0
     EXPECT_FALSE(CanUndo(t.s));
-    EXPECT_EQ(t.s.NodeCount, 0);
+    EXPECT_EQ(t.s.Board.NodeCount, 0);
 
     t.Click(Left, 100, 100);
     t.Drag(100, 100, 150, 150);
     UndoEdit(t.s, t.fe);
-    t.s.Nodes.assign(1, WebNode{});
-    t.s.NodeCount = 0;
+    t.s.Board.Nodes.assign(1, WebNode{});
+    t.s.Board.NodeCount = 0;
     RedoEdit(t.s, t.fe); // the move names node 1 of 0
     EXPECT_FALSE(CanRedo(t.s));
-    EXPECT_EQ(t.s.NodeCount, 0);
+    EXPECT_EQ(t.s.Board.NodeCount, 0);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ const std::string DeleteQuestion = "Ask[Delete Node|Question] This will delete t
 struct Spinner {
     ProgramState s;
     RecordingFrontend fe;
-    Spinner() { s.GameMode = 0; }
+    Spinner() { s.Game.Mode = SpinnerMode; }
     void Press(int button, float x, float y) { MapMouseDown(s, fe, button, 0, x, y); }
     void Release(int button, float x, float y) { MapMouseUp(s, fe, button, 0, x, y); }
     void Click(int button, float x, float y) {
@@ -55,13 +55,13 @@ TEST(FindNodeAt, PicksTheLowestNormallyAndTheHighestOtherThanTheMovedNodeWhileMo
     ProgramState s;
     SetWeb(s, {{100, 100}, {104, 100}, {108, 100}});
     EXPECT_EQ(FindNodeAt(s, 104, 100, NodeRadius), 1);
-    s.MovePending = true;
-    s.EditNode = 3;
+    s.Editor.MovePending = true;
+    s.Editor.EditNode = 3;
     EXPECT_EQ(FindNodeAt(s, 104, 100, NodeRadius), 2);
-    s.EditNode = 2;
+    s.Editor.EditNode = 2;
     EXPECT_EQ(FindNodeAt(s, 104, 100, NodeRadius), 3);
     SetWeb(s, {{100, 100}});
-    s.EditNode = 1;
+    s.Editor.EditNode = 1;
     EXPECT_EQ(FindNodeAt(s, 100, 100, NodeRadius), 0);
 }
 
@@ -71,17 +71,17 @@ TEST(Editor, NewNodeWithinTwelveOnBothAxesIsRefusedAtThirteenItIsAdded) {
     t.Click(Left, 112, 112);
     t.Click(Left, 88, 88);
     EXPECT_EQ(t.fe.Events, (Events{"Beep", AddOverlap, "Beep", AddOverlap}));
-    EXPECT_EQ(t.s.NodeCount, 1);
-    EXPECT_FALSE(t.s.WebChanged);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
+    EXPECT_FALSE(t.s.Editor.WebChanged);
 
     t.fe.Events.clear();
     t.Click(Left, 113, 100);
     t.Click(Left, 100, 113);
     EXPECT_EQ(t.fe.Events, (Events{"DrawNode 2", "DrawNode 3"}));
     EXPECT_EQ(NodePositions(t.s), (Pairs{{100, 100}, {113, 100}, {100, 113}}));
-    EXPECT_EQ(t.s.Nodes.size(), 4u);
-    EXPECT_EQ(t.s.Nodes[3].OwnerColor, FreeColor);
-    EXPECT_TRUE(t.s.WebChanged);
+    EXPECT_EQ(t.s.Board.Nodes.size(), 4u);
+    EXPECT_EQ(t.s.Board.Nodes[3].OwnerColor, FreeColor);
+    EXPECT_TRUE(t.s.Editor.WebChanged);
 }
 
 TEST(Editor, RightPressBesideANodeWarnsAboutOverlapThoughNothingWouldBeAdded) {
@@ -92,7 +92,7 @@ TEST(Editor, RightPressBesideANodeWarnsAboutOverlapThoughNothingWouldBeAdded) {
     t.fe.Events.clear();
     t.Click(Right, 200, 200);
     EXPECT_TRUE(t.fe.Events.empty());
-    EXPECT_EQ(t.s.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
 }
 
 TEST(Editor, NewNodePositionIsRoundedToWholePixels) {
@@ -105,22 +105,22 @@ TEST(Editor, PressAndReleaseMovesTheNodeToTheReleasePoint) {
     Spinner t;
     SetWeb(t.s, {{100, 100}, {200, 100}}, {{1, 2}});
     t.Press(Left, 102, 98);
-    EXPECT_TRUE(t.s.MovePending);
-    EXPECT_EQ(t.s.EditNode, 1);
+    EXPECT_TRUE(t.s.Editor.MovePending);
+    EXPECT_EQ(t.s.Editor.EditNode, 1);
     EXPECT_TRUE(t.fe.Events.empty()); // the node stays until the release
     t.Release(Left, 150, 50);
     EXPECT_EQ(t.fe.Events, (Events{"RedrawWeb"}));
     EXPECT_EQ(NodePositions(t.s), (Pairs{{150, 50}, {200, 100}}));
-    EXPECT_FALSE(t.s.MovePending);
-    EXPECT_EQ(t.s.EditNode, 0);
-    EXPECT_TRUE(t.s.WebChanged);
+    EXPECT_FALSE(t.s.Editor.MovePending);
+    EXPECT_EQ(t.s.Editor.EditNode, 0);
+    EXPECT_TRUE(t.s.Editor.WebChanged);
     EXPECT_EQ(LinkPairs(t.s), (Pairs{{1, 2}}));
 
     // Press and release on the spot re-centres it there.
-    t.s.WebChanged = false;
+    t.s.Editor.WebChanged = false;
     t.Click(Left, 153, 47);
     EXPECT_EQ(NodePositions(t.s)[0], std::make_pair(153, 47));
-    EXPECT_TRUE(t.s.WebChanged);
+    EXPECT_TRUE(t.s.Editor.WebChanged);
 }
 
 TEST(Editor, ReleaseNearAnotherNodeKeepsTheMovePendingUntilAnOpenSpotIsPressed) {
@@ -129,7 +129,7 @@ TEST(Editor, ReleaseNearAnotherNodeKeepsTheMovePendingUntilAnOpenSpotIsPressed) 
     t.Press(Left, 100, 100);
     t.Release(Left, 190, 110);
     EXPECT_EQ(t.fe.Events, (Events{"Beep", MoveOverlap}));
-    EXPECT_TRUE(t.s.MovePending);
+    EXPECT_TRUE(t.s.Editor.MovePending);
     EXPECT_EQ(NodePositions(t.s)[0], std::make_pair(100, 100));
 
     // Within 12 of its own old place is fine: the moved node never blocks itself.
@@ -137,9 +137,9 @@ TEST(Editor, ReleaseNearAnotherNodeKeepsTheMovePendingUntilAnOpenSpotIsPressed) 
     t.Press(Left, 300, 300);
     EXPECT_EQ(t.fe.Events, (Events{"RedrawWeb"}));
     EXPECT_EQ(NodePositions(t.s)[0], std::make_pair(300, 300));
-    EXPECT_FALSE(t.s.MovePending);
+    EXPECT_FALSE(t.s.Editor.MovePending);
     t.Release(Left, 300, 300);
-    EXPECT_EQ(t.s.NodeCount, 2);
+    EXPECT_EQ(t.s.Board.NodeCount, 2);
 }
 
 // Off the map no press reaches a node again, so it is put at the nearest point on the map.
@@ -169,7 +169,7 @@ TEST(Editor, NodesPutDownOffTheMapGoToTheNearestPointOnIt) {
         SetWeb(t.s, {{100, 100}});
         if (c.how == Add) {
             t.Click(Left, c.x, c.y);
-            ASSERT_EQ(t.s.NodeCount, 2);
+            ASSERT_EQ(t.s.Board.NodeCount, 2);
             EXPECT_EQ(NodePositions(t.s)[1], c.at);
             continue;
         }
@@ -179,9 +179,9 @@ TEST(Editor, NodesPutDownOffTheMapGoToTheNearestPointOnIt) {
         } else {
             t.Press(Left, c.x, c.y);
         }
-        EXPECT_FALSE(t.s.MovePending);
+        EXPECT_FALSE(t.s.Editor.MovePending);
         EXPECT_EQ(NodePositions(t.s), (Pairs{c.at}));
-        EXPECT_TRUE(t.s.WebChanged);
+        EXPECT_TRUE(t.s.Editor.WebChanged);
     }
 }
 
@@ -194,7 +194,7 @@ TEST(Editor, TheMapEdgeFollowsTheMapSizeAndItsSpotMustBeFree) {
     // Beyond the map the release is put on the edge, next to node 2: refused as an overlap.
     t.Release(Left, 400, 50);
     EXPECT_EQ(t.fe.Events, (Events{"Beep", MoveOverlap}));
-    EXPECT_TRUE(t.s.MovePending);
+    EXPECT_TRUE(t.s.Editor.MovePending);
     t.Release(Left, 150, 250);
     EXPECT_EQ(NodePositions(t.s), (Pairs{{150, 99}, {195, 50}}));
 }
@@ -207,8 +207,8 @@ TEST(Editor, PressOnAnotherNodeWhileMovingCancelsTheMoveAndPicksThatNodeUp) {
     t.fe.Events.clear();
     t.Press(Left, 200, 100);
     EXPECT_EQ(t.fe.Events, (Events{MoveCancelled}));
-    EXPECT_TRUE(t.s.MovePending);
-    EXPECT_EQ(t.s.EditNode, 2);
+    EXPECT_TRUE(t.s.Editor.MovePending);
+    EXPECT_EQ(t.s.Editor.EditNode, 2);
 }
 
 TEST(Editor, ConnectThenLeftPressOnAnotherNodeAddsTheLink) {
@@ -216,16 +216,16 @@ TEST(Editor, ConnectThenLeftPressOnAnotherNodeAddsTheLink) {
     SetWeb(t.s, {{100, 100}, {200, 100}});
     t.fe.PopupAnswers = {4};
     t.Click(Right, 100, 100);
-    EXPECT_TRUE(t.s.LinkPending);
-    EXPECT_EQ(t.s.EditNode, 1);
+    EXPECT_TRUE(t.s.Editor.LinkPending);
+    EXPECT_EQ(t.s.Editor.EditNode, 1);
     t.Click(Left, 200, 100);
     EXPECT_EQ(t.fe.Events,
               (Events{"PopupNodeMenu -> 4", "Prompt Click on node to connect with.", "RedrawWeb"}));
     EXPECT_EQ(LinkPairs(t.s), (Pairs{{1, 2}}));
-    EXPECT_EQ(t.s.Links.size(), 2u);
-    EXPECT_FALSE(t.s.LinkPending);
-    EXPECT_FALSE(t.s.MovePending); // the press that ends a link picks nothing up
-    EXPECT_TRUE(t.s.WebChanged);
+    EXPECT_EQ(t.s.Board.Links.size(), 2u);
+    EXPECT_FALSE(t.s.Editor.LinkPending);
+    EXPECT_FALSE(t.s.Editor.MovePending); // the press that ends a link picks nothing up
+    EXPECT_TRUE(t.s.Editor.WebChanged);
 }
 
 TEST(Editor, LinksToSelfAndDuplicateLinksAreStored) {
@@ -250,9 +250,9 @@ TEST(Editor, PressOnAnOpenSpotWhileLinkingCancelsTheLinkForEveryButton) {
         t.fe.Events.clear();
         t.Click(button, 300, 300);
         EXPECT_EQ(t.fe.Events, (Events{LinkCancelled}));
-        EXPECT_FALSE(t.s.LinkPending);
-        EXPECT_EQ(t.s.NodeCount, 2);
-        EXPECT_EQ(t.s.LinkCount, 0);
+        EXPECT_FALSE(t.s.Editor.LinkPending);
+        EXPECT_EQ(t.s.Board.NodeCount, 2);
+        EXPECT_EQ(t.s.Board.LinkCount, 0);
     }
 }
 
@@ -264,8 +264,8 @@ TEST(Editor, OverlapRefusalAndARightPressOnANodeLeaveALinkPending) {
     t.Click(Left, 110, 110);  // near node 1: overlap message only
     t.Click(Right, 200, 100); // popup of node 2, Cancel
     t.Click(Right, 200, 100); // popup of node 2, dismissed
-    EXPECT_TRUE(t.s.LinkPending);
-    EXPECT_EQ(t.s.EditNode, 1);
+    EXPECT_TRUE(t.s.Editor.LinkPending);
+    EXPECT_EQ(t.s.Editor.EditNode, 1);
     t.Click(Left, 200, 100);
     EXPECT_EQ(LinkPairs(t.s), (Pairs{{1, 2}}));
     EXPECT_EQ(t.fe.EventsStartingWith("Message"), (Events{AddOverlap}));
@@ -287,9 +287,9 @@ TEST(Editor, DeletingNodeThreeOfFiveRenumbersNodesAndLinkEnds) {
     DeleteNode(t.s, t.fe, 3);
     EXPECT_EQ(NodePositions(t.s), (Pairs{{10, 10}, {20, 30}, {40, 70}, {50, 90}}));
     EXPECT_EQ(LinkPairs(t.s), (Pairs{{2, 4}, {3, 4}}));
-    EXPECT_EQ(t.s.Nodes.size(), 5u);
-    EXPECT_EQ(t.s.Links.size(), 3u);
-    EXPECT_TRUE(t.s.WebChanged);
+    EXPECT_EQ(t.s.Board.Nodes.size(), 5u);
+    EXPECT_EQ(t.s.Board.Links.size(), 3u);
+    EXPECT_TRUE(t.s.Editor.WebChanged);
     EXPECT_EQ(t.fe.Events, (Events{"RedrawWeb"}));
 }
 
@@ -307,19 +307,19 @@ TEST(Editor, DeleteKeyDeletesAnIsolatedNodeAtOnceAndAsksForALinkedOne) {
     t.PointAt(303, 97);
     t.Key(46);
     EXPECT_EQ(t.fe.Events, (Events{"RedrawWeb"}));
-    EXPECT_EQ(t.s.NodeCount, 2);
+    EXPECT_EQ(t.s.Board.NodeCount, 2);
 
     t.fe.Events.clear();
     t.PointAt(200, 100);
     t.fe.Answers = {false, true};
     t.Key(46);
     EXPECT_EQ(t.fe.Events, (Events{DeleteQuestion + " -> No"}));
-    EXPECT_EQ(t.s.NodeCount, 2);
+    EXPECT_EQ(t.s.Board.NodeCount, 2);
     t.Key(46);
     EXPECT_EQ(t.fe.Events,
               (Events{DeleteQuestion + " -> No", DeleteQuestion + " -> Yes", "RedrawWeb"}));
     EXPECT_EQ(NodePositions(t.s), (Pairs{{100, 100}}));
-    EXPECT_EQ(t.s.LinkCount, 0);
+    EXPECT_EQ(t.s.Board.LinkCount, 0);
 }
 
 TEST(Editor, DeleteKeyDoesNothingOverAnOpenSpotForOtherKeysOrInGameMode) {
@@ -329,10 +329,10 @@ TEST(Editor, DeleteKeyDoesNothingOverAnOpenSpotForOtherKeysOrInGameMode) {
     t.Key(46);
     t.PointAt(100, 100);
     t.Key(45);
-    t.s.GameMode = 1;
+    t.s.Game.Mode = PlayingMode;
     t.Key(46);
     EXPECT_TRUE(t.fe.Events.empty());
-    EXPECT_EQ(t.s.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
 }
 
 TEST(Editor, PopupDeleteAsksLikeTheDeleteKey) {
@@ -342,8 +342,8 @@ TEST(Editor, PopupDeleteAsksLikeTheDeleteKey) {
     t.fe.Answers = {true};
     t.Click(Right, 200, 100);
     EXPECT_EQ(t.fe.Events, (Events{"PopupNodeMenu -> 2", DeleteQuestion + " -> Yes", "RedrawWeb"}));
-    EXPECT_EQ(t.s.NodeCount, 1);
-    EXPECT_EQ(t.s.LinkCount, 0);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
+    EXPECT_EQ(t.s.Board.LinkCount, 0);
 }
 
 TEST(Editor, DeletingANodeCancelsAPendingMoveOrLinkSoNoStaleNumberIsUsed) {
@@ -354,8 +354,8 @@ TEST(Editor, DeletingANodeCancelsAPendingMoveOrLinkSoNoStaleNumberIsUsed) {
         t.Release(Left, 205, 100); // refused: node 3 still waits to be put down
         t.PointAt(100, 100);
         t.Key(46);
-        EXPECT_FALSE(t.s.MovePending);
-        EXPECT_EQ(t.s.EditNode, 0);
+        EXPECT_FALSE(t.s.Editor.MovePending);
+        EXPECT_EQ(t.s.Editor.EditNode, 0);
         t.Click(Left, 400, 300); // adds a node, moves nothing
         EXPECT_EQ(NodePositions(t.s), (Pairs{{200, 100}, {300, 100}, {400, 300}}));
     }
@@ -365,45 +365,45 @@ TEST(Editor, DeletingANodeCancelsAPendingMoveOrLinkSoNoStaleNumberIsUsed) {
         t.fe.PopupAnswers = {4, 2};
         t.Click(Right, 300, 100); // link from node 3
         t.Click(Right, 100, 100); // popup of node 1: Delete
-        EXPECT_FALSE(t.s.LinkPending);
+        EXPECT_FALSE(t.s.Editor.LinkPending);
         t.Press(Left, 300, 100);
-        EXPECT_EQ(t.s.LinkCount, 0);
-        EXPECT_TRUE(t.s.MovePending); // an ordinary pick-up of the renumbered node
-        EXPECT_EQ(t.s.EditNode, 2);
+        EXPECT_EQ(t.s.Board.LinkCount, 0);
+        EXPECT_TRUE(t.s.Editor.MovePending); // an ordinary pick-up of the renumbered node
+        EXPECT_EQ(t.s.Editor.EditNode, 2);
     }
 }
 
 TEST(Editor, TablesStopAt32767NodesAndLinksWithAMessage) {
     Spinner t;
-    t.s.Nodes.assign(32768, WebNode{600, 300, FreeColor, FreeColor});
-    t.s.NodeCount = 32767;
+    t.s.Board.Nodes.assign(32768, WebNode{600, 300, FreeColor, FreeColor});
+    t.s.Board.NodeCount = 32767;
     t.Click(Left, 10, 10);
-    EXPECT_EQ(t.s.NodeCount, 32767);
-    EXPECT_EQ(t.s.Nodes.size(), 32768u);
-    EXPECT_FALSE(t.s.WebChanged);
+    EXPECT_EQ(t.s.Board.NodeCount, 32767);
+    EXPECT_EQ(t.s.Board.Nodes.size(), 32768u);
+    EXPECT_FALSE(t.s.Editor.WebChanged);
     ASSERT_EQ(t.fe.Events.size(), 1u);
     EXPECT_EQ(t.fe.Events[0], "Message[MESK|Exclamation] The web already has 32767 nodes, the "
                               "most it can hold.  No node was added.");
 
     Spinner u;
     SetWeb(u.s, {{100, 100}, {200, 100}});
-    u.s.Links.assign(32768, WebLink{1, 2});
-    u.s.LinkCount = 32767;
+    u.s.Board.Links.assign(32768, WebLink{1, 2});
+    u.s.Board.LinkCount = 32767;
     u.fe.PopupAnswers = {4};
     u.Click(Right, 100, 100);
     u.Click(Left, 200, 100);
-    EXPECT_EQ(u.s.LinkCount, 32767);
-    EXPECT_EQ(u.s.Links.size(), 32768u);
-    EXPECT_FALSE(u.s.WebChanged);
+    EXPECT_EQ(u.s.Board.LinkCount, 32767);
+    EXPECT_EQ(u.s.Board.Links.size(), 32768u);
+    EXPECT_FALSE(u.s.Editor.WebChanged);
     EXPECT_EQ(u.fe.Events.back(), "Message[MESK|Exclamation] The web already has 32767 links, "
                                   "the most it can hold.  No link was added.");
 }
 
 TEST(Editor, PressesAreIgnoredWhileBusy) {
     Spinner t;
-    t.s.Busy = true;
+    t.s.Game.Busy = true;
     t.Click(Left, 10, 10);
-    EXPECT_EQ(t.s.NodeCount, 0);
+    EXPECT_EQ(t.s.Board.NodeCount, 0);
 }
 
 } // namespace

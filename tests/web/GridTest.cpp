@@ -26,7 +26,7 @@ TEST(AskGridSpacing, AnswersAreRoundedHalvesToEvenAndClampedWithAMessage) {
         RecordingFrontend fe;
         fe.InputAnswers = {c.answer};
         AskGridSpacing(s, fe);
-        EXPECT_EQ(s.GridSpacing, c.spacing) << c.answer;
+        EXPECT_EQ(s.Editor.GridSpacing, c.spacing) << c.answer;
         Events expected = {"Input[Grid Dot Spacing| 10] Enter grid spacing\r\n(4 to 40): -> " +
                            std::string(c.answer)};
         if (!c.message.empty()) {
@@ -34,16 +34,16 @@ TEST(AskGridSpacing, AnswersAreRoundedHalvesToEvenAndClampedWithAMessage) {
         }
         expected.push_back("RedrawWeb");
         EXPECT_EQ(fe.Events, expected) << c.answer;
-        EXPECT_FALSE(s.WebChanged);
+        EXPECT_FALSE(s.Editor.WebChanged);
     }
 }
 
 TEST(AskGridSpacing, EmptyAnswerChangesNothingAndDrawsNothing) {
     ProgramState s;
-    s.GridSpacing = 7;
+    s.Editor.GridSpacing = 7;
     RecordingFrontend fe;
     AskGridSpacing(s, fe);
-    EXPECT_EQ(s.GridSpacing, 7);
+    EXPECT_EQ(s.Editor.GridSpacing, 7);
     EXPECT_EQ(fe.Events,
               (Events{"Input[Grid Dot Spacing| 7] Enter grid spacing\r\n(4 to 40): -> "}));
 }
@@ -64,7 +64,7 @@ TEST(SnapAllToGrid, MovesEachCoordinateByTheRemainderRuleAndNeverLeavesTheMap) {
     for (const auto& c : cases) {
         ProgramState s;
         RecordingFrontend fe;
-        s.GridSpacing = static_cast<int16_t>(c.spacing);
+        s.Editor.GridSpacing = static_cast<int16_t>(c.spacing);
         SetWeb(s, {{c.x, c.y}});
         SnapAllToGrid(s, fe);
         EXPECT_EQ(NodePositions(s), (Pairs{{c.snappedX, c.snappedY}}))
@@ -76,7 +76,7 @@ TEST(SnapAllToGrid, MarksTheWebChangedAndRedrawsEvenWhenEmpty) {
     ProgramState s;
     RecordingFrontend fe;
     SnapAllToGrid(s, fe);
-    EXPECT_TRUE(s.WebChanged);
+    EXPECT_TRUE(s.Editor.WebChanged);
     EXPECT_EQ(fe.Events, (Events{"RedrawWeb"}));
 }
 
@@ -84,12 +84,12 @@ TEST(ToggleGrid, CheckMarkFollowsTheGridAndTheWebStaysUnchanged) {
     ProgramState s;
     RecordingFrontend fe;
     ToggleGrid(s, fe);
-    EXPECT_TRUE(s.GridVisible);
+    EXPECT_TRUE(s.Editor.GridVisible);
     EXPECT_TRUE(fe.MenuChecked["mnuShowGrid"]);
     ToggleGrid(s, fe);
-    EXPECT_FALSE(s.GridVisible);
+    EXPECT_FALSE(s.Editor.GridVisible);
     EXPECT_FALSE(fe.MenuChecked["mnuShowGrid"]);
-    EXPECT_FALSE(s.WebChanged);
+    EXPECT_FALSE(s.Editor.WebChanged);
     EXPECT_EQ(fe.Events, (Events{"RedrawWeb", "RedrawWeb"}));
 }
 

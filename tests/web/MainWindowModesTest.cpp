@@ -16,7 +16,7 @@ TEST(MainWindowModes, EachModeShowsItsOwnMenuSet) {
     };
     for (const Case& c : {Case{1, "&Game", true, false}, Case{0, "&Spinner", false, true}}) {
         ProgramState s;
-        s.GameMode = c.mode;
+        s.Game.Mode = c.mode;
         RecordingFrontend fe;
         SetMenusForMode(s, fe);
         EXPECT_EQ(fe.MenuCaptions["mnuGame"], c.caption);
@@ -34,14 +34,14 @@ TEST(MainWindowModes, EachModeShowsItsOwnMenuSet) {
 
 TEST(MainWindowModes, ResetEmptiesTheWebAndNamesNoFile) {
     ProgramState s;
-    s.Nodes.resize(4);
-    s.NodeCount = 3;
+    s.Board.Nodes.resize(4);
+    s.Board.NodeCount = 3;
     s.WebPath = "/webs/STAR.WEB";
     s.WebTitle = "STAR.WEB";
     EXPECT_EQ(MainCaption(s), "MESK (STAR.WEB)");
     RecordingFrontend fe;
     ResetMainWindow(s, fe);
-    EXPECT_EQ(s.NodeCount, 0);
+    EXPECT_EQ(s.Board.NodeCount, 0);
     EXPECT_EQ(fe.Caption, "MESK");
     EXPECT_EQ(fe.Labels["LblGrandTotal"], "0");
 }

@@ -21,12 +21,12 @@ class MapRendererTest : public ::testing::Test {
     MapRendererTest() : image_(631, 339, QImage::Format_RGB32) {}
 
     int16_t AddNode(int16_t x, int16_t y) {
-        state_.Nodes.push_back({x, y, FreeColor, FreeColor});
-        return ++state_.NodeCount;
+        state_.Board.Nodes.push_back({x, y, FreeColor, FreeColor});
+        return ++state_.Board.NodeCount;
     }
     void AddLink(int16_t a, int16_t b) {
-        state_.Links.push_back({a, b});
-        ++state_.LinkCount;
+        state_.Board.Links.push_back({a, b});
+        ++state_.Board.LinkCount;
     }
     QRgb At(int x, int y) const { return image_.pixel(x, y); }
 
@@ -53,13 +53,13 @@ TEST_F(MapRendererTest, EachNodeLookHasItsColourAndSize) {
     int16_t x = 20;
     for (const Case& c : cases) {
         const int16_t n = AddNode(x, 30);
-        state_.Nodes[n].OwnerColor = c.owner;
-        state_.Nodes[n].NeighborColor = c.neighbor;
+        state_.Board.Nodes[n].OwnerColor = c.owner;
+        state_.Board.Nodes[n].NeighborColor = c.neighbor;
         x += 40;
     }
     RedrawWeb(image_, state_, colors_);
-    for (int16_t n = 1; n <= state_.NodeCount; ++n) {
-        const WebNode& node = state_.Nodes[n];
+    for (int16_t n = 1; n <= state_.Board.NodeCount; ++n) {
+        const WebNode& node = state_.Board.Nodes[n];
         EXPECT_EQ(At(node.X, node.Y), Rgb(255, 255, 255))
             << "a full redraw shows node " << n << " white";
         DrawNode(image_, state_, n, colors_);
@@ -81,8 +81,8 @@ TEST_F(MapRendererTest, LinksLieUnderTheNodes) {
 
 TEST_F(MapRendererTest, GridDotsFallOnEveryMultipleIncludingTheEdges) {
     QImage small(41, 21, QImage::Format_RGB32); // last column 40 and last row 20 are multiples
-    state_.GridVisible = true;
-    state_.GridSpacing = 10;
+    state_.Editor.GridVisible = true;
+    state_.Editor.GridSpacing = 10;
     RedrawWeb(small, state_, colors_);
     for (int x = 0; x < small.width(); ++x) {
         for (int y = 0; y < small.height(); ++y) {
@@ -90,15 +90,15 @@ TEST_F(MapRendererTest, GridDotsFallOnEveryMultipleIncludingTheEdges) {
             ASSERT_EQ(small.pixel(x, y), dot ? Rgb(0, 0, 0) : Rgb(255, 255, 255)) << x << "," << y;
         }
     }
-    state_.GridVisible = false;
+    state_.Editor.GridVisible = false;
     RedrawWeb(small, state_, colors_);
     EXPECT_EQ(small.pixel(10, 10), Rgb(255, 255, 255));
 }
 
 TEST_F(MapRendererTest, GridDotsLieOverNodes) {
     AddNode(20, 20);
-    state_.GridVisible = true;
-    state_.GridSpacing = 4;
+    state_.Editor.GridVisible = true;
+    state_.Editor.GridSpacing = 4;
     RedrawWeb(image_, state_, colors_);
     EXPECT_EQ(At(20, 20), Rgb(0, 0, 0));
     EXPECT_EQ(At(21, 20), Rgb(255, 255, 255));
@@ -106,7 +106,7 @@ TEST_F(MapRendererTest, GridDotsLieOverNodes) {
 
 TEST_F(MapRendererTest, ClearedGameLeavesNoNodesToDraw) {
     AddNode(20, 20);
-    state_.NodeCount = 0; // a finished game keeps the records but not the count
+    state_.Board.NodeCount = 0; // a finished game keeps the records but not the count
     RedrawWeb(image_, state_, colors_);
     EXPECT_EQ(At(20, 20), Rgb(255, 255, 255));
     EXPECT_EQ(At(26, 20), Rgb(255, 255, 255));
@@ -124,26 +124,27 @@ TEST(MapRendererIdentity, FastDrawingMatchesOneCallPerShapePixelForPixel) {
         return static_cast<int16_t>(dice.Next() * (extent + 40) - 20);
     };
     for (int i = 0; i < 200; ++i) {
-        s.Nodes.push_back({coordinate(s.MapWidth), coordinate(s.MapHeight), FreeColor, FreeColor});
+        s.Board.Nodes.push_back(
+            {coordinate(s.MapWidth), coordinate(s.MapHeight), FreeColor, FreeColor});
     }
     // A crowd as on the largest web, where circles hide whole stretches of links (which the fast
     // drawing then skips) and leave gaps between them, partly over the bottom edge.
     for (int16_t y = 290; y < 350; y += 5) {
         for (int16_t x = 300; x < 400; x += 4 + (y % 3)) {
-            s.Nodes.push_back({x, y, FreeColor, FreeColor});
+            s.Board.Nodes.push_back({x, y, FreeColor, FreeColor});
         }
     }
-    s.Nodes.push_back({-32768, 32767, FreeColor, FreeColor}); // far off the map
-    s.Nodes.push_back(s.Nodes[5]);                            // on top of another node
-    s.NodeCount = static_cast<int16_t>(s.Nodes.size() - 1);
+    s.Board.Nodes.push_back({-32768, 32767, FreeColor, FreeColor}); // far off the map
+    s.Board.Nodes.push_back(s.Board.Nodes[5]);                      // on top of another node
+    s.Board.NodeCount = static_cast<int16_t>(s.Board.Nodes.size() - 1);
     for (int i = 0; i < 1500; ++i) {
-        s.Links.push_back({static_cast<int16_t>(1 + dice.Next() * s.NodeCount),
-                           static_cast<int16_t>(1 + dice.Next() * s.NodeCount)});
+        s.Board.Links.push_back({static_cast<int16_t>(1 + dice.Next() * s.Board.NodeCount),
+                                 static_cast<int16_t>(1 + dice.Next() * s.Board.NodeCount)});
     }
-    s.Links.push_back({7, 7});
-    s.Links.push_back({1, s.NodeCount});
-    s.LinkCount = static_cast<int16_t>(s.Links.size() - 1);
-    s.GridSpacing = 4;
+    s.Board.Links.push_back({7, 7});
+    s.Board.Links.push_back({1, s.Board.NodeCount});
+    s.Board.LinkCount = static_cast<int16_t>(s.Board.Links.size() - 1);
+    s.Editor.GridSpacing = 4;
 
     const int16_t looks[][2] = {
         {FreeColor, FreeColor}, {FreeColor, 12}, {FreeColor, 9}, {12, 12},
@@ -162,10 +163,10 @@ TEST(MapRendererIdentity, FastDrawingMatchesOneCallPerShapePixelForPixel) {
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << "pixel ratio " << ratio << ", format " << c.format
                                               << ", grid " << c.grid);
-            s.GridVisible = c.grid;
-            for (int i = 1; i <= s.NodeCount; ++i) {
-                s.Nodes[i].OwnerColor = FreeColor;
-                s.Nodes[i].NeighborColor = FreeColor;
+            s.Editor.GridVisible = c.grid;
+            for (int i = 1; i <= s.Board.NodeCount; ++i) {
+                s.Board.Nodes[i].OwnerColor = FreeColor;
+                s.Board.Nodes[i].NeighborColor = FreeColor;
             }
             QImage fast(s.MapWidth * ratio, s.MapHeight * ratio, c.format);
             fast.setDevicePixelRatio(ratio);
@@ -174,12 +175,12 @@ TEST(MapRendererIdentity, FastDrawingMatchesOneCallPerShapePixelForPixel) {
             reference::RedrawWeb(plain, s, c.colors);
             ASSERT_EQ(fast, plain) << "redraw";
 
-            for (int i = 1; i <= s.NodeCount; ++i) {
+            for (int i = 1; i <= s.Board.NodeCount; ++i) {
                 const auto& look = looks[static_cast<int>(dice.Next() * std::size(looks))];
-                s.Nodes[i].OwnerColor = look[0];
-                s.Nodes[i].NeighborColor = look[1];
+                s.Board.Nodes[i].OwnerColor = look[0];
+                s.Board.Nodes[i].NeighborColor = look[1];
             }
-            for (int16_t n = 1; n <= s.NodeCount; ++n) {
+            for (int16_t n = 1; n <= s.Board.NodeCount; ++n) {
                 DrawNode(fast, s, n, c.colors);
                 reference::DrawNode(plain, s, n, c.colors);
             }
@@ -211,17 +212,18 @@ TEST(MapRendererRatios, ShapesKeepTheirMapSizeWithDevicePixelOutlines) {
     ProgramState s;
     for (size_t i = 0; i < std::size(looks); ++i) {
         const auto x = static_cast<int16_t>(20 + 40 * i);
-        s.Nodes.push_back({x, 30, looks[i].owner, looks[i].neighbor});
-        s.Nodes.push_back({static_cast<int16_t>(x + 1), 71, looks[i].owner, looks[i].neighbor});
+        s.Board.Nodes.push_back({x, 30, looks[i].owner, looks[i].neighbor});
+        s.Board.Nodes.push_back(
+            {static_cast<int16_t>(x + 1), 71, looks[i].owner, looks[i].neighbor});
     }
-    s.NodeCount = static_cast<int16_t>(s.Nodes.size() - 1);
-    s.Nodes.push_back({50, 150, FreeColor, FreeColor});
-    s.Nodes.push_back({250, 150, FreeColor, FreeColor});
-    s.NodeCount = static_cast<int16_t>(s.Nodes.size() - 1);
-    s.Links.push_back({static_cast<int16_t>(s.NodeCount - 1), s.NodeCount});
-    s.LinkCount = 1;
-    s.GridVisible = true;
-    s.GridSpacing = 20;
+    s.Board.NodeCount = static_cast<int16_t>(s.Board.Nodes.size() - 1);
+    s.Board.Nodes.push_back({50, 150, FreeColor, FreeColor});
+    s.Board.Nodes.push_back({250, 150, FreeColor, FreeColor});
+    s.Board.NodeCount = static_cast<int16_t>(s.Board.Nodes.size() - 1);
+    s.Board.Links.push_back({static_cast<int16_t>(s.Board.NodeCount - 1), s.Board.NodeCount});
+    s.Board.LinkCount = 1;
+    s.Editor.GridVisible = true;
+    s.Editor.GridSpacing = 20;
 
     for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
         SCOPED_TRACE(::testing::Message() << "pixel ratio " << ratio);
@@ -246,7 +248,7 @@ TEST(MapRendererRatios, ShapesKeepTheirMapSizeWithDevicePixelOutlines) {
         EXPECT_EQ(image.pixel(qRound(40 * ratio), qRound(160 * ratio) + 1), white);
 
         for (int16_t n = 1; n <= 2 * static_cast<int16_t>(std::size(looks)); ++n) {
-            const WebNode& node = s.Nodes[n];
+            const WebNode& node = s.Board.Nodes[n];
             const Look& look = looks[(n - 1) / 2];
             SCOPED_TRACE(::testing::Message() << "node " << n << " at " << node.X << "," << node.Y);
             EXPECT_EQ(at(node.X, node.Y), white) << "a full redraw shows every node white";
@@ -275,7 +277,7 @@ TEST(MapRendererRatios, ShapesKeepTheirMapSizeWithDevicePixelOutlines) {
         QImage plain(image.size(), image.format());
         plain.setDevicePixelRatio(ratio);
         reference::RedrawWeb(plain, s, MapColors{});
-        for (int16_t n = 1; n <= s.NodeCount; ++n) {
+        for (int16_t n = 1; n <= s.Board.NodeCount; ++n) {
             reference::DrawNode(plain, s, n, MapColors{});
         }
         EXPECT_EQ(plain, image);

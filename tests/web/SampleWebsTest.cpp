@@ -29,12 +29,12 @@ std::vector<std::filesystem::path> ShippedWebs() {
 }
 
 bool Connected(const ProgramState& s) {
-    std::vector<std::vector<int>> adjacent(static_cast<size_t>(s.NodeCount) + 1);
-    for (int i = 1; i <= s.LinkCount; ++i) {
-        adjacent[static_cast<size_t>(s.Links[i].Node1)].push_back(s.Links[i].Node2);
-        adjacent[static_cast<size_t>(s.Links[i].Node2)].push_back(s.Links[i].Node1);
+    std::vector<std::vector<int>> adjacent(static_cast<size_t>(s.Board.NodeCount) + 1);
+    for (int i = 1; i <= s.Board.LinkCount; ++i) {
+        adjacent[static_cast<size_t>(s.Board.Links[i].Node1)].push_back(s.Board.Links[i].Node2);
+        adjacent[static_cast<size_t>(s.Board.Links[i].Node2)].push_back(s.Board.Links[i].Node1);
     }
-    std::vector<bool> seen(static_cast<size_t>(s.NodeCount) + 1, false);
+    std::vector<bool> seen(static_cast<size_t>(s.Board.NodeCount) + 1, false);
     std::vector<int> stack{1};
     seen[1] = true;
     int reached = 1;
@@ -49,7 +49,7 @@ bool Connected(const ProgramState& s) {
             }
         }
     }
-    return reached == s.NodeCount;
+    return reached == s.Board.NodeCount;
 }
 
 TEST(SampleWebs, EveryShippedWebLoadsFitsTheMapAndMakesARealGame) {
@@ -66,28 +66,28 @@ TEST(SampleWebs, EveryShippedWebLoadsFitsTheMapAndMakesARealGame) {
         ProgramState s;
         testing::RecordingFrontend fe;
         ASSERT_TRUE(LoadWeb(s, fe, path.string()));
-        ASSERT_GE(s.NodeCount, 5);
-        smallest = std::min<int>(smallest, s.NodeCount);
-        largest = std::max<int>(largest, s.NodeCount);
+        ASSERT_GE(s.Board.NodeCount, 5);
+        smallest = std::min<int>(smallest, s.Board.NodeCount);
+        largest = std::max<int>(largest, s.Board.NodeCount);
 
-        for (int i = 1; i <= s.NodeCount; ++i) {
-            const WebNode& n = s.Nodes[i];
+        for (int i = 1; i <= s.Board.NodeCount; ++i) {
+            const WebNode& n = s.Board.Nodes[i];
             EXPECT_TRUE(n.X >= NodeRadius && n.X <= MapWidth - 1 - NodeRadius &&
                         n.Y >= NodeRadius && n.Y <= MapHeight - 1 - NodeRadius)
                 << "node " << i << " at " << n.X << "," << n.Y;
-            for (int j = i + 1; j <= s.NodeCount; ++j) {
-                EXPECT_FALSE(std::abs(n.X - s.Nodes[j].X) <= OverlapDistance &&
-                             std::abs(n.Y - s.Nodes[j].Y) <= OverlapDistance)
+            for (int j = i + 1; j <= s.Board.NodeCount; ++j) {
+                EXPECT_FALSE(std::abs(n.X - s.Board.Nodes[j].X) <= OverlapDistance &&
+                             std::abs(n.Y - s.Board.Nodes[j].Y) <= OverlapDistance)
                     << "nodes " << i << " and " << j << " overlap";
             }
         }
 
-        std::vector<int> degree(static_cast<size_t>(s.NodeCount) + 1, 0);
-        for (int i = 1; i <= s.LinkCount; ++i) {
-            const WebLink& l = s.Links[i];
+        std::vector<int> degree(static_cast<size_t>(s.Board.NodeCount) + 1, 0);
+        for (int i = 1; i <= s.Board.LinkCount; ++i) {
+            const WebLink& l = s.Board.Links[i];
             EXPECT_NE(l.Node1, l.Node2) << "link " << i << " joins a node to itself";
             for (int j = 1; j < i; ++j) {
-                const WebLink& m = s.Links[j];
+                const WebLink& m = s.Board.Links[j];
                 EXPECT_FALSE((m.Node1 == l.Node1 && m.Node2 == l.Node2) ||
                              (m.Node1 == l.Node2 && m.Node2 == l.Node1))
                     << "links " << j << " and " << i << " are the same";
@@ -98,7 +98,7 @@ TEST(SampleWebs, EveryShippedWebLoadsFitsTheMapAndMakesARealGame) {
         EXPECT_TRUE(Connected(s));
         const auto usual =
             std::count_if(degree.begin() + 1, degree.end(), [](int d) { return d >= 2 && d <= 6; });
-        EXPECT_GE(usual * 10, s.NodeCount * 8) << "most nodes should have 2 to 6 links";
+        EXPECT_GE(usual * 10, s.Board.NodeCount * 8) << "most nodes should have 2 to 6 links";
     }
     EXPECT_LE(smallest, 12);
     EXPECT_GE(largest, 200);

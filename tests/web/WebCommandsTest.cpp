@@ -19,7 +19,7 @@ struct Spinner {
     ProgramState s;
     RecordingFrontend fe;
     RecordingStore store{fe.Events};
-    Spinner() { s.GameMode = 0; }
+    Spinner() { s.Game.Mode = SpinnerMode; }
 };
 
 TEST(SaveWeb, WritesTheChosenNameWithTheWebExtensionAndClearsTheChangedFlag) {
@@ -27,17 +27,17 @@ TEST(SaveWeb, WritesTheChosenNameWithTheWebExtensionAndClearsTheChangedFlag) {
     SetWeb(t.s, {{100, 50}, {140, 50}}, {{1, 2}});
     t.s.WebPath = "/webs/OLD.WEB";
     t.s.WebTitle = "OLD.WEB";
-    t.s.WebOffsetX = 4;
-    t.s.WebOffsetY = -2;
-    t.s.WebChanged = true;
+    t.s.Board.OffsetX = 4;
+    t.s.Board.OffsetY = -2;
+    t.s.Editor.WebChanged = true;
     t.fe.FileAnswers = {"/tmp/board.txt"};
     EXPECT_TRUE(SaveWeb(t.s, t.fe, t.store));
     EXPECT_EQ(t.fe.Events,
               (Events{SaveDialog + "/webs/OLD.WEB] -> /tmp/board.txt", "Write /tmp/board.web"}));
     EXPECT_EQ(t.store.Files["/tmp/board.web"], " 2  1  0  0\r\n 100  50\r\n 140  50\r\n 1  2\r\n");
-    EXPECT_FALSE(t.s.WebChanged);
-    EXPECT_EQ(t.s.WebOffsetX, 0);
-    EXPECT_EQ(t.s.WebOffsetY, 0);
+    EXPECT_FALSE(t.s.Editor.WebChanged);
+    EXPECT_EQ(t.s.Board.OffsetX, 0);
+    EXPECT_EQ(t.s.Board.OffsetY, 0);
     // The caption keeps naming the web that was loaded.
     EXPECT_EQ(t.s.WebPath, "/webs/OLD.WEB");
     EXPECT_EQ(t.s.WebTitle, "OLD.WEB");
@@ -61,17 +61,17 @@ TEST(SaveWeb, TheNameRuleWorksOnTheFileNameAndKeepsANameEndingInWeb) {
 
 TEST(SaveWeb, CancelledDialogWritesNothingAndKeepsTheChangedFlag) {
     Spinner t;
-    t.s.WebChanged = true;
+    t.s.Editor.WebChanged = true;
     EXPECT_FALSE(SaveWeb(t.s, t.fe, t.store));
     EXPECT_EQ(t.fe.Events, (Events{SaveDialog + "] -> "}));
-    EXPECT_TRUE(t.s.WebChanged);
+    EXPECT_TRUE(t.s.Editor.WebChanged);
 }
 
 TEST(SaveWeb, FailedWriteIsReportedAndLeavesTheWebMarkedChanged) {
     Spinner t;
     SetWeb(t.s, {{100, 50}});
-    t.s.WebChanged = true;
-    t.s.WebOffsetX = 3;
+    t.s.Editor.WebChanged = true;
+    t.s.Board.OffsetX = 3;
     t.store.FailWrites = true;
     t.fe.FileAnswers = {"/tmp/x.web"};
     EXPECT_FALSE(SaveWeb(t.s, t.fe, t.store));
@@ -79,8 +79,8 @@ TEST(SaveWeb, FailedWriteIsReportedAndLeavesTheWebMarkedChanged) {
               (Events{SaveDialog + "] -> /tmp/x.web", "Write /tmp/x.web",
                       "Message[Mesk Error|None] Error occurred while trying to save the web.  Web "
                       "not saved."}));
-    EXPECT_TRUE(t.s.WebChanged);
-    EXPECT_EQ(t.s.WebOffsetX, 0);
+    EXPECT_TRUE(t.s.Editor.WebChanged);
+    EXPECT_EQ(t.s.Board.OffsetX, 0);
     // ...and closing the Spinner asks again.
     EXPECT_TRUE(CloseMainWindow(t.s, t.fe, t.store));
     EXPECT_EQ(t.fe.Events.back(), "Ask[End Spinner|Question] Do you wish to save this web? -> No");
@@ -91,7 +91,7 @@ TEST(LoadCommand, OffersToSaveThenLoadsNamesAndRedraws) {
     ScratchFolder dir("mesk-loadcommand");
     const std::string path = dir.Write("RING.web", "2 1 0 0\n5 6\n50 60\n1 2\n");
     SetWeb(t.s, {{1, 1}});
-    t.s.WebChanged = true;
+    t.s.Editor.WebChanged = true;
     t.fe.Answers = {false};
     t.fe.FileAnswers = {dir.Write("RING.txt", "not read: the name is forced to .web")};
     LoadCommand(t.s, t.fe, t.store);
@@ -101,7 +101,7 @@ TEST(LoadCommand, OffersToSaveThenLoadsNamesAndRedraws) {
     EXPECT_EQ(t.s.WebPath, path);
     EXPECT_EQ(NodePositions(t.s), (Pairs{{5, 6}, {50, 60}}));
     EXPECT_EQ(t.s.WebTitle, "RING.web");
-    EXPECT_FALSE(t.s.WebChanged);
+    EXPECT_FALSE(t.s.Editor.WebChanged);
 }
 
 TEST(LoadCommand, OpensTheChosenFileButNamesTheWebByTheRule) {
@@ -139,7 +139,7 @@ TEST(LoadCommand, NodesOffTheMapAreBroughtOntoItAndTheWebCountsAsChanged) {
     LoadCommand(t.s, t.fe, t.store);
     EXPECT_EQ(NodePositions(t.s), (Pairs{{630, 20}, {0, 338}, {100, -1}, {630, 338}, {630, 0}}));
     EXPECT_EQ(LinkPairs(t.s), (Pairs{{1, 2}}));
-    EXPECT_TRUE(t.s.WebChanged) << "so that the mended web can be saved";
+    EXPECT_TRUE(t.s.Editor.WebChanged) << "so that the mended web can be saved";
     EXPECT_EQ(t.s.WebPath, path);
     EXPECT_EQ(t.fe.Caption, "MESK (WIDE.web)");
 
@@ -148,7 +148,7 @@ TEST(LoadCommand, NodesOffTheMapAreBroughtOntoItAndTheWebCountsAsChanged) {
     u.fe.FileAnswers = {dir.Write("EDGE.WEB", "2 0 0 0\n0 0\n630 338\n")};
     LoadCommand(u.s, u.fe, u.store);
     EXPECT_EQ(NodePositions(u.s), (Pairs{{0, 0}, {630, 338}}));
-    EXPECT_FALSE(u.s.WebChanged);
+    EXPECT_FALSE(u.s.Editor.WebChanged);
 }
 
 // The web file the program was started with: loaded like Load, with no dialog and no question.
@@ -161,7 +161,7 @@ TEST(OpenWebFile, LoadsTheNamedFileNamesItByTheRuleAndRedraws) {
     EXPECT_EQ(t.s.WebPath, path);
     EXPECT_EQ(t.s.WebTitle, "Ring.web");
     EXPECT_EQ(NodePositions(t.s), (Pairs{{5, 6}, {50, 60}}));
-    EXPECT_FALSE(t.s.WebChanged);
+    EXPECT_FALSE(t.s.Editor.WebChanged);
 }
 
 TEST(OpenWebFile, AFileThatIsNoWebIsReportedAndTheSpinnerStaysEmpty) {
@@ -174,7 +174,7 @@ TEST(OpenWebFile, AFileThatIsNoWebIsReportedAndTheSpinnerStaysEmpty) {
         EXPECT_FALSE(OpenWebFile(t.s, t.fe, path)) << path;
         ASSERT_EQ(t.fe.Events.size(), 1u) << path;
         EXPECT_EQ(t.fe.Events[0].rfind("Message[Mesk Error", 0), 0u) << t.fe.Events[0];
-        EXPECT_EQ(t.s.NodeCount, 0) << path;
+        EXPECT_EQ(t.s.Board.NodeCount, 0) << path;
         EXPECT_EQ(t.s.WebPath, "") << path;
         EXPECT_EQ(t.s.WebTitle, "") << path;
         EXPECT_EQ(t.fe.Caption, "") << "the caption stays as the window set it";
@@ -216,11 +216,11 @@ TEST(LoadCommand, BadFileKeepsThePreviousWebAndItsName) {
 TEST(LoadCommand, CancelledDialogKeepsTheWeb) {
     Spinner t;
     SetWeb(t.s, {{1, 1}});
-    t.s.WebChanged = true;
+    t.s.Editor.WebChanged = true;
     t.fe.Answers = {false};
     LoadCommand(t.s, t.fe, t.store);
-    EXPECT_EQ(t.s.NodeCount, 1);
-    EXPECT_TRUE(t.s.WebChanged);
+    EXPECT_EQ(t.s.Board.NodeCount, 1);
+    EXPECT_TRUE(t.s.Editor.WebChanged);
     EXPECT_EQ(t.fe.Events.back(), OpenDialog + " -> ");
 }
 
@@ -247,7 +247,7 @@ TEST(AskSaveChanges, YesWithoutASaveStopsNewLoadAndClose) {
             SetWeb(t.s, {{1, 1}}, {{1, 1}});
             t.s.WebPath = "/webs/OLD.WEB";
             t.s.WebTitle = "OLD.web";
-            t.s.WebChanged = true;
+            t.s.Editor.WebChanged = true;
             t.fe.Answers = {c.yes};
             if (c.yes) {
                 t.fe.FileAnswers.push_back(c.saveAs);
@@ -273,10 +273,10 @@ TEST(AskSaveChanges, YesWithoutASaveStopsNewLoadAndClose) {
                 EXPECT_EQ(t.fe.EventsStartingWith("OpenDialog").size(), c.goesOn ? 1u : 0u);
             }
             const bool emptied = command == New && c.goesOn;
-            EXPECT_EQ(t.s.NodeCount, emptied ? 0 : 1);
+            EXPECT_EQ(t.s.Board.NodeCount, emptied ? 0 : 1);
             EXPECT_EQ(t.s.WebPath, emptied ? "" : "/webs/OLD.WEB");
             const bool saved = c.yes && c.goesOn;
-            EXPECT_EQ(t.s.WebChanged, !saved && !emptied);
+            EXPECT_EQ(t.s.Editor.WebChanged, !saved && !emptied);
             if (!c.goesOn) {
                 EXPECT_TRUE(t.fe.EventsStartingWith("RedrawWeb").empty());
                 EXPECT_TRUE(t.fe.EventsStartingWith("Caption").empty());
@@ -290,14 +290,14 @@ TEST(NewWeb, AsksToSaveChangesThenEmptiesTheWeb) {
     SetWeb(t.s, {{1, 1}}, {{1, 1}});
     t.s.WebPath = "/webs/OLD.WEB";
     t.s.WebTitle = "OLD.web";
-    t.s.WebChanged = true;
+    t.s.Editor.WebChanged = true;
     NewWeb(t.s, t.fe, t.store);
     EXPECT_EQ(t.fe.Events.front(), "Ask[Current Web has Changed|Question] Save current web? -> No");
     EXPECT_EQ(t.fe.Events.back(), "RedrawWeb");
-    EXPECT_EQ(t.s.NodeCount, 0);
-    EXPECT_EQ(t.s.LinkCount, 0);
+    EXPECT_EQ(t.s.Board.NodeCount, 0);
+    EXPECT_EQ(t.s.Board.LinkCount, 0);
     EXPECT_TRUE(t.s.WebPath.empty());
-    EXPECT_FALSE(t.s.WebChanged);
+    EXPECT_FALSE(t.s.Editor.WebChanged);
     EXPECT_EQ(t.fe.Caption, "MESK");
     EXPECT_EQ(t.fe.Labels["LblGrandTotal"], "0");
 }
@@ -316,24 +316,24 @@ TEST(CloseMainWindow, SpinnerAsksOnlyWithChangesAndClosesUnlessAWantedSaveFailed
     }
     {
         Spinner t;
-        t.s.WebChanged = true;
+        t.s.Editor.WebChanged = true;
         EXPECT_TRUE(CloseMainWindow(t.s, t.fe, t.store));
         EXPECT_EQ(t.fe.Events,
                   (Events{"Ask[End Spinner|Question] Do you wish to save this web? -> No"}));
     }
     {
         Spinner t;
-        t.s.WebChanged = true;
+        t.s.Editor.WebChanged = true;
         t.fe.Answers = {true}; // then the save dialog is cancelled
         EXPECT_FALSE(CloseMainWindow(t.s, t.fe, t.store));
         EXPECT_EQ(t.fe.Events,
                   (Events{"Ask[End Spinner|Question] Do you wish to save this web? -> Yes",
                           SaveDialog + "] -> "}));
-        EXPECT_TRUE(t.s.WebChanged);
+        EXPECT_TRUE(t.s.Editor.WebChanged);
     }
     {
         Spinner t;
-        t.s.WebChanged = true;
+        t.s.Editor.WebChanged = true;
         t.fe.Answers = {true};
         t.fe.FileAnswers = {"/tmp/END.TXT"};
         EXPECT_TRUE(CloseMainWindow(t.s, t.fe, t.store));
@@ -353,15 +353,15 @@ TEST(CloseMainWindow, GameModeAsksOnlyDuringAGameAndNoKeepsItGoing) {
         ProgramState s;
         RecordingFrontend fe;
         RecordingStore store{fe.Events};
-        s.GameInProgress = true;
-        s.WebChanged = true; // the Spinner's question never comes up in game mode
+        s.Game.InProgress = true;
+        s.Editor.WebChanged = true; // the Spinner's question never comes up in game mode
         fe.Answers = {yes};
         EXPECT_EQ(CloseMainWindow(s, fe, store), yes);
         EXPECT_EQ(fe.EventsStartingWith("Ask"),
                   (Events{std::string("Ask[End Current Game|Question] Are you sure you wish to "
                                       "end the current game and exit? -> ") +
                           (yes ? "Yes" : "No")}));
-        EXPECT_EQ(s.GameInProgress, !yes);
+        EXPECT_EQ(s.Game.InProgress, !yes);
     }
 }
 

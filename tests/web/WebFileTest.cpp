@@ -15,36 +15,32 @@ namespace {
 TEST(WebFormat, WritesTheCanonicalTextWithZeroOffsets) {
     ProgramState s;
     SetWeb(s, {{100, 50}, {140, 50}, {120, 90}}, {{1, 2}, {2, 3}});
-    EXPECT_EQ(FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount),
+    EXPECT_EQ(FormatWeb(s.Board),
               " 3  2  0  0\r\n 100  50\r\n 140  50\r\n 120  90\r\n 1  2\r\n 2  3\r\n");
     ProgramState empty;
-    EXPECT_EQ(FormatWeb(empty.Nodes, 0, empty.Links, 0), " 0  0  0  0\r\n");
+    EXPECT_EQ(FormatWeb(empty.Board.Nodes, 0, empty.Board.Links, 0), " 0  0  0  0\r\n");
     SetWeb(s, {{-5, 0}}, {});
-    EXPECT_EQ(FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount), " 1  0  0  0\r\n-5  0\r\n");
+    EXPECT_EQ(FormatWeb(s.Board), " 1  0  0  0\r\n-5  0\r\n");
     SetWeb(s, {{-32768, 32767}, {0, -1}}, {{2, 1}});
-    EXPECT_EQ(FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount),
-              " 2  1  0  0\r\n-32768  32767\r\n 0 -1\r\n 2  1\r\n");
+    EXPECT_EQ(FormatWeb(s.Board), " 2  1  0  0\r\n-32768  32767\r\n 0 -1\r\n 2  1\r\n");
 }
 
 TEST(WebFormat, RoundTripKeepsPositionsAndLinksInOrderWithSelfAndDuplicateLinks) {
     ProgramState s;
     SetWeb(s, {{10, 20}, {-32768, 32767}, {300, 7}, {0, 0}},
            {{4, 1}, {2, 2}, {1, 3}, {1, 3}, {3, 4}});
-    s.Nodes[2].OwnerColor = 12; // colours are not part of the file
-    const WebParseResult r = ParseWeb(FormatWeb(s.Nodes, s.NodeCount, s.Links, s.LinkCount));
+    s.Board.Nodes[2].OwnerColor = 12; // colours are not part of the file
+    const WebParseResult r = ParseWeb(FormatWeb(s.Board));
     ASSERT_TRUE(r.Ok) << r.Error;
     ProgramState back;
-    back.Nodes = r.Web.Nodes;
-    back.Links = r.Web.Links;
-    back.NodeCount = r.Web.NodeCount;
-    back.LinkCount = r.Web.LinkCount;
+    back.Board = r.Web;
     EXPECT_EQ(NodePositions(back), NodePositions(s));
     EXPECT_EQ(LinkPairs(back), LinkPairs(s));
-    EXPECT_EQ(back.Nodes.size(), 5u);
-    EXPECT_EQ(back.Links.size(), 6u);
-    for (int i = 1; i <= back.NodeCount; ++i) {
-        EXPECT_EQ(back.Nodes[i].OwnerColor, FreeColor);
-        EXPECT_EQ(back.Nodes[i].NeighborColor, FreeColor);
+    EXPECT_EQ(back.Board.Nodes.size(), 5u);
+    EXPECT_EQ(back.Board.Links.size(), 6u);
+    for (int i = 1; i <= back.Board.NodeCount; ++i) {
+        EXPECT_EQ(back.Board.Nodes[i].OwnerColor, FreeColor);
+        EXPECT_EQ(back.Board.Nodes[i].NeighborColor, FreeColor);
     }
 }
 
@@ -71,10 +67,7 @@ TEST(WebFormat, LayoutOfValuesDoesNotMatter) {
         const WebParseResult r = ParseWeb(text);
         ASSERT_TRUE(r.Ok) << text << ": " << r.Error;
         ProgramState s;
-        s.Nodes = r.Web.Nodes;
-        s.Links = r.Web.Links;
-        s.NodeCount = r.Web.NodeCount;
-        s.LinkCount = r.Web.LinkCount;
+        s.Board = r.Web;
         EXPECT_EQ(NodePositions(s), nodes) << text;
         EXPECT_EQ(LinkPairs(s), links) << text;
     }
@@ -113,10 +106,10 @@ TEST(LoadWeb, ReplacesTheWebAndKeepsTheOffsets) {
         LoadWeb(s, fe, dir.Write("A.WEB", " 2  1  5 -3\r\n 10  10\r\n 20  30\r\n 2  1\r\n")));
     EXPECT_EQ(NodePositions(s), (Pairs{{7, 15}, {17, 35}}));
     EXPECT_EQ(LinkPairs(s), (Pairs{{2, 1}}));
-    EXPECT_EQ(s.Nodes.size(), 3u);
-    EXPECT_EQ(s.Links.size(), 2u);
-    EXPECT_EQ(s.WebOffsetY, 5);
-    EXPECT_EQ(s.WebOffsetX, -3);
+    EXPECT_EQ(s.Board.Nodes.size(), 3u);
+    EXPECT_EQ(s.Board.Links.size(), 2u);
+    EXPECT_EQ(s.Board.OffsetY, 5);
+    EXPECT_EQ(s.Board.OffsetX, -3);
     EXPECT_TRUE(fe.Events.empty());
 }
 
@@ -125,12 +118,12 @@ TEST(LoadWeb, CancelsAPendingMoveOrLinkWhoseNodeBelongsToTheOldWeb) {
     ProgramState s;
     RecordingFrontend fe;
     SetWeb(s, {{1, 1}, {2, 2}, {3, 3}});
-    s.MovePending = true;
-    s.EditNode = 3;
+    s.Editor.MovePending = true;
+    s.Editor.EditNode = 3;
     ASSERT_TRUE(LoadWeb(s, fe, dir.Write("B.WEB", "1 0 0 0 5 5")));
-    EXPECT_FALSE(s.MovePending);
-    EXPECT_FALSE(s.LinkPending);
-    EXPECT_EQ(s.EditNode, 0);
+    EXPECT_FALSE(s.Editor.MovePending);
+    EXPECT_FALSE(s.Editor.LinkPending);
+    EXPECT_EQ(s.Editor.EditNode, 0);
 }
 
 TEST(LoadWeb, BadFilesAreRejectedWithTheFileAndFaultNamedAndThePreviousWebKept) {
@@ -178,8 +171,8 @@ TEST(LoadWeb, BadFilesAreRejectedWithTheFileAndFaultNamedAndThePreviousWebKept) 
         ProgramState s;
         RecordingFrontend fe;
         SetWeb(s, {{10, 10}, {40, 40}}, {{1, 2}});
-        s.WebOffsetX = 7;
-        s.WebOffsetY = 8;
+        s.Board.OffsetX = 7;
+        s.Board.OffsetY = 8;
         std::string text = c.text ? c.text : "";
         if (std::string(c.name) == "LONG.WEB") {
             text += std::string(100000, '7');
@@ -193,10 +186,10 @@ TEST(LoadWeb, BadFilesAreRejectedWithTheFileAndFaultNamedAndThePreviousWebKept) 
         EXPECT_NE(e.find(c.fault), std::string::npos) << e;
         EXPECT_EQ(NodePositions(s), (Pairs{{10, 10}, {40, 40}})) << c.name;
         EXPECT_EQ(LinkPairs(s), (Pairs{{1, 2}})) << c.name;
-        EXPECT_EQ(s.Nodes.size(), 3u);
-        EXPECT_EQ(s.Links.size(), 2u);
-        EXPECT_EQ(s.WebOffsetX, 7);
-        EXPECT_EQ(s.WebOffsetY, 8);
+        EXPECT_EQ(s.Board.Nodes.size(), 3u);
+        EXPECT_EQ(s.Board.Links.size(), 2u);
+        EXPECT_EQ(s.Board.OffsetX, 7);
+        EXPECT_EQ(s.Board.OffsetY, 8);
     }
 }
 

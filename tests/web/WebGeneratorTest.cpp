@@ -44,8 +44,8 @@ TEST(WebGenerator, EveryShapeCountDensityAndSeedMakesAPlayableBoard) {
                 const GeneratedWeb web = GenerateWeb(choice, MapW, MapH);
                 ASSERT_TRUE(web.Ok)
                     << info.Name << " " << n << " seed " << seed << ": " << web.Error;
-                ASSERT_EQ(web.NodeCount, n);
-                ASSERT_EQ(GeneratedWebFault(web, MapW, MapH), "") << info.Name << " " << n;
+                ASSERT_EQ(web.Board.NodeCount, n);
+                ASSERT_EQ(GeneratedWebFault(web.Board, MapW, MapH), "") << info.Name << " " << n;
             }
         }
     }
@@ -58,7 +58,7 @@ TEST(WebGenerator, DensityZeroAndFullBothHold) {
                 const GeneratedWeb web =
                     GenerateWeb(WebChoice{info.Shape, n, density, 9}, MapW, MapH);
                 ASSERT_TRUE(web.Ok) << info.Name << " " << n << " " << density << web.Error;
-                EXPECT_EQ(GeneratedWebFault(web, MapW, MapH), "");
+                EXPECT_EQ(GeneratedWebFault(web.Board, MapW, MapH), "");
             }
         }
     }
@@ -69,13 +69,13 @@ TEST(WebGenerator, TheSameChoiceMakesTheSameWebAndAnotherSeedAnotherOne) {
         const WebChoice choice{info.Shape, 60, 50, 12345};
         const GeneratedWeb a = GenerateWeb(choice, MapW, MapH);
         const GeneratedWeb b = GenerateWeb(choice, MapW, MapH);
-        const std::string textA = FormatWeb(a.Nodes, a.NodeCount, a.Links, a.LinkCount);
-        EXPECT_EQ(textA, FormatWeb(b.Nodes, b.NodeCount, b.Links, b.LinkCount));
+        const std::string textA = FormatWeb(a.Board);
+        EXPECT_EQ(textA, FormatWeb(b.Board));
         if (info.Shape == WebShape::Scatter || info.Shape == WebShape::Mirror) {
             WebChoice other = choice;
             other.Seed = 54321;
             const GeneratedWeb c = GenerateWeb(other, MapW, MapH);
-            EXPECT_NE(textA, FormatWeb(c.Nodes, c.NodeCount, c.Links, c.LinkCount)) << info.Name;
+            EXPECT_NE(textA, FormatWeb(c.Board)) << info.Name;
         }
     }
 }
@@ -87,20 +87,21 @@ TEST(WebGenerator, MirrorWebIsItsOwnMirrorImage) {
             ASSERT_TRUE(web.Ok) << web.Error;
             // Node of each mirrored place, and the links as unordered pairs of places.
             std::map<std::pair<int, int>, int> at;
-            for (int i = 1; i <= web.NodeCount; ++i) {
-                at[{web.Nodes[static_cast<size_t>(i)].X, web.Nodes[static_cast<size_t>(i)].Y}] = i;
+            for (int i = 1; i <= web.Board.NodeCount; ++i) {
+                at[{web.Board.Nodes[static_cast<size_t>(i)].X,
+                    web.Board.Nodes[static_cast<size_t>(i)].Y}] = i;
             }
             auto mirror = [&](int i) {
-                const WebNode& node = web.Nodes[static_cast<size_t>(i)];
+                const WebNode& node = web.Board.Nodes[static_cast<size_t>(i)];
                 const auto found = at.find({(MapW - 1) - node.X, node.Y});
                 return found == at.end() ? 0 : found->second;
             };
             std::set<std::pair<int, int>> links;
-            for (int l = 1; l <= web.LinkCount; ++l) {
-                const WebLink& link = web.Links[static_cast<size_t>(l)];
+            for (int l = 1; l <= web.Board.LinkCount; ++l) {
+                const WebLink& link = web.Board.Links[static_cast<size_t>(l)];
                 links.insert(std::minmax<int>(link.Node1, link.Node2));
             }
-            for (int i = 1; i <= web.NodeCount; ++i) {
+            for (int i = 1; i <= web.Board.NodeCount; ++i) {
                 ASSERT_NE(mirror(i), 0) << "node " << i << " has no mirror image";
             }
             for (const auto& [p, q] : links) {
@@ -132,8 +133,7 @@ TEST(WebGenerator, MadeWebsLoadAndPlayAGameToItsEnd) {
     for (const WebShapeInfo& info : WebShapes()) {
         const GeneratedWeb made = GenerateWeb({info.Shape, 30, 50, 5}, MapW, MapH);
         ASSERT_TRUE(made.Ok);
-        const std::string path = folder.Write(
-            "made.web", FormatWeb(made.Nodes, made.NodeCount, made.Links, made.LinkCount));
+        const std::string path = folder.Write("made.web", FormatWeb(made.Board));
         ProgramState s;
         RecordingFrontend fe;
         fe.NewGameDialog = [&] {
@@ -144,21 +144,21 @@ TEST(WebGenerator, MadeWebsLoadAndPlayAGameToItsEnd) {
         ImmediateWaiter waiter;
         GameSession game(s, fe, waiter);
         game.NewGame();
-        ASSERT_TRUE(s.GameInProgress) << info.Name;
-        for (int guard = 0; guard < 200 && s.GameInProgress; ++guard) {
+        ASSERT_TRUE(s.Game.InProgress) << info.Name;
+        for (int guard = 0; guard < 200 && s.Game.InProgress; ++guard) {
             // The person takes the first node still free; the computer answers in the turn flow.
             int16_t free = 0;
-            for (int i = 1; i <= s.NodeCount && free == 0; ++i) {
-                if (s.Nodes[static_cast<size_t>(i)].OwnerColor == FreeColor &&
-                    s.Nodes[static_cast<size_t>(i)].NeighborColor != s.Player2Color &&
-                    s.Nodes[static_cast<size_t>(i)].NeighborColor != s.BothColor) {
+            for (int i = 1; i <= s.Board.NodeCount && free == 0; ++i) {
+                if (s.Board.Nodes[static_cast<size_t>(i)].OwnerColor == FreeColor &&
+                    s.Board.Nodes[static_cast<size_t>(i)].NeighborColor != s.Colors.Player2 &&
+                    s.Board.Nodes[static_cast<size_t>(i)].NeighborColor != s.Colors.Both) {
                     free = static_cast<int16_t>(i);
                 }
             }
             ASSERT_NE(free, 0) << info.Name;
             game.Press(free);
         }
-        EXPECT_FALSE(s.GameInProgress) << info.Name;
+        EXPECT_FALSE(s.Game.InProgress) << info.Name;
     }
 }
 

@@ -17,7 +17,7 @@ std::string Outcome(const WebParseResult& r) {
     if (!r.Ok) {
         return "refused: " + r.Error;
     }
-    const WebData& w = r.Web;
+    const Web& w = r.Web;
     std::string out = std::to_string(w.NodeCount) + " " + std::to_string(w.LinkCount) + " " +
                       std::to_string(w.OffsetY) + " " + std::to_string(w.OffsetX) + " |";
     // Appended piece by piece: GCC 12 warns wrongly about " (" + std::to_string(...).

@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
             FinalCounts counts;
             mesk::Turn turn(state, counts);
             std::string moves;
-            while (state.GameInProgress) {
-                const int16_t player = state.CurrentPlayer;
+            while (state.Game.InProgress) {
+                const int16_t player = state.Game.CurrentPlayer;
                 const auto start = std::chrono::steady_clock::now();
                 const int16_t n = mesk::ChooseNodeFor(state, levels[player], player);
                 const double seconds =

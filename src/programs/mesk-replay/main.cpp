@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     std::string web;
     // The new-game dialog's first-time choices: one person against the computer at Easy.
     int players = 1;
-    int difficulty = 1;
+    int difficulty = mesk::EasyDifficulty;
     std::vector<int> moves;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
                 return Usage("--players takes 1 or 2");
             }
         } else if (arg == "--difficulty" && hasValue) {
-            if (!ParseNumber(argv[++i], difficulty) || difficulty < 1 || difficulty > 4) {
+            if (!ParseNumber(argv[++i], difficulty) || difficulty < mesk::EasyDifficulty ||
+                difficulty > mesk::ExpertDifficulty) {
                 return Usage("--difficulty takes 1, 2, 3 or 4");
             }
         } else if (arg == "--moves" && hasValue) {
@@ -122,11 +123,11 @@ int main(int argc, char** argv) {
     mesk::replay::PrintingListener listener(std::cout);
     mesk::Turn turn(state, listener);
     for (int n : moves) {
-        if (!state.GameInProgress) {
+        if (!state.Game.InProgress) {
             break;
         }
         // A number that names no node is a press beside every node.
-        const bool isNode = n >= 1 && n <= state.NodeCount;
+        const bool isNode = n >= 1 && n <= state.Board.NodeCount;
         mesk::PressAtOnce(state, turn, static_cast<int16_t>(isNode ? n : 0));
     }
     return 0;

@@ -405,8 +405,8 @@ class LineWriter {
 };
 
 bool ValidLink(const ProgramState& state, const WebLink& link) {
-    return link.Node1 >= 1 && link.Node1 <= state.NodeCount && link.Node2 >= 1 &&
-           link.Node2 <= state.NodeCount;
+    return link.Node1 >= 1 && link.Node1 <= state.Board.NodeCount && link.Node2 >= 1 &&
+           link.Node2 <= state.Board.NodeCount;
 }
 
 } // namespace
@@ -422,7 +422,7 @@ void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors
         return;
     }
     ClearMap(image, colors);
-    const auto& nodes = state.Nodes;
+    const auto& nodes = state.Board.Nodes;
     // Links are opaque and of one colour, so their order does not matter: those reaching far off
     // the map are left to QPainter, in one call. The pen stays one device pixel wide at any
     // ratio, so a link is the line between its ends' device pixels. The circles are stamped over
@@ -430,15 +430,15 @@ void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors
     const Sprite& white =
         SpriteFor(image.format(), ratio, NodeRadius, PaletteColor(FreeColor), colors.Foreground);
     CoveredTiles covered(image.width(), image.height(), TileShift(ratio));
-    for (int i = 1; i <= state.NodeCount; ++i) {
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
         const WebNode& node = nodes[static_cast<size_t>(i)];
         covered.Cover(node.X * ratio, node.Y * ratio, white.Inner);
     }
     covered.Finish();
     std::vector<QLine> farLines;
     LineWriter writer(image, colors.Foreground.rgba(), covered);
-    for (int i = 1; i <= state.LinkCount; ++i) {
-        const WebLink& link = state.Links[static_cast<size_t>(i)];
+    for (int i = 1; i <= state.Board.LinkCount; ++i) {
+        const WebLink& link = state.Board.Links[static_cast<size_t>(i)];
         if (ValidLink(state, link)) {
             const WebNode& a = nodes[static_cast<size_t>(link.Node1)];
             const WebNode& b = nodes[static_cast<size_t>(link.Node2)];
@@ -459,7 +459,7 @@ void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors
     }
     uchar* bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
-    for (int i = 1; i <= state.NodeCount; ++i) {
+    for (int i = 1; i <= state.Board.NodeCount; ++i) {
         const WebNode& node = nodes[static_cast<size_t>(i)];
         Stamp(bits, bytesPerLine, image.width(), image.height(), white, node.X * ratio,
               node.Y * ratio);
@@ -468,7 +468,7 @@ void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors
 }
 
 void DrawNode(QImage& image, const ProgramState& state, int16_t n, const MapColors& colors) {
-    if (n < 1 || n > state.NodeCount) {
+    if (n < 1 || n > state.Board.NodeCount) {
         return;
     }
     const int ratio = StampRatio(image, colors);
@@ -476,7 +476,7 @@ void DrawNode(QImage& image, const ProgramState& state, int16_t n, const MapColo
         reference::DrawNode(image, state, n, colors);
         return;
     }
-    const WebNode& node = state.Nodes[static_cast<size_t>(n)];
+    const WebNode& node = state.Board.Nodes[static_cast<size_t>(n)];
     int16_t code = 0;
     int radius = 0;
     NodeLook(node, code, radius);
@@ -487,7 +487,7 @@ void DrawNode(QImage& image, const ProgramState& state, int16_t n, const MapColo
 }
 
 void DrawGridDots(QImage& image, const ProgramState& state, const MapColors& colors) {
-    if (!state.GridVisible || state.GridSpacing <= 0) {
+    if (!state.Editor.GridVisible || state.Editor.GridSpacing <= 0) {
         return;
     }
     const bool haveGui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
@@ -502,8 +502,8 @@ void DrawGridDots(QImage& image, const ProgramState& state, const MapColors& col
     const int h = qRound(image.height() / ratio);
     // The extent is inclusive: a dot on the right or bottom edge falls on the pixel just outside
     // the last column or row, which the image does not hold.
-    for (int x = 0; x <= w; x += state.GridSpacing) {
-        for (int y = 0; y <= h; y += state.GridSpacing) {
+    for (int x = 0; x <= w; x += state.Editor.GridSpacing) {
+        for (int y = 0; y <= h; y += state.Editor.GridSpacing) {
             if (x < w && y < h) {
                 image.setPixel(qRound(x * ratio), qRound(y * ratio), dot);
             }
@@ -521,9 +521,9 @@ void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors
     {
         QPainter p(&image);
         p.setPen(OutlinePen(colors.Foreground));
-        const auto& nodes = state.Nodes;
-        for (int i = 1; i <= state.LinkCount; ++i) {
-            const WebLink& link = state.Links[static_cast<size_t>(i)];
+        const auto& nodes = state.Board.Nodes;
+        for (int i = 1; i <= state.Board.LinkCount; ++i) {
+            const WebLink& link = state.Board.Links[static_cast<size_t>(i)];
             if (!ValidLink(state, link)) {
                 continue;
             }
@@ -532,7 +532,7 @@ void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors
             p.drawLine(a.X, a.Y, b.X, b.Y);
         }
         const QColor white = PaletteColor(FreeColor);
-        for (int i = 1; i <= state.NodeCount; ++i) {
+        for (int i = 1; i <= state.Board.NodeCount; ++i) {
             const WebNode& node = nodes[static_cast<size_t>(i)];
             DrawCircle(p, node.X, node.Y, NodeRadius, white, colors.Foreground);
         }
@@ -541,10 +541,10 @@ void RedrawWeb(QImage& image, const ProgramState& state, const MapColors& colors
 }
 
 void DrawNode(QImage& image, const ProgramState& state, int16_t n, const MapColors& colors) {
-    if (n < 1 || n > state.NodeCount) {
+    if (n < 1 || n > state.Board.NodeCount) {
         return;
     }
-    const WebNode& node = state.Nodes[static_cast<size_t>(n)];
+    const WebNode& node = state.Board.Nodes[static_cast<size_t>(n)];
     int16_t code = 0;
     int radius = 0;
     NodeLook(node, code, radius);

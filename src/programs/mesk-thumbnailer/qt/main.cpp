@@ -109,10 +109,7 @@ int main(int argc, char** argv) {
     }
 
     mesk::ProgramState state;
-    state.Nodes = parsed.Web.Nodes;
-    state.Links = parsed.Web.Links;
-    state.NodeCount = parsed.Web.NodeCount;
-    state.LinkCount = parsed.Web.LinkCount;
+    state.Board = parsed.Web;
     // The Spinner brings a node placed off the map onto its edge; the picture shows it there too.
     mesk::BringNodesInsideMap(state);
 
