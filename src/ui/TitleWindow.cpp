@@ -50,7 +50,7 @@ QToolButton* TitleButton(QWidget* parent, const char* name, const char* caption,
 } // namespace
 
 TitleWindow::TitleWindow(ProgramState& state, Frontend& fe, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(state), fe_(fe),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(state),
       farewellSound_(state, fe) {
     setObjectName("frmMeskTitle");
     setWindowTitle("Mesk");

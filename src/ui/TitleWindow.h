@@ -36,7 +36,6 @@ class TitleWindow : public QWidget {
     void Exit();
 
     ProgramState& state_;
-    Frontend& fe_;
     QLabel* thankYou_ = nullptr;
     // The pause between the thanks and the exit sound.
     static constexpr int FarewellSeconds = 2;
