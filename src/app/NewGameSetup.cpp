@@ -18,7 +18,9 @@ std::string SelectWebFile(ProgramState& state, Frontend& fe) {
 void LoadSessionNames(NewGameSession& session, ProgramState& state) {
     switch (LoadPlayerNames(session.Players, session.PlayerFile)) {
     case PlayerFileRead::Failed:
-        // Writing the list would put the names the dialog knows in place of the ones in the file.
+    case PlayerFileRead::NotNames:
+    case PlayerFileRead::Truncated:
+        // Writing the list would put the names the dialog knows in place of what the file holds.
         state.PlayerFile.Unreadable = true;
         break;
     case PlayerFileRead::Missing:
@@ -30,7 +32,6 @@ void LoadSessionNames(NewGameSession& session, ProgramState& state) {
         }
         break;
     case PlayerFileRead::Read:
-    case PlayerFileRead::Truncated:
         break;
     }
 }
@@ -104,8 +105,9 @@ void TellPlayersNotSaved(ProgramState& state, Frontend& fe, const std::string& p
     }
     state.PlayerFile.NotSavedShown = true;
     fe.Message("The player names were not saved: \"" + path +
-                   "\" could not be read, so it was left as it was." + "\r\n" +
-                   "The game starts anyway; new names will not be offered next time.",
+                   "\" could not be read as a list of at most " +
+                   std::to_string(PlayerNameCapacity) + " player names, so it was left as it was." +
+                   "\r\n" + "The game starts anyway; new names will not be offered next time.",
                "Mesk Error", MsgIcon::Exclamation);
 }
 
@@ -143,9 +145,9 @@ void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe,
     const FileUpdate result = store.UpdateFileAtomically(
         session.PlayerFile, MaxPlayerFileBytes, [&](const FileBytes& now) {
             merged = PlayerNameList{};
-            if (now.Ok() && !now.Cut) {
-                ParsePlayerNames(merged, now.Bytes);
-            } else if (now.Fault != FileFault::Missing) {
+            const bool names =
+                now.Ok() && !now.Cut && ParsePlayerNames(merged, now.Bytes) == PlayerFileRead::Read;
+            if (!names && now.Fault != FileFault::Missing) {
                 unreadable = true;
                 return std::optional<std::string>();
             }
@@ -164,6 +166,14 @@ void RememberPlayers(NewGameSession& session, ProgramState& state, Frontend& fe,
     if (unreadable) {
         state.PlayerFile.Unreadable = true;
         TellPlayersNotSaved(state, fe, session.PlayerFile);
+        return;
+    }
+    if (result == FileUpdate::Locked) {
+        fe.Message("The player names were not saved: another copy of " + std::string(ProgramName) +
+                       " kept the lock file \"" + LockFileOf(session.PlayerFile) +
+                       "\" all the while." + "\r\n" +
+                       "If no other copy is running, delete that file.",
+                   "Mesk Error", MsgIcon::Exclamation);
         return;
     }
     if (result == FileUpdate::Failed) {

@@ -19,8 +19,15 @@ using FileChange = std::function<std::optional<std::string>(const FileBytes& cur
 enum class FileUpdate {
     Written,   // the change was written
     LeftAlone, // the change asked for no write
-    Failed,    // the file could not be written, or another copy of the program kept it locked
+    Failed,    // the file could not be written
+    Locked,    // another copy of the program kept the file locked all the time waited
 };
+
+// The lock file beside a shared file that the program's store takes while it updates the file; a
+// message about a locked file names it, so that a player can find it.
+inline std::string LockFileOf(const std::string& path) {
+    return path + ".lock";
+}
 
 class FileStore {
   public:

@@ -107,11 +107,14 @@ ScoreList TableEntries(const ProgramState& state) {
                      state.Scores.Entries.begin() + 1 + state.Scores.Count);
 }
 
-// The whole records of a file's bytes; nothing when the bytes are not a Hall of Fame.
-std::optional<ScoreList> DecodeWhole(const std::string& bytes) {
+// The records of a file that is a whole Hall of Fame; nothing when it is not one.
+std::optional<ScoreList> DecodeWhole(const FileBytes& file) {
+    if (!file.Ok() || file.Cut) {
+        return std::nullopt; // longer than any table the program writes
+    }
     std::array<ScoreEntry, ScoreCapacity + 1> table{};
     bool whole = false;
-    const int16_t count = DecodeScores(bytes, table, &whole);
+    const int16_t count = DecodeScores(file.Bytes, table, &whole);
     if (!whole) {
         return std::nullopt;
     }
@@ -205,30 +208,23 @@ int16_t DecodeScores(const std::string& bytes, std::array<ScoreEntry, ScoreCapac
         ++count;
     }
     if (whole != nullptr) {
-        // Past the hundredth record the file is not read at all, whatever it holds.
-        *whole = count == ScoreCapacity || reader.AtEnd();
+        // Bytes past the hundredth record are no table the program wrote: a disk image or a
+        // zero-filled file reads as a hundred empty records, and rewriting it would destroy it.
+        *whole = reader.AtEnd();
     }
     return count;
 }
 
 namespace {
 
-// createMissing: a missing file is made empty, as for the player's own file; a shipped starting
-// table that is missing is simply empty, and nothing is written into the install tree.
-void ReadScores(ProgramState& state, Frontend& fe, FileStore& store, const std::string& path,
-                bool createMissing) {
+// A missing file is an empty table: the file is made by the first close that has a record for it.
+void ReadScores(ProgramState& state, Frontend& fe, const std::string& path) {
     const char* routine = "ReadScoresFile";
-    // A hundred of the longest records is the most the table can take, so only that much is
-    // read: the rest of a longer file is never looked at, and a FIFO or device in its place is
-    // refused before reading (it could hang).
+    // A hundred of the longest records is the largest table the program writes, so only that
+    // much is read: a longer file is no table of ours whatever it holds, and a FIFO or device in
+    // its place is refused before reading (it could hang).
     const FileBytes file = ReadFileHead(path, MaxScoresFileBytes);
     if (file.Fault == FileFault::Missing) {
-        if (createMissing) {
-            MakeFolderFor(path);
-            if (!store.WriteFileAtomically(path, "")) {
-                ShowRuntimeError(state, fe, FileErrorWriteFailed, routine);
-            }
-        }
         state.Scores.Count = 0;
         state.Scores.AsStored.clear();
         state.Scores.Cleared = false;
@@ -243,9 +239,10 @@ void ReadScores(ProgramState& state, Frontend& fe, FileStore& store, const std::
         state.Scores.FileUnreadable = true;
         return;
     }
-    // Bytes that are not whole records (a text file, a link to another file's data, a file cut
-    // short) are somebody's data, not a table: it is reported and kept, never overwritten.
-    const std::optional<ScoreList> entries = DecodeWhole(file.Bytes);
+    // Bytes that are not whole records up to their end (a text file, a link to another file's
+    // data, a file cut short or too long) are somebody's data, not a table: it is reported and
+    // kept, never overwritten.
+    const std::optional<ScoreList> entries = DecodeWhole(file);
     if (!entries) {
         ShowRuntimeError(state, fe, FileErrorNotScores, routine);
         state.Scores.FileUnreadable = true;
@@ -263,8 +260,9 @@ void ReadScores(ProgramState& state, Frontend& fe, FileStore& store, const std::
 
 } // namespace
 
-void ReadScoresFile(ProgramState& state, Frontend& fe, FileStore& store, const std::string& path) {
-    ReadScores(state, fe, store, path, true);
+void ReadScoresFile(ProgramState& state, Frontend& fe, FileStore& /*store*/,
+                    const std::string& path) {
+    ReadScores(state, fe, path);
 }
 
 void SortScores(ProgramState& state) {
@@ -286,10 +284,10 @@ void SortScores(ProgramState& state) {
     }
 }
 
-void ReadStartingScores(ProgramState& state, Frontend& fe, FileStore& store,
+void ReadStartingScores(ProgramState& state, Frontend& fe, FileStore& /*store*/,
                         const std::string& path) {
     const bool own = path == ScoresFilePath(state);
-    ReadScores(state, fe, store, path, own);
+    ReadScores(state, fe, path);
     if (!own) {
         state.Scores.FileUnreadable = false;
     }
@@ -331,12 +329,10 @@ void WriteScoresOnClose(ProgramState& state, Frontend& fe, FileStore& store) {
     ScoreList merged;
     const FileUpdate result =
         store.UpdateFileAtomically(path, MaxScoresFileBytes, [&](const FileBytes& now) {
-            std::optional<ScoreList> onDisk;
-            if (now.Fault == FileFault::Missing) {
-                onDisk = state.Scores.AsStored; // nobody else wrote one
-            } else if (now.Ok()) {
-                onDisk = DecodeWhole(now.Bytes);
-            }
+            const bool missing = now.Fault == FileFault::Missing;
+            // Nobody else wrote one when it is missing.
+            const std::optional<ScoreList> onDisk =
+                missing ? std::optional<ScoreList>(state.Scores.AsStored) : DecodeWhole(now);
             if (!onDisk) {
                 unreadable = true;
                 return std::optional<std::string>();
@@ -346,6 +342,9 @@ void WriteScoresOnClose(ProgramState& state, Frontend& fe, FileStore& store) {
             ProgramState sorted;
             SetScores(sorted, merged);
             merged = TableEntries(sorted);
+            if (missing && merged.empty()) {
+                return std::optional<std::string>(); // no record yet: no file yet
+            }
             return std::optional<std::string>(EncodeScores(merged));
         });
     if (unreadable) {
@@ -355,6 +354,14 @@ void WriteScoresOnClose(ProgramState& state, Frontend& fe, FileStore& store) {
     }
     if (result == FileUpdate::Failed) {
         ShowRuntimeError(state, fe, FileErrorWriteFailed, "SaveScoresFile");
+        return;
+    }
+    if (result == FileUpdate::Locked) {
+        // The table keeps this run's records, so the next close tries again.
+        fe.Message("The Hall of Fame was not saved: another copy of " + std::string(ProgramName) +
+                       " kept its lock file \"" + LockFileOf(path) +
+                       "\" all the while. If no other copy is running, delete that file.",
+                   "Mesk Error", MsgIcon::Exclamation);
         return;
     }
     SetScores(state, merged);

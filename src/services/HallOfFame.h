@@ -18,8 +18,8 @@ namespace mesk {
 
 constexpr const char* ScoreFileName = "MESK.HOF";
 
-// A hundred of the longest records (two names of 65535 bytes each): the most of a file that is
-// ever read, and more than the program ever writes.
+// A hundred of the longest records (two names of 65535 bytes each): the largest table the program
+// writes, and so the most of a file that is ever read.
 constexpr std::size_t MaxScoresFileBytes = 100 * (2 + 0xFFFF + 2 + 2 + 0xFFFF + 4);
 
 using ScoreList = std::vector<ScoreEntry>;
@@ -27,16 +27,17 @@ using ScoreList = std::vector<ScoreEntry>;
 // The Hall of Fame file in the state's WriteFolder.
 std::string ScoresFilePath(const ProgramState& state);
 
-// Replaces the table with the file's records (the first 100; whatever follows them is not read),
-// creating an empty file when there is none. A file that cannot be read, or whose bytes are not
-// whole records, is reported, leaves the table as it was and is marked as unreadable, so that it
-// is not overwritten.
+// Replaces the table with the file's records; no file is an empty table (nothing is written
+// before there is a record). A file that cannot be read, or that is not a whole table (bytes that
+// are not records up to the end, more than 100 records, more bytes than MaxScoresFileBytes), is
+// reported, leaves the table as it was and is marked as unreadable, so that it is not
+// overwritten.
 void ReadScoresFile(ProgramState& state, Frontend& fe, FileStore& store,
                     const std::string& path = ScoreFileName);
 
 // Fills entries 1.. of the table with the records in the file's bytes (at most the first 100; an
 // incomplete record ends the reading) and returns how many there were. whole, when given, tells
-// whether the bytes were whole records up to their end or up to the hundredth record.
+// whether those records were all the bytes held.
 int16_t DecodeScores(const std::string& bytes, std::array<ScoreEntry, ScoreCapacity + 1>& table,
                      bool* whole = nullptr);
 // Start-up's reading: like ReadScoresFile, but `path` may be a shipped starting table rather than
@@ -57,7 +58,8 @@ void SaveScoresFile(ProgramState& state, Frontend& fe, FileStore& store,
 
 // Writes the table to ScoresFilePath when the main window closes in game mode, merged with what
 // the file holds by then (see MergeScores), and takes the merged table as its own; a file that
-// could not be read is left alone, and the first such close of the run says so.
+// could not be read is left alone, and the first such close of the run says so. No file is made
+// while there is no record to put in it.
 void WriteScoresOnClose(ProgramState& state, Frontend& fe, FileStore& store);
 
 // The table to write when this run's table is mine, the file held stored when the run last read

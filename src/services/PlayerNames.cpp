@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "model/BoundedFile.h"
 #include "services/Folders.h"
@@ -58,25 +59,49 @@ PlayerFileRead LoadPlayerNames(PlayerNameList& list, const std::string& path) {
     return ParsePlayerNames(list, file.Bytes);
 }
 
+namespace {
+
+// A line a person could have typed as a name: no control bytes (a picture, a program or a
+// document's formatting has them) and no longer than a name that is remembered.
+bool IsNameLine(const std::string& line) {
+    return !line.empty() && line.size() <= MaxRememberedNameBytes &&
+           std::none_of(line.begin(), line.end(), [](char c) {
+               const auto byte = static_cast<unsigned char>(c);
+               return byte < 0x20 || byte == 0x7F;
+           });
+}
+
+} // namespace
+
 PlayerFileRead ParsePlayerNames(PlayerNameList& list, const std::string& bytes) {
     list.Count = 0;
+    std::vector<std::string> lines;
     std::istringstream in(bytes);
-    PlayerFileRead result = PlayerFileRead::Read;
-    int16_t count = 0;
     std::string line;
     while (std::getline(in, line)) {
-        if (count == PlayerNameCapacity) {
-            // A longer file (edited by hand, or from elsewhere) keeps the names that fit rather
-            // than losing them all; the extra lines go at the next save.
-            result = PlayerFileRead::Truncated;
-            break;
-        }
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
         // Names written by older programs are in the single-byte Western code page; read as
         // UTF-8 they would show garbled and never match the same name chosen again.
-        list.Names[++count] = IsUtf8(line) ? line : Windows1252ToUtf8(line);
+        lines.push_back(IsUtf8(line) ? line : Windows1252ToUtf8(line));
+    }
+    // Blank lines at the end are an editor's, not names.
+    while (!lines.empty() && lines.back().empty()) {
+        lines.pop_back();
+    }
+    if (!std::all_of(lines.begin(), lines.end(), IsNameLine)) {
+        return PlayerFileRead::NotNames;
+    }
+    PlayerFileRead result = PlayerFileRead::Read;
+    int16_t count = 0;
+    for (const std::string& name : lines) {
+        if (count == PlayerNameCapacity) {
+            // A longer file (edited by hand, or from elsewhere) still offers the names that fit.
+            result = PlayerFileRead::Truncated;
+            break;
+        }
+        list.Names[++count] = name;
     }
     list.Count = count;
     // A file written elsewhere may be out of order; the list must be sorted for a full list to

@@ -41,18 +41,22 @@ void AddPlayerName(PlayerNameList& list, const std::string& name);
 
 void SortPlayerNames(PlayerNameList& list);
 
+// Only a file that was Read may be written over: any other is somebody's data, or more names than
+// the list keeps, and a save would lose some of it.
 enum class PlayerFileRead {
     Read,      // every line became a name
     Missing,   // no file: the list is empty
-    Truncated, // more lines than the list holds: the first ones were kept
+    Truncated, // names on more lines than the list holds: the first ones were kept
+    NotNames,  // lines no person types as a name (control bytes, blank lines, very long lines):
+               // the list is empty
     Failed,    // the file could not be read: the list is empty
 };
 
 // The player-name file in a folder for written files; an empty folder means the current one.
 std::string PlayerFilePath(const std::string& writeFolder);
 
-// Replaces the list with the names in the file, one per line (CR LF or LF endings), then sorts it.
-// A line that is not UTF-8 is read as Windows-1252.
+// Replaces the list with the names in the file, one per line (CR LF or LF endings; blank lines at
+// the end are ignored), then sorts it. A line that is not UTF-8 is read as Windows-1252.
 PlayerFileRead LoadPlayerNames(PlayerNameList& list, const std::string& path);
 
 // The same for the file's bytes.

@@ -19,20 +19,11 @@
 namespace mesk {
 namespace {
 
-// A copy of the program killed at the moment its write of MESK.HOF or Player.dat was being
-// renamed into place leaves the whole temporary file beside it; nothing else ever removes it.
+// A copy of the program killed while writing MESK.HOF or Player.dat leaves its temporary copy
+// beside the file; the next write of that file removes it, and so does the next start.
 void RemoveLeftovers(const ProgramState& state) {
-    RemoveLeftoverCopies(ScoresFilePath(state), MaxScoresFileBytes, [](const std::string& bytes) {
-        std::array<ScoreEntry, ScoreCapacity + 1> table{};
-        bool whole = false;
-        DecodeScores(bytes, table, &whole);
-        return whole;
-    });
-    RemoveLeftoverCopies(PlayerFilePath(state.Paths.WriteFolder), MaxPlayerFileBytes,
-                         [](const std::string& bytes) {
-                             PlayerNameList names;
-                             return ParsePlayerNames(names, bytes) == PlayerFileRead::Read;
-                         });
+    RemoveLeftoverCopies(ScoresFilePath(state));
+    RemoveLeftoverCopies(PlayerFilePath(state.Paths.WriteFolder));
 }
 
 } // namespace

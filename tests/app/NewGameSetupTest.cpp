@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 
 #include "app/NewGameSetup.h"
+#include "services/qt/QtFileStore.h"
 #include "support/RecordingFrontend.h"
 #include "support/RecordingStore.h"
 #include "support/ScratchFolder.h"
@@ -365,11 +367,60 @@ TEST(PlayerFile, AnUnreadableListIsNeverOverwrittenAndTheSkippedSaveSaysSoOnce) 
               (std::vector<std::string>{"Message[Mesk Error|Exclamation] The player names were "
                                         "not saved: \"" +
                                         f.session.PlayerFile +
-                                        "\" could not be read, so it was left as it was.\r\nThe "
-                                        "game starts anyway; new names will not be offered next "
-                                        "time."}));
+                                        "\" could not be read as a list of at most 25 player "
+                                        "names, so it was left as it was.\r\nThe game starts "
+                                        "anyway; new names will not be offered next time."}));
     EXPECT_EQ(testing::ReadFile(f.session.PlayerFile), huge);
     EXPECT_EQ(f.state.WebPath, "/webs/spiral.web") << "the game starts anyway";
+}
+
+// Only a list of names is rewritten: a picture or a letter that Player.dat is, or links to, and a
+// list longer than the program keeps stay as they are, and the skipped save says why.
+TEST(PlayerFile, AFileThatIsNotAListOfNamesIsKeptThroughALinkToo) {
+    std::string thirty;
+    for (int i = 0; i < 30; ++i) {
+        thirty += "Player " + std::to_string(i) + "\r\n";
+    }
+    const struct {
+        const char* kind;
+        std::string bytes;
+        bool link;
+        int offered;
+    } cases[] = {
+        {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24), false, 0},
+        {"a link to a picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24), true,
+         0},
+        {"a link to a letter", "Dear Ann,\n\nThe game is on Sunday.\n", true, 0},
+        {"thirty names", thirty, false, 25},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        const std::string target =
+            c.link ? f.dir.filePath("elsewhere").toStdString() : f.session.PlayerFile;
+        std::ofstream(target, std::ios::binary) << c.bytes;
+        if (c.link) {
+            std::filesystem::create_symlink(target, f.session.PlayerFile);
+        }
+        f.Start();
+        EXPECT_EQ(f.session.Players.Count, c.offered) << c.kind;
+        QtFileStore disk;
+        ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, disk, "Cid", "")) << c.kind;
+        EXPECT_EQ(testing::ReadFile(target), c.bytes) << c.kind;
+        EXPECT_EQ(std::filesystem::is_symlink(f.session.PlayerFile), c.link) << c.kind;
+        ASSERT_EQ(f.Messages().size(), 1u) << c.kind;
+        EXPECT_NE(f.Messages()[0].find("could not be read as a list of at most 25 player names"),
+                  std::string::npos)
+            << f.Messages()[0];
+    }
+
+    // A list with blank lines after its names, as an editor leaves it, is still a list.
+    Fixture f;
+    std::ofstream(f.session.PlayerFile, std::ios::binary) << "Ann\r\n\r\n\n";
+    f.Start();
+    QtFileStore disk;
+    ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, disk, "Cid", ""));
+    EXPECT_TRUE(f.Messages().empty());
+    EXPECT_EQ(testing::ReadFile(f.session.PlayerFile), "Cid\r\nAnn\r\n");
 }
 
 // Two New Game dialogs open at once (two copies of the program, or one after the other) each

@@ -8,6 +8,7 @@
 #include "services/HallOfFame.h"
 #include "services/PlayerNames.h"
 #include "services/ScoreText.h"
+#include "services/qt/QtFileStore.h"
 #include "support/HostileFiles.h"
 #include "support/RecordingFrontend.h"
 #include "support/RecordingStore.h"
@@ -182,54 +183,100 @@ TEST_F(HallOfFameFile, AFileThatTurnedUnreadableBeforeTheCloseIsLeftAlone) {
     EXPECT_EQ(ReadFile(Path()), "not a table");
 }
 
-// The first 100 records are read and the rest of the file is ignored without a message, however
-// long the file and whatever follows them; the close writes the table again.
-TEST_F(HallOfFameFile, MoreThanAHundredRecordsKeepTheFirstHundredWhateverTheSize) {
-    std::string hundredAndThirty;
+// A table is whole only where the file ends with its records, and no table the program writes is
+// longer than MaxScoresFileBytes. Anything else (a 101st record, a disk image that begins with
+// zeros and so reads as a hundred empty records, a file past the bound) is somebody's data: it is
+// reported and never written, through a link as well. A hundred records and nothing more is a
+// table, and the close writes it.
+TEST_F(HallOfFameFile, OnlyAFileThatEndsWithItsRecordsIsATableEvenThroughALink) {
+    std::string records;
+    std::string hundred;
     for (int i = 1; i <= 130; ++i) {
         ProgramState one;
         Add(one, NumberedWeb(i), 1, "P", i);
-        hundredAndThirty += EncodeScores(one);
+        records += EncodeScores(one);
+        if (i == 100) {
+            hundred = records;
+        }
     }
-    const std::string hundred = hundredAndThirty.substr(0, hundredAndThirty.find("W101.WEB") - 2);
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"130 records", hundredAndThirty},
-        {"100 records and junk", hundred + "junk"},
-        {"over the byte bound", hundred + std::string(MaxScoresFileBytes, 'z')},
+    const std::string zeros(32 * 1024, '\0');
+    const std::string image = zeros + "a file system follows";
+    struct Case {
+        std::string kind;
+        std::string bytes;
+        bool link;
     };
-    for (const auto& [kind, bytes] : cases) {
-        PutFile(bytes);
+    const std::vector<Case> cases = {
+        {"101 records", records.substr(0, records.find("W102.WEB") - 2), false},
+        {"130 records", records, false},
+        {"100 records and junk", hundred + "junk", false},
+        {"zeros, then data", image, false},
+        {"a link to zeros, then data", image, true},
+        {"past the byte bound", hundred + std::string(MaxScoresFileBytes, 'z'), false},
+    };
+    const std::string target = folder_.Path("disk.img");
+    for (const Case& c : cases) {
+        fs::remove(Path());
+        if (c.link) {
+            folder_.Write("disk.img", c.bytes);
+            fs::create_symlink(target, Path());
+        } else {
+            PutFile(c.bytes);
+        }
         ProgramState big;
         RecordingFrontend bigFe;
-        RecordingStore bigStore{bigFe.Events};
+        QtFileStore disk;
         big.Paths.WriteFolder = folder_.Dir().string();
-        ReadScoresFile(big, bigFe, bigStore, Path());
-        ASSERT_EQ(big.Scores.Count, 100) << kind;
-        EXPECT_EQ(big.Scores.Entries[1].WebName, "W1.WEB");
-        EXPECT_EQ(big.Scores.Entries[100].WebName, "W100.WEB");
-        EXPECT_FALSE(big.Scores.FileUnreadable) << kind;
-        WriteScoresOnClose(big, bigFe, bigStore);
-        EXPECT_TRUE(bigFe.EventsStartingWith("Message").empty()) << kind;
-        EXPECT_EQ(bigStore.Files[Path()].size(), hundred.size()) << kind;
+        ReadScoresFile(big, bigFe, disk, Path());
+        EXPECT_EQ(bigFe.Events,
+                  (Strings{"Message[Runtime Error Occurred|None] Routine: ReadScoresFile\r\nError "
+                           "#: 321\r\nMessage: Invalid file format (not a Hall of Fame file); it "
+                           "was left as it was\r\n"}))
+            << c.kind;
+        EXPECT_TRUE(big.Scores.FileUnreadable) << c.kind;
+        big.WebTitle = "NEW.WEB";
+        big.Game.Setup.Difficulty = 1;
+        big.Game.WinningScore = 3;
+        RecordWinner(big, "Cid");
+        WriteScoresOnClose(big, bigFe, disk);
+        EXPECT_EQ(ReadFile(c.link ? fs::path(target) : fs::path(Path())), c.bytes) << c.kind;
+        EXPECT_EQ(fs::is_symlink(Path()), c.link) << c.kind;
     }
+
+    fs::remove(Path());
+    PutFile(hundred);
+    ProgramState full;
+    RecordingFrontend fullFe;
+    QtFileStore disk;
+    full.Paths.WriteFolder = folder_.Dir().string();
+    ReadScoresFile(full, fullFe, disk, Path());
+    ASSERT_EQ(full.Scores.Count, 100);
+    EXPECT_FALSE(full.Scores.FileUnreadable);
+    full.Scores.Entries[1].Score = 1000;
+    WriteScoresOnClose(full, fullFe, disk);
+    EXPECT_TRUE(fullFe.Events.empty());
+    ProgramState back;
+    ReadScoresFile(back, fullFe, disk, Path());
+    EXPECT_EQ(back.Scores.Count, 100);
+    EXPECT_EQ(FindScore(back, "W1.WEB", 1), FindScore(full, "W1.WEB", 1));
+    EXPECT_EQ(back.Scores.Entries[FindScore(back, "W1.WEB", 1)].Score, 1000);
 }
 
-TEST_F(HallOfFameFile, MissingFileIsCreatedEmpty) {
+// Nothing is written before there is something to keep: no file is made by reading, nor by a
+// close with an empty table; the first record makes it.
+TEST_F(HallOfFameFile, NoFileIsMadeUntilThereIsARecord) {
+    s.Paths.WriteFolder = folder_.Dir().string();
     s.Scores.Count = 3;
     ReadScoresFile(s, fe, store, Path());
     EXPECT_EQ(s.Scores.Count, 0);
-    EXPECT_EQ(fe.Events, (Strings{"Write " + Path()}));
-    EXPECT_EQ(store.Files[Path()], "");
+    WriteScoresOnClose(s, fe, store);
+    EXPECT_TRUE(fe.Events.empty());
+    EXPECT_FALSE(fs::exists(Path()));
 
-    // A file that cannot even be created: the report claims no earlier file.
-    fe.Events.clear();
-    store.Files.clear();
-    store.FailWrites = true;
-    ReadScoresFile(s, fe, store, Path());
-    EXPECT_EQ(fe.EventsStartingWith("Message"),
-              (Strings{"Message[Runtime Error Occurred|None] Routine: ReadScoresFile\r\nError #: "
-                       "61\r\nMessage: The file could not be written (a read-only folder or a "
-                       "full disk); any file of that name was left as it was\r\n"}));
+    Add(s, "A.WEB", 1, "Ann", 5);
+    WriteScoresOnClose(s, fe, store);
+    EXPECT_EQ(fe.Events, (Strings{"Write " + Path()}));
+    EXPECT_EQ(store.Files[Path()], EncodeScores(s));
 }
 
 TEST_F(HallOfFameFile, UnreadableFileIsReportedAndTheTableKept) {
@@ -265,9 +312,6 @@ TEST(HallOfFameHostile, AFifoADeviceAFolderOrAHugeFileIsReportedAtOnceKeptAndNev
     ScratchFolder dir("mesk-hof");
     const std::uintmax_t limit = 100u * (2 + 0xFFFF + 2 + 2 + 0xFFFF + 4);
     for (const HostileFile& f : MakeHostileFiles(dir, "MESK.HOF", limit)) {
-        if (f.Kind == "large") {
-            continue; // a long file is read up to its hundredth record: see above
-        }
         ProgramState s;
         RecordingFrontend fe;
         RecordingStore store{fe.Events};

@@ -110,6 +110,14 @@ TEST(PlayerNames, ReadingCases) {
         {"unsorted file is sorted", "Ann\r\nZoe\r\n", PlayerFileRead::Read, {"Zoe", "Ann"}},
         {"more than 25 lines keep the first 25", twentySix, PlayerFileRead::Truncated,
          firstTwentyFive},
+        // What no person types as a name makes the file somebody else's, never to be rewritten.
+        {"control bytes", "Ann\r\n\x89PNG\x1A\x01\r\n", PlayerFileRead::NotNames, {}},
+        {"a blank line between names", "Ann\r\n\r\nBob\r\n", PlayerFileRead::NotNames, {}},
+        {"a line longer than any name kept",
+         std::string(MaxRememberedNameBytes + 1, 'a'),
+         PlayerFileRead::NotNames,
+         {}},
+        {"blank lines after the names", "Ann\r\n\r\n\n", PlayerFileRead::Read, {"Ann"}},
         // Lines from older programs in the Western single-byte code page, beside UTF-8 ones; a
         // line that is not UTF-8 as a whole is read as Windows-1252 as a whole.
         {"Windows-1252 lines become UTF-8",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include "services/qt/QtFileStore.h"
+#include "support/KilledWrite.h"
 #include "support/ScratchFolder.h"
 
 namespace mesk {
@@ -53,6 +55,41 @@ TEST_F(AtomicWrite, AFolderThatCannotBeWrittenFailsAndKeepsTheOldFile) {
                                                     std::filesystem::perms::owner_exec);
     EXPECT_FALSE(store_.WriteFileAtomically(old_.string(), "new text"));
     EXPECT_EQ(testing::ReadFile(old_), " 0  0  0  0\r\n");
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A save killed halfway leaves its temporary copy; the next save of that file removes it, and
+// nothing else: the player's own copies of the file stay, whatever their names. The file saved
+// through a link stays a link, and keeps who may read it.
+TEST_F(AtomicWrite, TheNextSaveRemovesWhatAKilledSaveLeftAndOnlyThat) {
+    namespace fs = std::filesystem;
+    fs::permissions(old_, fs::perms::owner_read | fs::perms::owner_write);
+    for (const char* name : {"OLD.WEB.backup", "OLD.WEB.Ab12cd", "OLD.WEB.2024v1", "OTHER.WEB"}) {
+        std::ofstream(folder_.Dir() / name, std::ios::binary) << " 0  0  0  0\r\n";
+    }
+    const std::vector<std::string> before = NamesIn(folder_.Dir());
+    ASSERT_TRUE(testing::KillWriteHalfway(old_.string()));
+    EXPECT_EQ(testing::ReadFile(old_), " 0  0  0  0\r\n");
+    ASSERT_EQ(NamesIn(folder_.Dir()).size(), before.size() + 1) << "the killed write left nothing";
+
+    const fs::path link = folder_.Dir() / "LINK.WEB";
+    fs::create_symlink("OLD.WEB", link);
+    EXPECT_TRUE(store_.WriteFileAtomically(link.string(), "new text"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    std::vector<std::string> after = before;
+    after.push_back("LINK.WEB");
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(NamesIn(folder_.Dir()), after);
+    EXPECT_EQ(testing::ReadFile(old_), "new text");
+    EXPECT_EQ(fs::status(old_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(AtomicWrite, AMissingFolderFails) {

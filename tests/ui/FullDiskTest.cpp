@@ -8,10 +8,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -20,6 +23,7 @@
 #include "services/HallOfFame.h"
 #include "services/qt/QtFileStore.h"
 #include "services/qt/SafeFile.h"
+#include "support/RecordingFrontend.h"
 #include "support/ScratchFolder.h"
 #include "ui/MainWindow.h" // QtFrontend holds a QPointer to it
 #include "ui/QtFrontend.h"
@@ -167,35 +171,101 @@ TEST_F(FullDisk, AWriteWhoseFlushFailsLeavesTheOldFileWhole) {
     EXPECT_EQ(FilesIn(disk_), 1u);
 }
 
-// A kill at the moment of the rename leaves a whole temporary copy; start-up removes such copies
-// of its own files, and nothing else.
-TEST(LeftoverCopies, OnlyWholeCopiesOfTheProgramsOwnFilesAreRemoved) {
+// A process number that no running process has: a child that has ended and been waited for.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+// Only the temporary copies the program itself names, of the file in question, whose writer has
+// ended, are removed; a player's own copies of the file stay whatever their names and contents,
+// and so does the copy a running write is still filling.
+TEST(LeftoverCopies, OnlyTheProgramsOwnCopiesOfEndedWritesAreRemoved) {
     testing::ScratchFolder dir("mesk-leftover");
     const std::string hof = HallOfFameBytes(3);
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getppid());
     dir.Write("MESK.HOF", hof);
-    dir.Write("MESK.HOF.mHlaQC", hof);               // a whole copy: ours
-    dir.Write("MESK.HOF.Ab12cd", "");                // killed before a byte was written
-    dir.Write("MESK.HOF.qXyZzy", hof.substr(0, 11)); // not whole records: somebody's data
-    dir.Write("MESK.HOF.backup.1", hof);             // not our name
-    dir.Write("MESK.HOF.txt", hof);                  // not our name
-    dir.Write("Other.dat.abcDEF", "Ann\r\n");        // another file's name
-    fs::create_symlink(dir.Dir() / "MESK.HOF", dir.Dir() / "MESK.HOF.LinkXY");
-    const auto whole = [](const std::string& bytes) {
-        std::array<ScoreEntry, ScoreCapacity + 1> table{};
-        bool isWhole = false;
-        DecodeScores(bytes, table, &isWhole);
-        return isWhole;
-    };
-    EXPECT_EQ(RemoveLeftoverCopies(dir.Path("MESK.HOF"), MaxScoresFileBytes, whole), 2);
+    dir.Write(".MESK.HOF.mesk-" + ended + "-mHlaQC", hof);        // ours, its writer gone
+    dir.Write(".MESK.HOF.mesk-" + ended + "-Ab12cd", "");         // killed before a byte
+    dir.Write(".MESK.HOF.mesk-" + running + "-qXyZzy", "");       // a write under way
+    dir.Write(".MESK.HOF.mesk-" + ended + "-toolong7", hof);      // not our name
+    dir.Write(".Other.dat.mesk-" + ended + "-abcDEF", "Ann\r\n"); // another file's copy
+    for (const char* mine : {"MESK.HOF.mHlaQC", "MESK.HOF.backup", "MESK.HOF.2024v1"}) {
+        dir.Write(mine, hof); // the player's own copies
+    }
+    fs::create_symlink(dir.Dir() / "MESK.HOF", dir.Dir() / (".MESK.HOF.mesk-" + ended + "-LinkXY"));
+    EXPECT_EQ(RemoveLeftoverCopies(dir.Path("MESK.HOF")), 2);
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(dir.Dir())) {
         left.push_back(entry.path().filename().string());
     }
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left,
-              (std::vector<std::string>{"MESK.HOF", "MESK.HOF.LinkXY", "MESK.HOF.backup.1",
-                                        "MESK.HOF.qXyZzy", "MESK.HOF.txt", "Other.dat.abcDEF"}));
+    std::vector<std::string> expected = {".MESK.HOF.mesk-" + running + "-qXyZzy",
+                                         ".MESK.HOF.mesk-" + ended + "-toolong7",
+                                         ".MESK.HOF.mesk-" + ended + "-LinkXY",
+                                         ".Other.dat.mesk-" + ended + "-abcDEF",
+                                         "MESK.HOF",
+                                         "MESK.HOF.2024v1",
+                                         "MESK.HOF.backup",
+                                         "MESK.HOF.mHlaQC"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
     EXPECT_EQ(ReadFile(dir.Dir() / "MESK.HOF"), hof);
+}
+
+// A copy killed between making the lock file and writing its process number into it leaves an
+// empty lock, and a garbled one is no better; no running process holds either, so the next save
+// takes it over at once. A lock that a running copy holds, empty or not, is waited for, and the
+// failed save names it.
+TEST(SharedHallOfFame, AnOwnerlessLockIsTakenOverAndAHeldOneIsNamed) {
+    for (const std::string& content : {std::string(), std::string("\0\0garbled", 9)}) {
+        testing::ScratchFolder dir("mesk-lock");
+        ProgramState state;
+        state.Paths.WriteFolder = dir.Dir().string();
+        testing::RecordingFrontend fe;
+        QtFileStore store;
+        const std::string path = ScoresFilePath(state);
+        dir.Write("MESK.HOF.lock", content);
+        state.WebTitle = "MINE.WEB";
+        state.Game.Setup.Difficulty = 2;
+        state.Game.WinningScore = 7;
+        RecordWinner(state, "Ann");
+        WriteScoresOnClose(state, fe, store);
+        ProgramState back;
+        ReadScoresFile(back, fe, store, path);
+        EXPECT_TRUE(fe.Events.empty()) << content.size();
+        ASSERT_EQ(back.Scores.Count, 1) << content.size();
+        EXPECT_FALSE(fs::exists(path + ".lock"));
+    }
+
+    testing::ScratchFolder dir("mesk-lock");
+    ProgramState state;
+    state.Paths.WriteFolder = dir.Dir().string();
+    testing::RecordingFrontend fe;
+    QtFileStore store;
+    const std::string path = ScoresFilePath(state);
+    const std::string lock = dir.Write("MESK.HOF.lock", "");
+    const int held = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0); // as a copy holds it while it makes the file
+    state.WebTitle = "MINE.WEB";
+    state.Game.WinningScore = 7;
+    RecordWinner(state, "Ann");
+    WriteScoresOnClose(state, fe, store);
+    ::close(held);
+    EXPECT_EQ(fe.EventsStartingWith("Message"),
+              (std::vector<std::string>{"Message[Mesk Error|Exclamation] The Hall of Fame was not "
+                                        "saved: another copy of MESK kept its lock file \"" +
+                                        lock +
+                                        "\" all the while. If no other copy is running, delete "
+                                        "that file."}));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(state.Scores.Count, 1) << "the record waits for the next close";
 }
 
 // While another copy holds the lock, a close waits for it and then merges with what that copy
@@ -207,7 +277,7 @@ TEST(SharedHallOfFame, ACloseWaitsForAnotherCopysWriteAndKeepsItsRecords) {
     QtFrontend fe(state);
     QtFileStore store;
     const std::string path = ScoresFilePath(state);
-    ReadScoresFile(state, fe, store, path); // creates it empty
+    ReadScoresFile(state, fe, store, path); // none yet: an empty table
     state.WebTitle = "MINE.WEB";
     state.Game.Setup.Difficulty = 2;
     state.Game.WinningScore = 7;

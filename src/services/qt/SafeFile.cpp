@@ -1,92 +1,97 @@
 #include "services/qt/SafeFile.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QRegularExpression>
-#include <QSaveFile>
+#include <cerrno>
+#include <filesystem>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "services/qt/SharedFileLock.h"
+#include "services/qt/TemporaryCopy.h"
 
 namespace mesk {
 namespace {
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
+// Names taken by another write at the same moment are tried again with fresh random letters.
+constexpr int NameAttempts = 100;
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
 }
 
-// Long enough for a slow disk under another copy's write, short enough that a player who started
-// two copies is not kept waiting at a close.
-constexpr int LockWaitMs = 5000;
-
-bool TakeLock(QLockFile& lock) {
-    // A copy that was killed holding the lock left its process number in it; QLockFile sees that
-    // the process is gone and takes the lock over.
-    return lock.tryLock(LockWaitMs);
+// The rename is on the disk once the folder is synced; a folder that cannot be synced (some
+// network file systems) still has the whole file under its name.
+void SyncFolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 } // namespace
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-    QSaveFile file(Q(path));
-    if (!file.open(QIODevice::WriteOnly)) {
+    const std::string target = WriteTarget(path);
+    struct stat old {};
+    const bool hadOld = ::stat(target.c_str(), &old) == 0;
+    if (hadOld && !S_ISREG(old.st_mode)) {
+        return false; // a folder, FIFO or device is nobody's file to replace
+    }
+    RemoveLeftoverCopies(target);
+
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < NameAttempts && fd < 0; ++attempt) {
+        temporary = TemporaryCopyName(target);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    if (fd < 0) {
         return false;
     }
-    // A small file sits in the file's buffer until the commit, and the commit renames the
-    // temporary file even when writing that buffer out fails. So the buffer is flushed and the
-    // bytes synced here, where a failure can still cancel the whole write.
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.flush() ||
-        file.error() != QFileDevice::NoError || ::fsync(file.handle()) != 0) {
-        file.cancelWriting();
+    // The replacement keeps who may read the old file; a new one gets the usual rights.
+    bool ok = !hadOld || ::fchmod(fd, old.st_mode & 07777) == 0;
+    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
         return false;
     }
-    return file.commit();
+    SyncFolderOf(target);
+    return true;
 }
 
 FileUpdate UpdateFileLocked(const std::string& path, std::size_t maxBytes,
                             const FileChange& change) {
-    QLockFile lock(Q(path) + ".lock");
-    if (!TakeLock(lock)) {
-        return FileUpdate::Failed;
+    const SharedFileLock lock(LockFileOf(path));
+    if (!lock.Held()) {
+        return lock.HeldElsewhere() ? FileUpdate::Locked : FileUpdate::Failed;
     }
     const std::optional<std::string> bytes = change(ReadFileHead(path, maxBytes));
     if (!bytes) {
         return FileUpdate::LeftAlone;
     }
     return WriteWholeFile(path, *bytes) ? FileUpdate::Written : FileUpdate::Failed;
-}
-
-int RemoveLeftoverCopies(const std::string& path, std::size_t maxBytes,
-                         const std::function<bool(const std::string& bytes)>& isOurs) {
-    const QFileInfo target(Q(path));
-    const QDir folder = target.absoluteDir();
-    if (!folder.exists()) {
-        return 0;
-    }
-    QLockFile lock(Q(path) + ".lock");
-    if (!TakeLock(lock)) {
-        return 0;
-    }
-    const QRegularExpression copyName("^" + QRegularExpression::escape(target.fileName()) +
-                                      "\\.[A-Za-z0-9]{6}$");
-    int removed = 0;
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (!copyName.match(name).hasMatch()) {
-            continue;
-        }
-        const QString copy = folder.filePath(name);
-        const QFileInfo info(copy);
-        if (info.isSymLink() || !info.isFile() || info.ownerId() != ::geteuid()) {
-            continue;
-        }
-        const FileBytes bytes = ReadBoundedFile(copy.toStdString(), maxBytes);
-        if (bytes.Ok() && isOurs(bytes.Bytes) && QFile::remove(copy)) {
-            ++removed;
-        }
-    }
-    return removed;
 }
 
 } // namespace mesk
