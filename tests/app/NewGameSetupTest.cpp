@@ -297,12 +297,12 @@ TEST(NewGameSetup, NamesFileWithMoreThanTwentyFiveLinesIsNotDestroyedBySaving) {
     }
     std::ofstream(f.session.PlayerFile, std::ios::binary) << bytes;
     f.Start();
-    ASSERT_EQ(f.session.Players.Count, 25);
+    ASSERT_EQ(f.session.Players.Count, 25) << "the names that fit are offered";
     ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, f.store, "N10", ""));
-    const std::string saved = f.store.Files[f.session.PlayerFile];
-    EXPECT_NE(saved.find("N10\r\n"), std::string::npos);
-    EXPECT_NE(saved.find("N34\r\n"), std::string::npos);
-    EXPECT_EQ(saved.find("N35"), std::string::npos);
+    // Rewriting the list would drop five of its names.
+    EXPECT_TRUE(f.fe.EventsStartingWith("Write").empty());
+    EXPECT_EQ(f.Messages().size(), 1u);
+    EXPECT_EQ(testing::ReadFile(f.session.PlayerFile), bytes);
 }
 
 // "Åsa" as an older program wrote it, in the Western single-byte code page (C5 73 61).
@@ -374,24 +374,17 @@ TEST(PlayerFile, AnUnreadableListIsNeverOverwrittenAndTheSkippedSaveSaysSoOnce) 
     EXPECT_EQ(f.state.WebPath, "/webs/spiral.web") << "the game starts anyway";
 }
 
-// Only a list of names is rewritten: a picture or a letter that Player.dat is, or links to, and a
-// list longer than the program keeps stay as they are, and the skipped save says why.
+// Only a list of names is rewritten: a picture or a letter that Player.dat is, or links to, stays
+// as it is, and the skipped save says why.
 TEST(PlayerFile, AFileThatIsNotAListOfNamesIsKeptThroughALinkToo) {
-    std::string thirty;
-    for (int i = 0; i < 30; ++i) {
-        thirty += "Player " + std::to_string(i) + "\r\n";
-    }
     const struct {
         const char* kind;
         std::string bytes;
         bool link;
-        int offered;
     } cases[] = {
-        {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24), false, 0},
-        {"a link to a picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24), true,
-         0},
-        {"a link to a letter", "Dear Ann,\n\nThe game is on Sunday.\n", true, 0},
-        {"thirty names", thirty, false, 25},
+        {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20), false},
+        {"a link to a picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20), true},
+        {"a link to a letter", "Dear Ann,\n\nThe game is on Sunday.\n", true},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -402,7 +395,7 @@ TEST(PlayerFile, AFileThatIsNotAListOfNamesIsKeptThroughALinkToo) {
             std::filesystem::create_symlink(target, f.session.PlayerFile);
         }
         f.Start();
-        EXPECT_EQ(f.session.Players.Count, c.offered) << c.kind;
+        EXPECT_EQ(f.session.Players.Count, 0) << c.kind;
         QtFileStore disk;
         ASSERT_TRUE(AcceptSetup(f.session, f.state, f.fe, disk, "Cid", "")) << c.kind;
         EXPECT_EQ(testing::ReadFile(target), c.bytes) << c.kind;

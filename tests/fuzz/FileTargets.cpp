@@ -67,7 +67,8 @@ int FuzzPlayerNames(const uint8_t* data, size_t size) {
         FuzzCheck(i == 1 || !SortsBefore(list.Names[i], list.Names[i - 1]), "the list is sorted");
     }
     PlayerNameList again;
-    ParsePlayerNames(again, PlayerFileText(list));
+    FuzzCheck(ParsePlayerNames(again, PlayerFileText(list)) == PlayerFileRead::Read,
+              "a list the program writes is one it may write over again");
     FuzzCheck(again.Count == list.Count, "the written list has as many names");
     for (int i = 1; i <= again.Count && i <= list.Count; ++i) {
         FuzzCheck(again.Names[i] == list.Names[i], "every name reads back unchanged");
