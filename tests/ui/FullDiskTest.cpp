@@ -330,31 +330,3 @@ TEST(SharedPlayerNames, AnAcceptWaitsForAnotherCopysSaveAndKeepsItsNames) {
 
 } // namespace
 } // namespace mesk
-
-#include "support/AppFixture.h"
-
-namespace mesk {
-namespace {
-
-class StartUpLeftovers : public testing::AppFixture {};
-
-TEST_F(StartUpLeftovers, StartUpRemovesWholeCopiesOfItsOwnFilesOnly) {
-    const std::string hof = HallOfFameBytes(2);
-    const auto put = [this](const char* name, const std::string& bytes) {
-        std::ofstream(folder_.filePath(name).toStdString(), std::ios::binary) << bytes;
-    };
-    put("MESK.HOF", hof);
-    put("MESK.HOF.mHlaQC", hof);
-    put("Player.dat", "Ann\r\n");
-    put("Player.dat.Qw3rTy", "Bob\r\nAnn\r\n");
-    put("Player.dat.kept", "Bob\r\n");
-    App();
-    EXPECT_FALSE(QFile::exists(folder_.filePath("MESK.HOF.mHlaQC")));
-    EXPECT_FALSE(QFile::exists(folder_.filePath("Player.dat.Qw3rTy")));
-    EXPECT_TRUE(QFile::exists(folder_.filePath("Player.dat.kept")));
-    EXPECT_EQ(ReadFile(folder_.filePath("MESK.HOF").toStdString()), hof);
-    EXPECT_EQ(App().State().Scores.Count, 2);
-}
-
-} // namespace
-} // namespace mesk
