@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSpacerItem>
@@ -60,6 +61,13 @@ void WidenToTitle(QDialog& dialog) {
                       grid->rowCount(), 0, 1, grid->columnCount());
         return;
     }
+    if (dialog.minimumSize() == dialog.maximumSize()) {
+        // A dialog of one size stays of one size, only wider.
+        if (dialog.width() < need) {
+            dialog.setFixedWidth(need);
+        }
+        return;
+    }
     if (dialog.minimumWidth() < need) {
         dialog.setMinimumWidth(need);
     }
@@ -78,6 +86,11 @@ bool WindowFitFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         WidenToTitle(*dialog);
+    }
+    if (auto* input = qobject_cast<QInputDialog*>(window)) {
+        // An input box is of one size, as a message box is (the toolkit fixes those itself): a
+        // window manager would otherwise offer to maximise a prompt and a line into a whole screen.
+        input->setFixedSize(input->size());
     }
     FitOnScreen(*window);
     // A message box settles its size in its own show handler, after this one: fit again once it

@@ -64,10 +64,21 @@ void FitOnScreen(QWidget& window) {
 
 void PlaceMainWindow(QWidget& window) {
     // The frame's own thickness depends on the window manager (none at all without one), so the
-    // client size is whatever is left of the fixed outer size.
+    // client size is whatever is left of the fixed outer size. The window is of that one size: the
+    // manager is told so (equal least and largest sizes), and offers no maximise.
     const QSize frameExtra = window.frameGeometry().size() - window.geometry().size();
+    QSize size(Twips(9720) - frameExtra.width(), Twips(7320) - frameExtra.height());
+    if (const QScreen* screen = window.screen()) {
+        // A screen with less room than that (a small one, or any at a high pixel ratio, where
+        // twips grow with the pixels) gets a window that fits it, never smaller than its contents.
+        const QSize room = screen->availableGeometry().size() - frameExtra;
+        size = size.boundedTo(room).expandedTo(window.minimumSizeHint());
+    }
+    window.setFixedSize(size);
+    // The place (-60, -60) twips puts a frame as thin as 4 pixels just past the screen's corner;
+    // a thicker one, or a title bar, must stay on the screen.
     window.move(Twips(-60), Twips(-60));
-    window.resize(Twips(9720) - frameExtra.width(), Twips(7320) - frameExtra.height());
+    FitOnScreen(window);
 }
 
 } // namespace mesk
