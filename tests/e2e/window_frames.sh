@@ -49,6 +49,9 @@ fixed_size_hints() {
     [ -n "$least" ] && [ "$least" = "$largest" ]
 }
 
+# Succeeds when the window manager lists maximising among the actions window $1 allows.
+maximisable() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE; }
+
 # Checks the shown window titled $1; $2 is "fixed" when it is a window of one size.
 check_window() {
     local id
@@ -58,13 +61,16 @@ check_window() {
     if [ "${2:-}" = fixed ]; then
         fixed_size_hints "$id" ||
             fail "\"$1\" is of one size but lets the manager resize it: $(xprop -id "$id" WM_NORMAL_HINTS)"
+        expect "the manager offers to maximise \"$1\"" not maximisable "$id"
     fi
     echo "$1: frame $(geometry_of "$(frame_of "$id")")"
 }
 
-# Opens a menu of the active main window by its key and chooses its entry $2 (Down presses).
+# Opens a menu of the main window by its key, once the window has the keyboard back, and chooses
+# the menu's entry $2 (Down presses).
 menu_entry() {
     local before downs
+    wait_focused MESK >/dev/null || fail "the main window did not get the keyboard back"
     before=$(shown_count)
     xdotool key "alt+$1"
     expect "Alt+$1 opened no menu" more_shown_than "$before"
@@ -107,6 +113,7 @@ check_window MESK fixed
 menu_entry o 3 # Sound Effects, Show Grid, Snap to Grid, Grid Spacing
 check_window "Grid Dot Spacing" fixed
 answer "Grid Dot Spacing" Escape
-menu_entry g 3 # New, Load, Save, Generate Web...
+menu_entry s 3 # the Spinner menu: New, Load, Save, Generate Web...
 check_window "Generate Web" fixed
 answer "Generate Web" Escape
+echo "PASS"
