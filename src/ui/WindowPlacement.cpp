@@ -75,8 +75,9 @@ void PlaceMainWindow(QWidget& window) {
         size = size.boundedTo(room).expandedTo(window.minimumSizeHint());
     }
     window.setFixedSize(size);
-    // The place (-60, -60) twips puts a frame as thin as 4 pixels just past the screen's corner;
-    // a thicker one, or a title bar, must stay on the screen.
+    // (-60, -60) twips hid a 4-pixel frame just past the corner of a 640 x 480 screen. Frames here
+    // are other (a title bar on top, and at pixel ratio 2 twips are twice as many pixels): the
+    // whole frame stays on the screen, as near that corner as it can.
     window.move(Twips(-60), Twips(-60));
     FitOnScreen(window);
 }
