@@ -1,17 +1,16 @@
 #include "ui/Help.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
+#include "ui/DesktopOpener.h"
 #include "ui/HelpWindow.h"
 
 namespace mesk {
 namespace {
 
-bool DesktopEditor(const std::string& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+bool DesktopEditor(const std::string& path, std::function<void()> failed) {
+    return OpenWithDesktop(QString::fromStdString(path), std::move(failed));
 }
 
 TextEditorLauncher& Launcher() {
@@ -21,6 +20,11 @@ TextEditorLauncher& Launcher() {
 
 enum class EditorResult { Started, FileMissing, NoEditor };
 
+// Our own read-only window, for when the desktop cannot show the text.
+void ShowInHelpWindow(const QString& path) {
+    HelpWindow::Shared().ShowTextFile(path);
+}
+
 // The files are named without a folder: they are the ones in the current folder, which start-up
 // makes the program's folder.
 EditorResult OpenInEditor(const std::string& file) {
@@ -29,8 +33,10 @@ EditorResult OpenInEditor(const std::string& file) {
     if (!info.isFile()) {
         return EditorResult::FileMissing;
     }
-    return Launcher()(info.absoluteFilePath().toStdString()) ? EditorResult::Started
-                                                             : EditorResult::NoEditor;
+    const QString path = info.absoluteFilePath();
+    return Launcher()(path.toStdString(), [path] { ShowInHelpWindow(path); })
+               ? EditorResult::Started
+               : EditorResult::NoEditor;
 }
 
 std::string MissingText(const ProgramState& state, const std::string& file) {
@@ -39,7 +45,7 @@ std::string MissingText(const ProgramState& state, const std::string& file) {
 }
 
 // The desktop's viewer for the text, else our own read-only window: the rules must always be
-// reachable, also on a machine with no desktop opener at all.
+// reachable, also on a machine with no desktop opener at all or one that cannot open text.
 void ShowTextFile(ProgramState& state, Frontend& fe, const std::string& file) {
     switch (OpenInEditor(file)) {
     case EditorResult::Started:
@@ -48,7 +54,7 @@ void ShowTextFile(ProgramState& state, Frontend& fe, const std::string& file) {
         fe.Message(MissingText(state, file), ProgramName, MsgIcon::Exclamation);
         break;
     case EditorResult::NoEditor:
-        HelpWindow::Shared().ShowTextFile(
+        ShowInHelpWindow(
             QFileInfo(QDir::current(), QString::fromStdString(file)).absoluteFilePath());
         break;
     }

@@ -15,9 +15,11 @@ void ShowAbout(ProgramState& state, Frontend& fe);    // menu Help, About ...
 void ShowHelpTopic(ProgramState& state, int topic);   // F1
 
 // Starts the desktop's text editor on a file (full path) without waiting for it; false when no
-// editor could be started. Tests put a watcher in its place; an empty function restores the
+// editor could be started. An editor that is started and then reports that it could not show the
+// file calls `failed`, later. Tests put a watcher in its place; an empty function restores the
 // desktop's own.
-using TextEditorLauncher = std::function<bool(const std::string& path)>;
+using TextEditorLauncher =
+    std::function<bool(const std::string& path, std::function<void()> failed)>;
 void SetTextEditorLauncher(TextEditorLauncher launcher);
 
 } // namespace mesk

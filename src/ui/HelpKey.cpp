@@ -57,10 +57,13 @@ int HelpTopicFor(QWidget* activeWindow, QWidget* activePopup) {
             return topic;
         }
     }
-    // A bar entry highlighted from the keyboard, with no menu open (Catalog has none).
+    // A bar entry highlighted from the keyboard, with no menu open (Catalog has none). The bar
+    // highlights the entry under the pointer as well, and the pointer resting there says nothing
+    // about where the player is: only the bar that holds the keyboard counts.
     if (const auto* main = qobject_cast<const QMainWindow*>(activeWindow)) {
         if (main->menuWidget()) {
-            if (const auto* bar = qobject_cast<const QMenuBar*>(main->menuWidget())) {
+            if (const auto* bar = qobject_cast<const QMenuBar*>(main->menuWidget());
+                bar && bar->hasFocus()) {
                 if (const int topic = ActionTopic(bar->activeAction())) {
                     return topic;
                 }

@@ -1,6 +1,7 @@
 #pragma once
 // F1 anywhere in the program opens the help at the topic of what the user is looking at: the
-// highlighted menu entry, else the open menu, else the active window. Windows and menus carry
+// highlighted menu entry, else the open menu, else the active window. Where the pointer rests does
+// not count: F1 is a key, and it follows the keyboard. Windows and menus carry
 // their topic numbers in the HelpTopicProperty.
 
 #include <QObject>

@@ -166,7 +166,8 @@ HighScoresWindow::HighScoresWindow(const ProgramState& state, QWidget* parent)
     setFont(LayoutFont("MS Sans Serif", 8.25, true));
     FillBackground(this, QColor(192, 64, 0));
     setProperty(HelpTopicProperty, 280);
-    resize(Twips(5175), Twips(4530));
+    // Its controls sit at fixed places: one size only, so no manager offers to maximise it.
+    setFixedSize(Twips(5175), Twips(4530));
 
     auto* list = new QListWidget(this);
     list->setObjectName("LstScores");

@@ -2,12 +2,15 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/CompletionListPassThrough.h"
+#include "ui/ElidedPath.h"
 #include "ui/Layout.h"
 #include "ui/OptionGroupKeys.h"
 #include "ui/WindowPlacement.h"
@@ -58,6 +61,7 @@ QComboBox* MakeNameBox(QWidget* parent, const char* name, QRect geometry) {
     // otherwise complete it inline and, on Enter, swap it for a listed name differing in case.
     box->completer()->setCaseSensitivity(Qt::CaseSensitive);
     box->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    CompletionListPassThrough::Attach(box);
     box->setGeometry(geometry);
     box->setFont(RegularFont());
     QPalette pal = box->palette();
@@ -86,7 +90,8 @@ NewGameDialog::NewGameDialog(ProgramState& state, Frontend& fe, FileStore& store
         pal.setColor(QPalette::Disabled, role, DisabledText);
     }
     setPalette(pal);
-    resize(Twips(4755), Twips(4710));
+    // Its controls sit at fixed places: one size only, so no manager offers to maximise it.
+    setFixedSize(Twips(4755), Twips(4710));
     setProperty(HelpTopicProperty, 230);
     session_.PlayerFile = PlayerFilePath(state.Paths.WriteFolder);
     BuildControls();
@@ -191,7 +196,7 @@ bool NewGameDialog::Load() {
     if (start == SessionStart::NoWeb) {
         return false;
     }
-    lblMap_->setText(Q(state_.WebPath));
+    ShowMapPath();
     FillPlayerCombo(cmbPlayer1_);
     FillPlayerCombo(cmbPlayer2_);
     if (start == SessionStart::ShowSetup) {
@@ -202,6 +207,18 @@ bool NewGameDialog::Load() {
         cmbPlayer2_->setEditText(Q(session_.DialogSetup.Player2Name));
     }
     return true;
+}
+
+void NewGameDialog::ShowMapPath() {
+    const QString path = Q(state_.WebPath);
+    // A label with a frame indents its text by half an "x" on the aligned side.
+    const QFontMetrics metrics = lblMap_->fontMetrics();
+    const int indent = lblMap_->indent() >= 0      ? lblMap_->indent()
+                       : lblMap_->frameWidth() > 0 ? metrics.horizontalAdvance(QChar('x')) / 2
+                                                   : 0;
+    const int room = lblMap_->contentsRect().width() - 2 * lblMap_->margin() - indent;
+    lblMap_->setText(ElidedPath(path, metrics, room));
+    lblMap_->setToolTip(QDir::toNativeSeparators(path));
 }
 
 void NewGameDialog::ShowSetup() {

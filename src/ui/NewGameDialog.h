@@ -41,6 +41,8 @@ class NewGameDialog : public QDialog {
 
   private:
     void BuildControls();
+    // The chosen web's path, its name whole; the whole path in the label's tip.
+    void ShowMapPath();
     void ShowSetup();
     void ChoosePlayers(int index);
     void SetDifficultyEnabled(bool enabled);

@@ -5,10 +5,12 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSpacerItem>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "ui/WindowPlacement.h"
@@ -48,16 +50,31 @@ int TitleBarWidth(const QString& title) {
 
 void WidenToTitle(QDialog& dialog) {
     const int need = TitleBarWidth(dialog.windowTitle());
-    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
-        auto* grid = qobject_cast<QGridLayout*>(box->layout());
-        if (!grid || box->property(WidenedProperty).toBool()) {
+    if (qobject_cast<QMessageBox*>(&dialog) || qobject_cast<QInputDialog*>(&dialog)) {
+        // The box's own layout sets its size as it is shown: the width goes in as a floor there.
+        QLayout* layout = dialog.layout();
+        if (!layout || dialog.property(WidenedProperty).toBool()) {
             return;
         }
-        box->setProperty(WidenedProperty, true);
-        const QMargins margins = grid->contentsMargins();
-        grid->addItem(new QSpacerItem(need - margins.left() - margins.right(), 0,
-                                      QSizePolicy::Minimum, QSizePolicy::Minimum),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+        dialog.setProperty(WidenedProperty, true);
+        const QMargins margins = layout->contentsMargins();
+        auto* floor = new QSpacerItem(need - margins.left() - margins.right(), 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Minimum);
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            grid->addItem(floor, grid->rowCount(), 0, 1, grid->columnCount());
+        } else if (auto* column = qobject_cast<QVBoxLayout*>(layout)) {
+            column->addItem(floor);
+        } else {
+            delete floor;
+            dialog.setMinimumWidth(need);
+        }
+        return;
+    }
+    if (dialog.minimumSize() == dialog.maximumSize()) {
+        // A dialog of one size stays of one size, only wider.
+        if (dialog.width() < need) {
+            dialog.setFixedWidth(need);
+        }
         return;
     }
     if (dialog.minimumWidth() < need) {
@@ -75,6 +92,11 @@ bool WindowFitFilter::eventFilter(QObject* watched, QEvent* event) {
     auto* window = static_cast<QWidget*>(watched);
     if (!Fitted(window)) {
         return false;
+    }
+    if (auto* input = qobject_cast<QInputDialog*>(window); input && input->layout()) {
+        // An input box is of one size, as a message box is (the toolkit fixes those itself): a
+        // window manager would otherwise offer to maximise a prompt and a line into a whole screen.
+        input->layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         WidenToTitle(*dialog);

@@ -19,7 +19,7 @@ int TitleBarWidth(const QString& title);
 // gets the width as a floor in its own layout.
 void WidenToTitle(QDialog& dialog);
 
-// Installed on the application: fits each window as it is shown.
+// Installed on the application: fits each window as it is shown, and gives an input box one size.
 class WindowFitFilter : public QObject {
     Q_OBJECT
   public:

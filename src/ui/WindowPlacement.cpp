@@ -64,10 +64,22 @@ void FitOnScreen(QWidget& window) {
 
 void PlaceMainWindow(QWidget& window) {
     // The frame's own thickness depends on the window manager (none at all without one), so the
-    // client size is whatever is left of the fixed outer size.
+    // client size is whatever is left of the fixed outer size. The window is of that one size: the
+    // manager is told so (equal least and largest sizes), and offers no maximise.
     const QSize frameExtra = window.frameGeometry().size() - window.geometry().size();
+    QSize size(Twips(9720) - frameExtra.width(), Twips(7320) - frameExtra.height());
+    if (const QScreen* screen = window.screen()) {
+        // A screen with less room than that (a small one, or any at a high pixel ratio, where
+        // twips grow with the pixels) gets a window that fits it, never smaller than its contents.
+        const QSize room = screen->availableGeometry().size() - frameExtra;
+        size = size.boundedTo(room).expandedTo(window.minimumSizeHint());
+    }
+    window.setFixedSize(size);
+    // (-60, -60) twips hid a 4-pixel frame just past the corner of a 640 x 480 screen. Frames here
+    // are other (a title bar on top, and at pixel ratio 2 twips are twice as many pixels): the
+    // whole frame stays on the screen, as near that corner as it can.
     window.move(Twips(-60), Twips(-60));
-    window.resize(Twips(9720) - frameExtra.width(), Twips(7320) - frameExtra.height());
+    FitOnScreen(window);
 }
 
 } // namespace mesk

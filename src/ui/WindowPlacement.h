@@ -17,8 +17,9 @@ void FitOnScreen(QWidget& window);
 // them all alike).
 QSize FrameExtra(const QWidget& window);
 
-// Puts the main window's frame at (-60, -60) twips with an outer size of 9720 x 7320 twips: on a
-// 640 x 480 screen the frame lies just outside the screen edges.
+// Gives the main window an outer size of 9720 x 7320 twips, fixed, and puts its frame at
+// (-60, -60) twips as far as the screen allows: the frame stays on the screen, whatever its
+// thickness and the pixel ratio; a screen too small for the size gets a smaller window.
 void PlaceMainWindow(QWidget& window);
 
 } // namespace mesk

@@ -81,6 +81,24 @@ if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refused the metadata"
 fi
 
+# --- What the texts tell a player ---------------------------------------------------------------
+# The computer plays at four levels: every text that lists them lists them all.
+man_source() { zcat "$prefix/share/man/man6/$1.6.gz"; }
+for level in Easy Medium Hard Expert; do
+    grep -q "$level" "$metainfo" || fail "the metadata does not name the level $level"
+    man_source mesk | grep -q "$level" || fail "mesk(6) does not name the level $level"
+done
+catalog="$prefix/share/mesk/TOLVANE.TXT"
+grep -q 'four levels' "$catalog" && ! grep -qi 'three levels' "$catalog" ||
+    fail "the Catalog text does not say four levels: $(grep -i levels "$catalog")"
+# The manual pages point to each other: mesk(6) to every other program's page, each to mesk(6).
+see_also() { man_source "$1" | sed -n '/^\.SH "SEE ALSO"/,/^\.SH [^"]/p' | sed 's/\\-/-/g'; }
+for program in "${programs[@]}"; do
+    [ "$program" != mesk ] || continue
+    see_also mesk | grep -q "^\.BR $program (6)" || fail "mesk(6) does not point to $program(6)"
+    see_also "$program" | grep -q '^\.BR mesk (6)' || fail "$program(6) does not point to mesk(6)"
+done
+
 # --- The command line answers without a display ------------------------------------------------
 help=$(env -u DISPLAY "$prefix/games/mesk" --help) || fail "mesk --help failed"
 [[ "$help" == "Usage: mesk"* ]] || fail "mesk --help printed: $help"

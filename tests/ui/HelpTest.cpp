@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -45,7 +47,7 @@ class InFolder {
 class EditorWatch {
   public:
     explicit EditorWatch(bool starts) {
-        SetTextEditorLauncher([this, starts](const std::string& path) {
+        SetTextEditorLauncher([this, starts](const std::string& path, std::function<void()>) {
             Started.push_back(path);
             return starts;
         });
@@ -116,13 +118,59 @@ TEST(HelpKey, EveryWindowAndHighlightedMenuLeadsToItsTopic) {
         menu->setActiveAction(c.Highlighted ? main.findChild<QAction*>(c.Highlighted) : nullptr);
         EXPECT_EQ(HelpTopicFor(&main, menu), c.Topic) << c.Menu << " " << c.Highlighted;
     }
+}
 
-    // Catalog opens no menu: it can only be highlighted on the bar.
-    main.show();
-    main.menuBar()->setActiveAction(main.findChild<QAction*>("mnuCatalog"));
-    EXPECT_EQ(HelpTopicFor(&main, nullptr), 240);
-    main.menuBar()->setActiveAction(nullptr);
-    main.hide();
+// Catalog opens no menu: only the keyboard's highlight on the bar makes F1 mean Catalog. The bar
+// highlights the entry under the pointer too, and after a click on Catalog the pointer rests there:
+// F1 then opened the Catalog topic, though the player was in the main window.
+TEST(HelpKey, F1OnTheMainWindowFollowsTheKeyboardNotThePointer) {
+    F1Key key;
+    testing::RecordingStore store{key.fe.Events};
+    MainWindow main(key.state, key.fe, store);
+    QMenuBar* bar = main.menuBar();
+    auto* catalog = main.findChild<QAction*>("mnuCatalog");
+    ASSERT_TRUE(ShowActive(main));
+
+    struct Case {
+        const char* Why;
+        bool ByKeyboard;
+        int Topic;
+    };
+    const Case cases[] = {
+        {"the pointer rests on Catalog after a click", false, 10},
+        {"Catalog highlighted from the keyboard", true, 240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        HelpWindow::Shared().close();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        if (c.ByKeyboard) {
+            // Into the Game menu with its key, then along the bar to Catalog.
+            QTest::keyClick(&main, Qt::Key_G, Qt::AltModifier);
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }));
+            for (int i = 0; i < 8 && bar->activeAction() != catalog; ++i) {
+                QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                                : QApplication::focusWidget();
+                QTest::keyClick(to, Qt::Key_Right);
+            }
+            ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        } else {
+            QSignalSpy clicked(catalog, &QAction::triggered);
+            const QPoint on = bar->actionGeometry(catalog).center();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, on);
+            QTest::mouseMove(bar, on);
+            ASSERT_EQ(clicked.size(), 1);
+        }
+        ASSERT_EQ(bar->activeAction(), catalog);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        ASSERT_TRUE(QTest::qWaitFor([] { return HelpWindow::Shared().isVisible(); }));
+        EXPECT_EQ(HelpWindow::Shared().CurrentTopic(), c.Topic);
+        if (c.ByKeyboard) {
+            QTest::keyClick(bar, Qt::Key_Escape);
+        }
+    }
 }
 
 TEST(HelpKey, F1OpensTheHelpWindowAtTheActiveWindowsTopic) {
@@ -243,6 +291,74 @@ TEST_F(HelpMenus, WithoutADesktopViewerTheTextsShowInTheProgramsOwnWindow) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible(); }, 2000));
     EXPECT_EQ(help.windowTitle(), "MESK Help");
     help.close();
+}
+
+// A desktop opener on PATH for one test, written as a small script; PATH comes back afterwards.
+class FakeOpener {
+  public:
+    explicit FakeOpener(const QString& body) : oldPath_(qgetenv("PATH")) {
+        QFile script(dir_.filePath("xdg-open"));
+        script.open(QIODevice::WriteOnly);
+        script.write(
+            ("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + Log() + "'\n" + body + "\n").toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        qputenv("PATH", (dir_.path() + ":/usr/bin:/bin").toUtf8());
+    }
+    ~FakeOpener() { qputenv("PATH", oldPath_); }
+    QString Log() const { return dir_.filePath("opened"); }
+    QStringList Opened() const {
+        QFile log(Log());
+        return log.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts)
+                   : QStringList();
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QByteArray oldPath_;
+};
+
+// On a plain window-manager session xdg-open exists but cannot open text (the default is an
+// editor that needs a terminal): it starts, fails and says so only in its exit status. Contents
+// and Catalog then showed nothing at all; the program's own window now shows the text.
+TEST_F(HelpMenus, TextsTheDesktopOpenerFailsToShowOpenInTheProgramsOwnWindow) {
+    CopyProgramFiles({"webhelp.txt", "TOLVANE.TXT", "mesk.hlp"});
+    App().OpenMainWindow(1);
+    MainWindow& w = *App().Main();
+    testing::ModalAnswerer answerer([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    HelpWindow& help = HelpWindow::Shared();
+    help.close();
+
+    struct Case {
+        const char* Why;
+        const char* Opener; // what the opener does after noting its argument
+        const char* Menu;
+        const char* Entry;
+        const char* File;
+    };
+    const Case cases[] = {
+        {"the opener reports failure", "exit 4", "mnuHelp", "mnuContents", "webhelp.txt"},
+        {"the opener is killed", "kill -KILL $$", nullptr, "mnuCatalog", "TOLVANE.TXT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        FakeOpener opener(c.Opener);
+        if (c.Menu) {
+            testing::ClickMenuEntry(w, c.Menu, c.Entry);
+        } else {
+            testing::ClickBarEntry(w, c.Entry);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible(); }, 30000));
+        EXPECT_EQ(opener.Opened(), QStringList{folder_.filePath(c.File)});
+        EXPECT_TRUE(help.windowTitle().contains(c.File));
+        QFile file(folder_.filePath(c.File));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(help.Browser()->toPlainText().simplified(),
+                  QString::fromLatin1(file.readAll()).simplified());
+        help.close();
+    }
+    EXPECT_TRUE(answerer.seen.isEmpty()) << answerer.seen.join(", ").toStdString();
 }
 
 TEST(HelpText, MissingTextFileIsSaidInsteadOfStartingNothingSilently) {

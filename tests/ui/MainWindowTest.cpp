@@ -144,8 +144,10 @@ TEST_F(MainWindowTest, SnapsBackToItsPlaceOnEveryActivation) {
     w.resize(300, 200);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&w, &activate);
-    EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(-4, -4));
+    // (-60, -60) twips as far as the screen allows: the frame stays on it.
+    EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(w.frameGeometry().size(), QSize(648, 488));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "the window manager is told it has one size";
 }
 
 TEST_F(MainWindowTest, ExitReturnsToTheTitleWindowAndTheNextOpeningStartsAfresh) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -196,6 +200,41 @@ TEST(NewGameDialog, NamesFileLivesInTheFolderForWrittenFiles) {
     QTest::mouseClick(Find<QPushButton>(d, "cmdOk"), Qt::LeftButton);
     EXPECT_EQ(run.fe.EventsStartingWith("Write"),
               (std::vector<std::string>{"Write " + run.PlayerFile()}));
+}
+
+// The label is a few centimetres wide: a web deep in the player's folders used to show only the
+// start of its path, and the web's name, the part a player checks, was cut off.
+TEST(NewGameDialog, MapLabelShowsTheWebsNameWholeAndTheFullPathInItsTip) {
+    const QString deep = "/home/player/Documents/Games/Mesk/my own webs/evenings/";
+    struct Case {
+        const char* Why;
+        QString Path;
+        QString Start; // what the label's text starts with
+        QString End;   // and ends with
+        bool Shortened;
+    };
+    const Case cases[] = {
+        {"a short path shows whole", "/webs/spiral.web", "/webs/spiral.web", "", false},
+        {"a deep folder gives way to the name", deep + "Spiral of Seven Rings.web", "/home",
+         "/Spiral of Seven Rings.web", true},
+        // Only a name wider than the whole label loses its middle, never its start or its end.
+        {"a name wider than the label",
+         deep + "A long name for a web with many nodes and links.web", "A long", "links.web", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        DialogRun run;
+        auto d = run.Open(c.Path.toStdString());
+        ASSERT_NE(d, nullptr);
+        QLabel* label = Find<QLabel>(*d, "LblMap");
+        const QString shown = label->text();
+        EXPECT_TRUE(shown.startsWith(c.Start)) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(c.End)) << shown.toStdString();
+        EXPECT_EQ(shown.contains(QChar(0x2026)), c.Shortened) << shown.toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width())
+            << "the text fits inside the frame: " << shown.toStdString();
+        EXPECT_EQ(label->toolTip(), c.Path);
+    }
 }
 
 TEST(NewGameDialog, FirstOpeningRefusesTheComputersNameForPlayerOne) {
@@ -435,6 +474,50 @@ TEST(NewGameDialogKeys, ArrowsPickEveryDifficultyAndEnterPlaysIt) {
         QTest::keyClick(d->focusWidget(), Qt::Key_Return);
         EXPECT_EQ(d->result(), QDialog::Accepted);
         EXPECT_EQ(run.state.Game.Setup.Difficulty, c.Difficulty);
+    }
+}
+
+// Typing the start of a remembered name opens the completion list; the player then clicks Ok or
+// presses Enter once. The list used to take that first click or Enter for itself and the dialog
+// stayed, so the game started only at the second try.
+TEST(NewGameDialogKeys, OneClickOrOneEnterStartsTheGameWhileTheCompletionListIsOpen) {
+    struct Case {
+        const char* Why;
+        const char* Typed;
+        bool Click;
+        const char* Player1;
+    };
+    const Case cases[] = {
+        {"Enter after a whole remembered name", "Bob", false, "Bob"},
+        {"a click on Ok after a whole remembered name", "Bob", true, "Bob"},
+        {"a click on Ok after the start of a name", "Bo", true, "Bo"},
+        {"Enter after the start of a name", "Bo", false, "Bo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        DialogRun run;
+        std::ofstream(run.PlayerFile(), std::ios::binary) << "Bobby\r\nBob\r\nAnn\r\n";
+        auto d = run.Open();
+        ASSERT_NE(d, nullptr);
+        d->show();
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        QComboBox* box = Box(*d, 1);
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), c.Typed);
+        QWidget* list = box->completer()->popup();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+        ASSERT_EQ(QApplication::activePopupWidget(), list);
+        if (c.Click) {
+            QTest::mouseClick(Find<QPushButton>(*d, "cmdOk"), Qt::LeftButton);
+        } else {
+            // A popup takes the keyboard while it is open, as the window system hands it the keys.
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d->isVisible(); }));
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        EXPECT_EQ(run.state.Game.Setup.Player1Name, c.Player1);
     }
 }
 
