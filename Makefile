@@ -30,11 +30,10 @@ run: game
 	$(BUILD)/mesk/mesk
 
 # Every test runs with a scratch HOME; the real one is checked to be as it was. Tests that were
-# skipped are named with their reason, which ctest itself keeps in its log only.
+# skipped are named after the run with their reason, which ctest itself keeps in its log only.
 test: build
 	@tools/home-unchanged snapshot $(BUILD)/home-before.txt
-	status=0; (cd $(BUILD) && ctest --output-on-failure -j $(JOBS)) || status=$$?; \
-		tools/skipped-tests $(BUILD)/Testing/Temporary/LastTest.log; exit $$status
+	tools/run-tests $(BUILD) $(JOBS)
 	@tools/home-unchanged check $(BUILD)/home-before.txt
 
 bench: build
