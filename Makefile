@@ -1,27 +1,39 @@
-# Thin wrappers over CMake and CTest. Each target installs what is missing first.
+# Thin wrappers over CMake and CTest. Each target installs what is missing first: `make run` only
+# what the game needs and builds only the game; `make test` adds the tests, the benchmarks and the
+# developers' tools.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all bootstrap build run test bench monkey format clean
+.PHONY: all bootstrap bootstrap-game build game run test bench monkey format clean
 
 all: build
 
 bootstrap:
-	@tools/bootstrap
+	@tools/bootstrap all
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+bootstrap-game:
+	@tools/bootstrap game
 
-build: bootstrap $(BUILD)/CMakeCache.txt
+# A build folder made by `make run` has no tests; the first `make test` turns them on in it. One
+# made with the tests keeps them, and `make run` then builds only the game in it.
+game: bootstrap-game
+	@test -f $(BUILD)/CMakeCache.txt || \
+		cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DMESK_BUILD_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target mesk
+
+build: bootstrap
+	@grep -qx 'MESK_BUILD_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt 2>/dev/null || \
+		cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DMESK_BUILD_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: game
 	$(BUILD)/mesk/mesk
 
-# Every test runs with a scratch HOME; the real one is checked to be as it was.
+# Every test runs with a scratch HOME; the real one is checked to be as it was. Tests that were
+# skipped are named after the run with their reason, which ctest itself keeps in its log only.
 test: build
 	@tools/home-unchanged snapshot $(BUILD)/home-before.txt
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	tools/run-tests $(BUILD) $(JOBS)
 	@tools/home-unchanged check $(BUILD)/home-before.txt
 
 bench: build

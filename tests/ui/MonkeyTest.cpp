@@ -1,8 +1,10 @@
 // A seeded storm of random events on the real windows: presses and releases of every mouse button
 // on and off the map, the Delete key, F1, the menu commands of both modes, new games, loads of
 // good and bad webs, saves into good and unwritable folders, and the main window closed and opened
-// again at any moment, inside a move's pauses and sounds too. Boxes and dialogs are answered at
-// random. After every event the model, the editor and the files written must still be sound.
+// again at any moment, inside a move's pauses and sounds too. New games are played at every level,
+// Expert's search thread included. Boxes and dialogs are answered at random, however they were
+// opened (a press on the menu bar can open any of them), and each must close the way a player
+// closes it. After every event the model, the editor and the files written must still be sound.
 //
 // MESK_MONKEY_SEED and MESK_MONKEY_EVENTS choose the storm (`make monkey SEED=... EVENTS=...`);
 // the seed is printed first, and again with the event that broke something, even on a crash.
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -26,6 +29,7 @@
 #include <map>
 #include <random>
 #include <unistd.h>
+#include <vector>
 
 #include "game/Scoring.h"
 #include "services/HallOfFame.h"
@@ -87,7 +91,12 @@ class MonkeyFrontend : public QtFrontend {
 class Monkey {
   public:
     Monkey(Application* const& app, const QString& folder, uint64_t seed)
-        : app_(app), folder_(folder), seed_(seed), random_(seed) {}
+        : app_(app), folder_(folder), seed_(seed), random_(seed) {
+        // Any window the storm opens that runs a loop of its own is answered from inside that
+        // loop, however it was opened.
+        QObject::connect(&leaver_, &QTimer::timeout, [this] { AnswerModal(); });
+        leaver_.start(1);
+    }
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     bool Chance(int percent) { return Pick(100) < percent; }
@@ -105,11 +114,17 @@ class Monkey {
         Note("");
     }
 
+    // Windows the storm left only by closing them: none of the storm's windows should need it.
+    std::vector<std::string> Forced;
+    // A window the storm is clicking and typing into itself, left alone by AnswerModal.
+    QPointer<QWidget> Driven;
+
   private:
     QPoint MapPoint();
     void Press();
     void Menu();
-    void AnswerGenerateDialog();
+    void AnswerModal();
+    void AnswerGenerateDialog(QWidget* dialog);
     void CloseOrOpen();
 
     // Says what is being done, in the note a crash prints.
@@ -130,6 +145,9 @@ class Monkey {
     std::mt19937_64 random_;
     uint64_t event_ = 0;
     std::string last_;
+    QTimer leaver_;
+    QPointer<QWidget> facing_; // the modal window being answered
+    int tries_ = 0;            // answers it has had so far
 };
 
 MonkeyFrontend::MonkeyFrontend(ProgramState& state, Monkey& monkey)
@@ -166,14 +184,17 @@ void MonkeyFrontend::RunNewGameDialog() {
     if (!dialog.Load()) {
         return;
     }
+    monkey_.Driven = &dialog;
     dialog.show();
     if (monkey_.Chance(50)) {
         QTest::mouseClick(dialog.findChildren<QRadioButton*>("optPlayers")[monkey_.Pick(2)],
                           Qt::LeftButton);
     }
-    const char* difficulties[] = {"OptEasy", "OptMedium", "OptHard"};
-    QTest::mouseClick(dialog.findChild<QRadioButton*>(difficulties[monkey_.Pick(3)]),
-                      Qt::LeftButton);
+    // Every level, Expert too: its search runs on a thread of its own while the storm goes on.
+    const char* difficulties[] = {"OptEasy", "OptMedium", "OptHard", "OptExpert"};
+    const char* level = difficulties[monkey_.Pick(4)];
+    ++monkey_.Counts[level + 3]; // the summary tells how often each level was chosen
+    QTest::mouseClick(dialog.findChild<QRadioButton*>(level), Qt::LeftButton);
     // Mostly names a game can start with, now and then one that Ok must refuse.
     const char* names[] = {"Ann", "Bob", "Åsa", "Zoe", "", "The Computer"};
     for (const char* box : {"cmbPlayer1", "cmbPlayer2"}) {
@@ -193,6 +214,7 @@ void MonkeyFrontend::RunNewGameDialog() {
 
 void MonkeyFrontend::ShowHallOfFame() {
     HighScoresWindow window(state_);
+    monkey_.Driven = &window;
     window.show();
     QTest::mouseClick(window.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
 }
@@ -274,42 +296,66 @@ void Monkey::Menu() {
             a = app_->Main()->findChild<QAction*>("mnuNew");
         }
         Note("menu " + a->objectName().toStdString());
-        if (a->objectName() == "mnuGenerate") {
-            AnswerGenerateDialog();
-        }
         a->trigger();
     }
 }
 
-void Monkey::AnswerGenerateDialog() {
-    // Runs once the dialog's own loop is going: random choices, then Ok, Cancel or Escape.
-    QTimer::singleShot(0, [this] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog == nullptr || dialog->objectName() != "frmGenerateWeb") {
-            return;
-        }
-        auto* shape = dialog->findChild<QComboBox*>("cmbShape");
-        QTest::mouseClick(shape, Qt::LeftButton); // opens its list
-        if (QWidget* list = QApplication::activePopupWidget()) {
-            QTest::keyClick(list, Qt::Key_Escape);
-        }
-        shape->setCurrentIndex(Pick(shape->count()));
-        for (const char* name : {"spnNodes", "spnDensity", "spnSeed"}) {
-            auto* spin = dialog->findChild<QSpinBox*>(name);
-            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-            // Mostly small webs, so the storm stays quick; now and then text out of range.
-            const char* typed[] = {"5", "12", "40", "99999", "-3", "x"};
-            QTest::keyClicks(spin, typed[Chance(80) ? Pick(3) : 3 + Pick(3)]);
-        }
-        const int way = Pick(10);
-        if (way < 7) {
-            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
-        } else if (way < 9) {
-            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+void Monkey::AnswerModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible() || modal == Driven.data()) {
+        return;
+    }
+    if (modal != facing_.data()) {
+        facing_ = modal;
+        tries_ = 0;
+    }
+    const std::string name = modal->objectName().toStdString();
+    switch (tries_++) {
+    case 0: // as a player would
+        if (name == "frmGenerateWeb") {
+            AnswerGenerateDialog(modal);
         } else {
-            QTest::keyClick(dialog, Qt::Key_Escape);
+            QTest::keyClick(modal, Qt::Key_Escape);
         }
-    });
+        break;
+    case 1: // still open: the choice was refused, or Ok could not be pressed
+        if (auto* cancel = modal->findChild<QPushButton*>("cmdCancel");
+            cancel != nullptr && cancel->isEnabled()) {
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        } else {
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
+        break;
+    default: // no way out a player has: the storm would stop here for good
+        Forced.push_back(name.empty() ? modal->metaObject()->className() : name);
+        modal->close();
+        break;
+    }
+}
+
+void Monkey::AnswerGenerateDialog(QWidget* dialog) {
+    // Random choices, then Ok, Cancel or Escape.
+    auto* shape = dialog->findChild<QComboBox*>("cmbShape");
+    QTest::mouseClick(shape, Qt::LeftButton); // opens its list
+    if (QWidget* list = QApplication::activePopupWidget()) {
+        QTest::keyClick(list, Qt::Key_Escape);
+    }
+    shape->setCurrentIndex(Pick(shape->count()));
+    for (const char* name : {"spnNodes", "spnDensity", "spnSeed"}) {
+        auto* spin = dialog->findChild<QSpinBox*>(name);
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        // Mostly small webs, so the storm stays quick; now and then text out of range.
+        const char* typed[] = {"5", "12", "40", "99999", "-3", "x"};
+        QTest::keyClicks(spin, typed[Chance(80) ? Pick(3) : 3 + Pick(3)]);
+    }
+    const int way = Pick(10);
+    if (way < 7) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
+    } else if (way < 9) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    } else {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }
 }
 
 void Monkey::CloseOrOpen() {
@@ -467,6 +513,12 @@ TEST_F(MonkeyStorm, NoEventBreaksTheModelTheEditorOrTheFiles) {
     for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) {
         std::signal(sig, SIG_DFL);
     }
+    std::string forced;
+    for (const std::string& name : monkey.Forced) {
+        forced += " " + name;
+    }
+    EXPECT_EQ(forced, "") << "windows the storm could leave only by closing them (seed " << seed
+                          << ")";
     std::string summary;
     for (const auto& [kind, count] : monkey.Counts) {
         summary += " " + kind + " " + std::to_string(count);

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -16,6 +19,39 @@ struct AudioDevice {
     bool Open = false;
     std::string Error;
     std::string Driver;
+};
+
+// ALSA writes every step of a failed device search straight to standard error ("ALSA lib
+// confmisc.c:855:(parse_card) cannot find card '0'" and seven more), which on a machine without a
+// sound card is all a player sees at each start. Its error handler is swapped for a silent one
+// while SDL looks for a device; the library is the one SDL itself loads at run time, so Mesk needs
+// neither ALSA's headers nor a link to it. Once the search is over ALSA speaks for itself again.
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+class AlsaQuiet {
+  public:
+    AlsaQuiet() {
+        // Kept loaded for the process's life: SDL shares this copy, handler and all.
+        static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (alsa != nullptr) {
+            set_ = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        }
+        if (set_ != nullptr) {
+            set_(SilentAlsaError);
+        }
+    }
+    ~AlsaQuiet() {
+        if (set_ != nullptr) {
+            set_(nullptr); // ALSA's own handler, which prints
+        }
+    }
+    AlsaQuiet(const AlsaQuiet&) = delete;
+    AlsaQuiet& operator=(const AlsaQuiet&) = delete;
+
+  private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    SetHandler set_ = nullptr;
 };
 
 bool TryOpenAudio(AudioDevice& device) {
@@ -40,9 +76,15 @@ AudioDevice& Audio() {
         device.Tried = true;
         // Otherwise SDL takes over SIGINT and SIGTERM and the program stops answering them.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        device.Open = TryOpenAudio(device);
+        {
+            const AlsaQuiet quiet;
+            device.Open = TryOpenAudio(device);
+        }
         if (!device.Open) {
-            // No sound card, no sound server: play in silence rather than refuse every file.
+            // No sound card, no sound server: play in silence rather than refuse every file, and
+            // say so once.
+            std::fprintf(stderr, "mesk: no sound device (%s); playing without sound\n",
+                         device.Error.c_str());
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
             device.Open = TryOpenAudio(device);
         }

@@ -13,7 +13,8 @@
 //
 // The audio device is opened once per process, at the first command. When no real device can be
 // opened, SDL's dummy driver takes its place: opening a file then still depends only on the file,
-// and a play lasts the sound's real length in silence.
+// and a play lasts the sound's real length in silence. One line on standard error says so; the
+// audio library's own complaints from the search are kept quiet.
 
 #include <map>
 #include <string>
