@@ -95,29 +95,31 @@ ClosestPass ClosestPassOf(const Web& web) {
 }
 
 // A link that runs over or beside a node it does not join reads as two links through that node.
-// Every shape, every count the dialog offers and every density keep at least 10 px, whatever the
-// seed; first the webs where it was seen (Rings linking its part-filled outer ring across the hub,
-// Mirror and Scatter running links a pixel or two from other nodes).
-TEST(WebGenerator, NoLinkRunsNearANodeItDoesNotJoin) {
-    constexpr double Clearance = 10;
-    auto check = [&](const WebChoice& choice) {
-        const GeneratedWeb web = GenerateWeb(choice, MapW, MapH);
-        const std::string which = std::string(ShapeInfo(choice.Shape).Name) + " " +
-                                  std::to_string(choice.Nodes) + " nodes, density " +
-                                  std::to_string(choice.Density) + ", seed " +
-                                  std::to_string(choice.Seed);
-        if (!web.Ok) {
-            ADD_FAILURE() << which << ": " << web.Error;
-            return false;
-        }
-        const ClosestPass pass = ClosestPassOf(web.Board);
-        if (pass.Distance < Clearance) {
-            ADD_FAILURE() << which << ": link " << pass.Link << " passes " << pass.Distance
-                          << " px from node " << pass.Node;
-            return false;
-        }
-        return true;
-    };
+constexpr double LinkClearance = 10;
+
+// Whether the web made keeps every link clear; the failure names the web and the link.
+bool KeepsClear(const WebChoice& choice) {
+    const GeneratedWeb web = GenerateWeb(choice, MapW, MapH);
+    const std::string which = std::string(ShapeInfo(choice.Shape).Name) + " " +
+                              std::to_string(choice.Nodes) + " nodes, density " +
+                              std::to_string(choice.Density) + ", seed " +
+                              std::to_string(choice.Seed);
+    if (!web.Ok) {
+        ADD_FAILURE() << which << ": " << web.Error;
+        return false;
+    }
+    const ClosestPass pass = ClosestPassOf(web.Board);
+    if (pass.Distance < LinkClearance) {
+        ADD_FAILURE() << which << ": link " << pass.Link << " passes " << pass.Distance
+                      << " px from node " << pass.Node;
+        return false;
+    }
+    return true;
+}
+
+// Where it was seen: Rings linking its part-filled outer ring across the hub, Mirror and Scatter
+// running links a pixel or two from other nodes.
+TEST(WebGenerator, NoLinkRunsNearANodeItDoesNotJoinInTheWebsWhereItWasSeen) {
     const WebChoice seen[] = {
         {WebShape::Rings, 21, 50, 1},   {WebShape::Rings, 39, 50, 1},
         {WebShape::Rings, 40, 50, 1},   {WebShape::Mirror, 40, 50, 1},
@@ -125,27 +127,40 @@ TEST(WebGenerator, NoLinkRunsNearANodeItDoesNotJoin) {
         {WebShape::Scatter, 40, 50, 2},
     };
     for (const WebChoice& choice : seen) {
-        check(choice);
+        KeepsClear(choice);
     }
-    for (const WebShapeInfo& info : WebShapes()) {
-        const int most = MaxNodes(info.Shape, MapW, MapH);
-        for (int n = info.MinNodes; n <= most; ++n) {
-            // Every count once, its density and seed drawn from it; the small counts, where a
-            // player sees each link, with many seeds and the ends of the density's range.
-            const uint32_t spread = static_cast<uint32_t>(n) * 2654435761u;
-            const int seeds = n <= 100 ? 12 : 1;
-            for (int k = 0; k < seeds; ++k) {
-                const int density = k % 3 == 0   ? static_cast<int>(spread % 101)
-                                    : k % 3 == 1 ? 0
-                                                 : MaxDensity;
-                const uint32_t seed = (spread >> 3) % 1000000 + static_cast<uint32_t>(k);
-                if (!check(WebChoice{info.Shape, n, density, seed})) {
-                    return; // one failure tells; thousands would only repeat it
-                }
+}
+
+// Every count the dialog offers for the shape and every density keep at least 10 px, whatever
+// the seed. One test per shape, so that the shapes run side by side.
+class EveryWebOfTheShape : public ::testing::TestWithParam<WebShape> {};
+
+TEST_P(EveryWebOfTheShape, KeepsEveryLinkClearOfTheNodesItDoesNotJoin) {
+    const WebShapeInfo& info = ShapeInfo(GetParam());
+    const int most = MaxNodes(info.Shape, MapW, MapH);
+    for (int n = info.MinNodes; n <= most; ++n) {
+        // Every count once, its density and seed drawn from it; the small counts, where a player
+        // sees each link, with many seeds and the ends of the density's range.
+        const uint32_t spread = static_cast<uint32_t>(n) * 2654435761u;
+        const int seeds = n <= 100 ? 12 : 1;
+        for (int k = 0; k < seeds; ++k) {
+            const int density = k % 3 == 0   ? static_cast<int>(spread % 101)
+                                : k % 3 == 1 ? 0
+                                             : MaxDensity;
+            const uint32_t seed = (spread >> 3) % 1000000 + static_cast<uint32_t>(k);
+            if (!KeepsClear(WebChoice{info.Shape, n, density, seed})) {
+                return; // one failure tells; thousands would only repeat it
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(WebGenerator, EveryWebOfTheShape,
+                         ::testing::Values(WebShape::Grid, WebShape::Rings, WebShape::Tree,
+                                           WebShape::Spider, WebShape::Scatter, WebShape::Mirror),
+                         [](const ::testing::TestParamInfo<WebShape>& shape) {
+                             return std::string(ShapeInfo(shape.param).Name);
+                         });
 
 TEST(WebGenerator, DensityZeroAndFullBothHold) {
     for (const WebShapeInfo& info : WebShapes()) {

@@ -13,6 +13,7 @@
 #include "services/qt/QtFileStore.h"
 #include "web/WebFormat.h"
 #include "web/WebGenerator.h"
+#include "web/WebGeometry.h"
 
 namespace {
 
