@@ -23,8 +23,8 @@ void MapMouseDown(ProgramState& state, Frontend& fe, int button, int, float x, f
         NodeClicked(state, fe, hit, button);
         return;
     }
-    // A press on the map's border adds or puts down a node on the map's edge, and that is the
-    // spot that must be free.
+    // A press near the map's border adds or puts down a node where it shows whole, and that is
+    // the spot that must be free.
     x = NearestMapX(state, x);
     y = NearestMapY(state, y);
     // Every button is tested, so a right press beside a node warns too.

@@ -15,8 +15,6 @@ namespace mesk {
 namespace {
 
 const QColor Face(192, 192, 192);
-// Seeds are whole numbers the player can type and note down.
-constexpr int MaxSeed = 999999999;
 
 QFont RegularFont() {
     return LayoutFont("MS Sans Serif", 8.25, false);
@@ -68,7 +66,7 @@ GenerateWebDialog::GenerateWebDialog(const WebChoice& start, int mapWidth, int m
     ShowShape(index);
     spnNodes_->setValue(start.Nodes);
     spnDensity_->setValue(start.Density);
-    spnSeed_->setValue(static_cast<int>(std::min<uint32_t>(start.Seed, MaxSeed)));
+    spnSeed_->setValue(static_cast<int>(std::min<uint32_t>(start.Seed, MaxWebSeed)));
     connect(cmbShape_, &QComboBox::currentIndexChanged, this, [this](int i) { ShowShape(i); });
     CenterWindow(*this);
 }
@@ -93,7 +91,7 @@ void GenerateWebDialog::BuildControls() {
     spnDensity_->setSuffix(" %");
 
     MakeLabel(this, "lblSeed", "Seed:", TwipsRect(120, 1620, 1575, 315), right);
-    spnSeed_ = MakeSpin(this, "spnSeed", TwipsRect(1800, 1620, 1695, 315), 0, MaxSeed);
+    spnSeed_ = MakeSpin(this, "spnSeed", TwipsRect(1800, 1620, 1695, 315), 0, MaxWebSeed);
 
     cmdOk_ = new QPushButton("Ok", this);
     cmdOk_->setObjectName("cmdOk");

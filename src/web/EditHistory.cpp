@@ -285,7 +285,13 @@ void MarkWebSaved(ProgramState& state, const std::string& path) {
 }
 
 void UndoEdit(ProgramState& state, Frontend& fe) {
-    EndPendingEdit(state);
+    // A move or link still waiting is the player's latest action: taking it back is the whole
+    // of this undo, and the edits before it stay.
+    if (EditPending(state)) {
+        EndPendingEdit(state);
+        fe.RedrawWeb();
+        return;
+    }
     EditHistory& history = HistoryOf(state);
     if (!history.CanUndo()) {
         return;
@@ -316,9 +322,13 @@ void RedoEdit(ProgramState& state, Frontend& fe) {
     AfterStep(state, fe, history.NextUndo());
 }
 
+bool EditPending(const ProgramState& state) {
+    return state.Editor.MovePending || state.Editor.LinkPending;
+}
+
 bool CanUndo(const ProgramState& state) {
     const EditHistory* history = HistoryIfAny(state);
-    return history != nullptr && history->CanUndo();
+    return EditPending(state) || (history != nullptr && history->CanUndo());
 }
 
 bool CanRedo(const ProgramState& state) {
@@ -327,6 +337,12 @@ bool CanRedo(const ProgramState& state) {
 }
 
 std::string UndoCaption(const ProgramState& state) {
+    if (state.Editor.LinkPending) {
+        return "Cancel Link";
+    }
+    if (state.Editor.MovePending) {
+        return "Cancel Move";
+    }
     return CanUndo(state) ? "Undo " + EditName(state.Editor.History->NextUndo().Kind) : "Undo";
 }
 

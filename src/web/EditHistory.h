@@ -113,14 +113,19 @@ void RecordWholeWeb(ProgramState& state, EditKind kind, WebSnapshot before,
 // After a save that was written, or a load of a file as it is.
 void MarkWebSaved(ProgramState& state, const std::string& path);
 
-// Ctrl+Z and Ctrl+Y: end a pending move or link, take the last step back or do it again, set
-// WebChanged from the history and redraw. Nothing happens when there is nothing to undo or redo.
+// Ctrl+Z: a pending move or link is ended and nothing more; otherwise the last step is taken
+// back. Ctrl+Y: a pending move or link is ended and the last step undone is done again. Both set
+// WebChanged from the history and redraw; nothing happens when there is nothing to undo or redo.
 void UndoEdit(ProgramState& state, Frontend& fe);
 void RedoEdit(ProgramState& state, Frontend& fe);
 
+// Whether a move or link is waiting for its second click.
+bool EditPending(const ProgramState& state);
+// Undo can also end a pending move or link when there is no step to take back.
 bool CanUndo(const ProgramState& state);
 bool CanRedo(const ProgramState& state);
-// "Undo" when there is nothing to undo, otherwise "Undo " and the step's name; the same for Redo.
+// "Cancel Link" or "Cancel Move" while one is pending; "Undo" when there is nothing to undo,
+// otherwise "Undo " and the step's name; the same for Redo without the pending edits.
 std::string UndoCaption(const ProgramState& state);
 std::string RedoCaption(const ProgramState& state);
 

@@ -109,7 +109,7 @@ void ReleaseNode(ProgramState& state, Frontend& fe, float x, float y) {
         return;
     }
     // The mouse is grabbed while the button is held, so the release can lie beyond the map; the
-    // node goes to the nearest point on it, and that is the spot that must be free.
+    // node goes to the nearest place where it shows whole, and that is the spot that must be free.
     x = NearestMapX(state, x);
     y = NearestMapY(state, y);
     if (RefusedAsOverlap(state, fe, x, y, "You can't move a node onto another.")) {

@@ -23,11 +23,12 @@ void EmptyClicked(ProgramState& state, Frontend& fe, float x, float y, int butto
 // true then, and the caller stops.
 bool RefusedAsOverlap(const ProgramState& state, Frontend& fe, float x, float y,
                       const std::string& text);
-// A release: puts a picked-up node down (at the nearest point of the map) unless the spot
-// overlaps another node.
+// A release: puts a picked-up node down (at the nearest place where it shows whole on the map)
+// unless the spot overlaps another node.
 void ReleaseNode(ProgramState& state, Frontend& fe, float x, float y);
 
-// Both place the node at the nearest point of the map to (x, y): off the map no press reaches it.
+// Both place the node at the nearest place to (x, y) where it shows whole on the map: off the map
+// no press reaches it, and on the edge it would be half hidden.
 void AddNode(ProgramState& state, Frontend& fe, float x, float y);
 void MoveNode(ProgramState& state, Frontend& fe, int16_t n, float x, float y);
 // A link from EditNode to n; duplicates and links of a node to itself are allowed.

@@ -14,6 +14,19 @@ int LastPixel(int size) {
     return std::clamp(size - 1, 0, 32767);
 }
 
+// The centres along a side of `last + 1` pixels where a node shows whole: lo to hi. A side too
+// short for a whole node has its middle alone.
+struct WholeRange {
+    int Lo, Hi;
+};
+
+WholeRange WholeAlong(int last) {
+    if (last < 2 * NodeRadius) {
+        return {last / 2, last / 2};
+    }
+    return {NodeRadius, last - NodeRadius};
+}
+
 // Which centres on the map overlap a node: one flag per map pixel, so each candidate spot costs one
 // look-up however many nodes the web holds.
 class Crowding {
@@ -49,23 +62,23 @@ double Squared(double v) {
     return v * v;
 }
 
-// The free spot nearest to (x, y), searched in growing square rings round the nearest point of the
-// map, c. For a spot q on the map, |q - p|^2 >= |q - c|^2 + |c - p|^2 (the map is a rectangle and c
+// The free spot nearest to (x, y), searched in growing square rings round the nearest place where
+// a node shows whole, c. For a spot q in that rectangle, |q - p|^2 >= |q - c|^2 + |c - p|^2 (c is
 // the foot of p on it), so once a ring's inner distance alone passes the best found, none further
-// out can be nearer. False when the map has no free spot.
+// out can be nearer. False when no spot is free.
 bool NearestFreeSpot(const ProgramState& state, const Crowding& crowd, int x, int y, int& outX,
                      int& outY) {
-    const int lastX = LastMapX(state), lastY = LastMapY(state);
-    const int cx = std::clamp(x, 0, lastX), cy = std::clamp(y, 0, lastY);
+    const WholeRange across = WholeAlong(LastMapX(state)), down = WholeAlong(LastMapY(state));
+    const int cx = std::clamp(x, across.Lo, across.Hi), cy = std::clamp(y, down.Lo, down.Hi);
     const double footSquared = Squared(x - cx) + Squared(y - cy);
     double best = -1;
-    const int maxRing = std::max({cx, lastX - cx, cy, lastY - cy});
+    const int maxRing = std::max({cx - across.Lo, across.Hi - cx, cy - down.Lo, down.Hi - cy});
     for (int r = 0; r <= maxRing; ++r) {
         if (best >= 0 && Squared(r) + footSquared > best) {
             break;
         }
         auto consider = [&](int u, int v) {
-            if (u < 0 || u > lastX || v < 0 || v > lastY || !crowd.Free(u, v)) {
+            if (u < across.Lo || u > across.Hi || v < down.Lo || v > down.Hi || !crowd.Free(u, v)) {
                 return;
             }
             const double d = Squared(u - x) + Squared(v - y);
@@ -105,11 +118,18 @@ bool InsideMap(const ProgramState& state, int x, int y) {
 }
 
 float NearestMapX(const ProgramState& state, float x) {
-    return std::clamp(x, 0.0f, static_cast<float>(LastMapX(state)));
+    const WholeRange across = WholeAlong(LastMapX(state));
+    return std::clamp(x, static_cast<float>(across.Lo), static_cast<float>(across.Hi));
 }
 
 float NearestMapY(const ProgramState& state, float y) {
-    return std::clamp(y, 0.0f, static_cast<float>(LastMapY(state)));
+    const WholeRange down = WholeAlong(LastMapY(state));
+    return std::clamp(y, static_cast<float>(down.Lo), static_cast<float>(down.Hi));
+}
+
+bool NodeWholeOnMap(const ProgramState& state, int x, int y) {
+    const WholeRange across = WholeAlong(LastMapX(state)), down = WholeAlong(LastMapY(state));
+    return x >= across.Lo && x <= across.Hi && y >= down.Lo && y <= down.Hi;
 }
 
 bool NodeOffMap(const ProgramState& state, int x, int y) {
@@ -128,29 +148,32 @@ int16_t FirstNodeOutsideMap(const ProgramState& state) {
 }
 
 bool BringNodesInsideMap(ProgramState& state) {
-    if (FirstNodeOutsideMap(state) == 0) {
-        return false;
-    }
+    bool anyCut = false;
     Crowding crowd(state);
     for (int i = 1; i <= state.Board.NodeCount; ++i) {
         const WebNode& node = state.Board.Nodes[static_cast<size_t>(i)];
-        if (!NodeOffMap(state, node.X, node.Y)) {
+        if (NodeWholeOnMap(state, node.X, node.Y)) {
             crowd.Add(node.X, node.Y);
+        } else {
+            anyCut = true;
         }
+    }
+    if (!anyCut) {
+        return false;
     }
     // Spots are only ever taken: once the map is full it stays full, and searching it again for
     // each of thousands of nodes would take minutes.
     bool full = false;
     for (int i = 1; i <= state.Board.NodeCount; ++i) {
         WebNode& node = state.Board.Nodes[static_cast<size_t>(i)];
-        if (!NodeOffMap(state, node.X, node.Y)) {
+        if (NodeWholeOnMap(state, node.X, node.Y)) {
             continue;
         }
         int x = 0, y = 0;
         full = full || !NearestFreeSpot(state, crowd, node.X, node.Y, x, y);
         if (full) {
-            x = std::clamp<int>(node.X, 0, LastMapX(state));
-            y = std::clamp<int>(node.Y, 0, LastMapY(state));
+            x = static_cast<int>(NearestMapX(state, node.X));
+            y = static_cast<int>(NearestMapY(state, node.Y));
         }
         node.X = static_cast<int16_t>(x);
         node.Y = static_cast<int16_t>(y);

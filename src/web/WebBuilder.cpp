@@ -14,7 +14,9 @@ namespace mesk {
 int WebBuilder::Add(double x, double y) {
     nodes_.push_back(WebNode{static_cast<int16_t>(std::lround(x)),
                              static_cast<int16_t>(std::lround(y)), FreeColor, FreeColor});
-    return static_cast<int>(nodes_.size()) - 1;
+    const int number = static_cast<int>(nodes_.size()) - 1;
+    buckets_.Add(number, nodes_.back());
+    return number;
 }
 
 void WebBuilder::Link(int a, int b) {
@@ -22,6 +24,14 @@ void WebBuilder::Link(int a, int b) {
         return;
     }
     links_.push_back(WebLink{static_cast<int16_t>(a), static_cast<int16_t>(b)});
+}
+
+bool WebBuilder::LinkIfClear(int a, int b) {
+    if (a == b || buckets_.NodeNearLink(nodes_, a, b) != 0) {
+        return false;
+    }
+    Link(a, b);
+    return true;
 }
 
 bool WebBuilder::Linked(int a, int b) const {

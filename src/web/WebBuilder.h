@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/ProgramState.h"
+#include "web/LinkClearance.h"
 
 namespace mesk {
 
@@ -17,6 +18,9 @@ class WebBuilder {
     int Add(double x, double y);
     // Links a and b unless they are one node or already linked.
     void Link(int a, int b);
+    // Links a and b as Link does, but only when the link keeps LinkClearance from every node
+    // placed so far; true when they are linked now.
+    bool LinkIfClear(int a, int b);
     bool Linked(int a, int b) const;
     int Count() const { return static_cast<int>(nodes_.size()) - 1; }
     int LinkCount() const { return static_cast<int>(links_.size()) - 1; }
@@ -28,6 +32,9 @@ class WebBuilder {
     void Connect();
     // Joins every part of the web by the shortest links that tie the parts together (the
     // parts' links of a minimum spanning tree over all nodes): quadratic once, for large webs.
+    // When no two nodes overlap, each link it adds keeps LinkClearance from every other node: a
+    // node that near a shortest link between two parts would be nearer than its ends to both, and
+    // so give a shorter link between them.
     void ConnectParts();
 
     // What keeps the web from being a playable board on a map of the given size, empty when
@@ -43,6 +50,7 @@ class WebBuilder {
     std::vector<WebNode> nodes_ = std::vector<WebNode>(1);
     std::vector<WebLink> links_ = std::vector<WebLink>(1);
     std::set<std::pair<int, int>> linked_;
+    NodeBuckets buckets_;
 };
 
 // The parts a web falls into: part[i] for node i (0 unused), numbered from 0 in node order.

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "model/Random.h"
+#include "web/LinkClearance.h"
 #include "web/WebBuilder.h"
 #include "web/WebGeometry.h"
 
@@ -94,16 +95,18 @@ WebBuilder MakeGrid(int n, int density, SplitMix64& random, const Area& a) {
     for (int i = 0; i < n; ++i) {
         const int r = i / g.Cols, c = i % g.Cols;
         if (c + 1 < g.Cols && i + 1 < n) {
-            w.Link(id(r, c), id(r, c + 1));
+            w.LinkIfClear(id(r, c), id(r, c + 1));
         }
         if (i + g.Cols < n) {
-            w.Link(id(r, c), id(r + 1, c));
+            w.LinkIfClear(id(r, c), id(r + 1, c));
         }
+        // A diagonal passes the cell's other corners at d / sqrt(2): kept only in cells wide
+        // enough for that.
         if (c + 1 < g.Cols && i + g.Cols + 1 < n && Chance(random, density)) {
             if (random.Next() < 0.5) {
-                w.Link(id(r, c), id(r + 1, c + 1));
+                w.LinkIfClear(id(r, c), id(r + 1, c + 1));
             } else {
-                w.Link(id(r, c + 1), id(r + 1, c));
+                w.LinkIfClear(id(r, c + 1), id(r + 1, c));
             }
         }
     }
@@ -111,6 +114,10 @@ WebBuilder MakeGrid(int n, int density, SplitMix64& random, const Area& a) {
 }
 
 // --- Rings: a hub and rings around it, six more nodes on each ring out -------------------------
+//
+// Ring j has 6j places. A ring that is not full takes places spread round it, and only nodes in
+// neighbouring places are linked along the ring: a link between two far places would cut across
+// the web, past the hub and the rings inside.
 
 WebBuilder MakeRings(int n, int density, SplitMix64& random, const Area& a, bool placesOnly) {
     int rings = 0;
@@ -120,22 +127,31 @@ WebBuilder MakeRings(int n, int density, SplitMix64& random, const Area& a, bool
     const double cx = a.X0 + a.W / 2, cy = a.Y0 + a.H / 2;
     WebBuilder w;
     std::vector<std::vector<int>> ring{{w.Add(cx, cy)}};
+    std::vector<std::vector<int>> place{{0}};
     int placed = 1;
     for (int j = 1; j <= rings; ++j) {
-        const int count = std::min(6 * j, n - placed);
-        std::vector<int> nodes;
+        const int places = 6 * j;
+        const int count = std::min(places, n - placed);
+        std::vector<int> nodes, at;
         for (int k = 0; k < count; ++k) {
-            const double angle = 2 * Pi * k / count + 0.5 * j;
+            const int p = k * places / count;
+            const double angle = 2 * Pi * p / places + 0.5 * j;
             nodes.push_back(w.Add(cx + a.W / 2 * j / rings * std::cos(angle),
                                   cy + a.H / 2 * j / rings * std::sin(angle)));
+            at.push_back(p);
         }
         placed += count;
         ring.push_back(nodes);
+        place.push_back(at);
     }
     for (size_t j = 1; j < ring.size() && !placesOnly; ++j) {
         const auto& nodes = ring[j];
+        const int places = 6 * static_cast<int>(j);
         for (size_t k = 0; k < nodes.size() && nodes.size() > 1; ++k) {
-            w.Link(nodes[k], nodes[(k + 1) % nodes.size()]);
+            const size_t next = (k + 1) % nodes.size();
+            if ((place[j][k] + 1) % places == place[j][next]) {
+                w.LinkIfClear(nodes[k], nodes[next]);
+            }
         }
         // Each node holds on to the nearest node of the ring inside, and by density the next one.
         for (int v : nodes) {
@@ -149,9 +165,9 @@ WebBuilder MakeRings(int n, int density, SplitMix64& random, const Area& a, bool
                     second = u;
                 }
             }
-            w.Link(v, nearest);
+            w.LinkIfClear(v, nearest);
             if (second != 0 && Chance(random, density)) {
-                w.Link(v, second);
+                w.LinkIfClear(v, second);
             }
         }
     }
@@ -188,13 +204,13 @@ WebBuilder MakeTree(int n, int density, SplitMix64& random, const Area& a) {
         const auto& row = ids[l];
         const auto& above = ids[l - 1];
         for (size_t k = 0; k < row.size(); ++k) {
-            w.Link(above[k * above.size() / row.size()], row[k]);
+            w.LinkIfClear(above[k * above.size() / row.size()], row[k]);
         }
     }
     for (const auto& row : ids) {
         for (size_t k = 0; k + 1 < row.size(); ++k) {
             if (Chance(random, density)) {
-                w.Link(row[k], row[k + 1]);
+                w.LinkIfClear(row[k], row[k + 1]);
             }
         }
     }
@@ -226,13 +242,13 @@ WebBuilder MakeSpider(int n, int density, SplitMix64& random, const Area& a, boo
     for (size_t j = 0; j < ring.size() && !placesOnly; ++j) {
         const auto& nodes = ring[j];
         for (size_t k = 0; k < nodes.size(); ++k) {
-            w.Link(j == 0 ? hub : ring[j - 1][k], nodes[k]);
+            w.LinkIfClear(j == 0 ? hub : ring[j - 1][k], nodes[k]);
         }
         const bool whole = static_cast<int>(nodes.size()) == spokes;
         for (size_t k = 0; k < nodes.size(); ++k) {
             const size_t next = k + 1 < nodes.size() ? k + 1 : 0;
             if ((next != 0 || whole) && next != k && Chance(random, density)) {
-                w.Link(nodes[k], nodes[next]);
+                w.LinkIfClear(nodes[k], nodes[next]);
             }
         }
     }
@@ -292,7 +308,8 @@ std::vector<std::pair<double, double>> ScatterPoints(int n, double x0, double y0
     return points;
 }
 
-// Links every node to its nearest few (one to five by density), then ties the parts together.
+// Links every node to its nearest few (one to five by density) where the link keeps clear of the
+// other nodes, then ties the parts together.
 // Squared distances, ties to the lower number: the same web on every machine.
 void LinkNearest(WebBuilder& w, int density) {
     const int few = 1 + static_cast<int>(std::lround(density * 4.0 / MaxDensity));
@@ -309,7 +326,7 @@ void LinkNearest(WebBuilder& w, int density) {
         const size_t take = std::min(others.size(), static_cast<size_t>(few));
         std::partial_sort(others.begin(), others.begin() + static_cast<long>(take), others.end());
         for (size_t k = 0; k < take; ++k) {
-            w.Link(v, others[k].second);
+            w.LinkIfClear(v, others[k].second);
         }
     }
     w.ConnectParts();
@@ -358,8 +375,28 @@ WebBuilder MakeMirror(int n, int density, SplitMix64& random, const Area& a) {
         w.Link(left(link.Node1), left(link.Node2));
         w.Link(right(link.Node1), right(link.Node2));
     }
+    // The half's links keep clear of the other half and of the axis, which are Apart away at the
+    // least; so do their images.
+    int middle = 0;
+    if (n % 2 == 1) {
+        middle = w.Add(axis, a.Y0 + std::floor(random.Next() * (a.H + 1)));
+        int nearest = 1;
+        for (int i = 1; i <= pairs; ++i) {
+            if (w.Distance(middle, left(i)) < w.Distance(middle, left(nearest))) {
+                nearest = i;
+            }
+        }
+        // The nearest node on either side: nothing lies nearer to the middle node on its way.
+        if (pairs > 0) {
+            w.Link(middle, left(nearest));
+            w.Link(middle, right(nearest));
+        }
+    }
     // Bridges across the axis: always from the node nearest to it, by density from its near
-    // neighbours in the column of cells beside the axis.
+    // neighbours in the column of cells beside the axis. Each is its own mirror image, so leaving
+    // out one that passes by a node keeps the web symmetric. Nothing lies between the nearest node
+    // and its image but the middle node, and a bridge it blocks is not needed: the middle node
+    // joins the halves.
     std::vector<int> byNearness(static_cast<size_t>(pairs));
     std::iota(byNearness.begin(), byNearness.end(), 1);
     std::stable_sort(byNearness.begin(), byNearness.end(),
@@ -367,20 +404,7 @@ WebBuilder MakeMirror(int n, int density, SplitMix64& random, const Area& a) {
     for (size_t k = 0; k < byNearness.size(); ++k) {
         const int i = byNearness[k];
         if (k == 0 || (axis - half.Node(i).X < 3 * 40 && Chance(random, density / 2))) {
-            w.Link(left(i), right(i));
-        }
-    }
-    if (n % 2 == 1) {
-        const int middle = w.Add(axis, a.Y0 + std::floor(random.Next() * (a.H + 1)));
-        int nearest = 1;
-        for (int i = 1; i <= pairs; ++i) {
-            if (w.Distance(middle, left(i)) < w.Distance(middle, left(nearest))) {
-                nearest = i;
-            }
-        }
-        if (pairs > 0) {
-            w.Link(middle, left(nearest));
-            w.Link(middle, right(nearest));
+            w.LinkIfClear(left(i), right(i));
         }
     }
     return w;
@@ -391,21 +415,33 @@ WebBuilder Make(const WebChoice& choice, const Area& a, bool placesOnly = false)
     SplitMix64 random;
     random.Reset(choice.Seed);
     const int density = std::clamp(choice.Density, 0, MaxDensity);
+    WebBuilder w;
     switch (choice.Shape) {
     case WebShape::Grid:
-        return MakeGrid(choice.Nodes, density, random, a);
+        w = MakeGrid(choice.Nodes, density, random, a);
+        break;
     case WebShape::Rings:
-        return MakeRings(choice.Nodes, density, random, a, placesOnly);
+        w = MakeRings(choice.Nodes, density, random, a, placesOnly);
+        break;
     case WebShape::Tree:
-        return MakeTree(choice.Nodes, density, random, a);
+        w = MakeTree(choice.Nodes, density, random, a);
+        break;
     case WebShape::Spider:
-        return MakeSpider(choice.Nodes, density, random, a, placesOnly);
+        w = MakeSpider(choice.Nodes, density, random, a, placesOnly);
+        break;
     case WebShape::Scatter:
-        return MakeScatter(choice.Nodes, density, random, a);
+        w = MakeScatter(choice.Nodes, density, random, a);
+        break;
     case WebShape::Mirror:
-        return MakeMirror(choice.Nodes, density, random, a);
+        w = MakeMirror(choice.Nodes, density, random, a);
+        break;
     }
-    return WebBuilder();
+    // Every shape links only where a link keeps clear of the other nodes; the links it had to
+    // leave out may have cut the web in parts, which the shortest clear links tie together again.
+    if (!placesOnly) {
+        w.ConnectParts();
+    }
+    return w;
 }
 
 // The most nodes of a shape whose places do not depend on the seed: the first count whose
@@ -537,6 +573,12 @@ std::string GeneratedWebFault(const Web& web, int mapWidth, int mapHeight) {
         if (link.Node1 == link.Node2) {
             return "link " + std::to_string(l) + " joins a node to itself";
         }
+    }
+    if (const auto [link, node] =
+            FirstCrowdedLink(web.Nodes, web.NodeCount, web.Links, web.LinkCount);
+        link != 0) {
+        return "link " + std::to_string(link) + " passes within " + std::to_string(LinkClearance) +
+               " pixels of node " + std::to_string(node);
     }
     int parts = 0;
     WebParts(web.NodeCount, web.Links, web.LinkCount, &parts);

@@ -1,8 +1,8 @@
 #pragma once
 // Webs made to order for the Spinner's Generate Web: a shape, a node count, a density of links
 // and a seed. The same choice always makes the same web. Every web made lies inside the map with
-// room for its circles, has no two nodes overlapping, links only nodes it has, and is connected,
-// so it loads and plays as a game.
+// room for its circles, has no two nodes overlapping, links only nodes it has, runs no link past a
+// node it does not join, and is connected, so it loads and plays as a game.
 
 #include <cstdint>
 #include <string>
@@ -34,6 +34,8 @@ struct WebChoice {
 };
 
 constexpr int MaxDensity = 100;
+// Seeds are whole numbers a player can type and note down: 0 to this.
+constexpr int MaxWebSeed = 999999999;
 
 // The most nodes the shape can place on a map of the given size without two overlapping; below
 // the shape's MinNodes when the map is too small for the shape at all.
@@ -49,8 +51,9 @@ struct GeneratedWeb {
 GeneratedWeb GenerateWeb(const WebChoice& choice, int mapWidth, int mapHeight);
 
 // What keeps a web from being a board made to order, empty when nothing does: a link to a node it
-// does not have or from a node to itself, a web in several parts, or the builder's faults (a node
-// off the map, overlapping nodes).
+// does not have or from a node to itself, a link passing closer than LinkClearance to a node it
+// does not join, a web in several parts, or the builder's faults (a node off the map, overlapping
+// nodes).
 std::string GeneratedWebFault(const Web& web, int mapWidth, int mapHeight);
 
 } // namespace mesk

@@ -117,6 +117,11 @@ env -u DISPLAY "$prefix/games/mesk" --bogus >/dev/null 2>"$E2E_WORK/bogus.err" |
 [ "$(wc -l <"$E2E_WORK/bogus.err")" -eq 1 ] || fail "an unknown option: $(cat "$E2E_WORK/bogus.err")"
 "$prefix/games/mesk-replay" --help | grep -q '^usage: mesk-replay' || fail "mesk-replay --help"
 "$prefix/games/mesk-duel" --help | grep -q '^usage: mesk-duel' || fail "mesk-duel --help"
+"$prefix/games/mesk-generate" --help | grep -q '^usage: mesk-generate' || fail "mesk-generate --help"
+env -u DISPLAY "$prefix/games/mesk-generate" --shape mirror --nodes 40 "$E2E_WORK/made.web" ||
+    fail "mesk-generate made no web"
+read -r count _ <"$E2E_WORK/made.web"
+[ "$count" = 40 ] || fail "mesk-generate wrote a web of $count nodes, not 40"
 
 # --- From here on the install is read-only, and the player has a home of their own -------------
 chmod -R a-w "$prefix"

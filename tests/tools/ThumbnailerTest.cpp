@@ -81,8 +81,9 @@ TEST_F(Thumbnailer, ThePictureKeepsTheMapsProportionsInsideTheSize) {
     EXPECT_EQ(qGray(big.pixel(10, 540)), 255);
 }
 
-TEST_F(Thumbnailer, ANodeOffTheMapIsDrawnOnItsEdgeAsTheSpinnerPutsIt) {
-    // Node 2 lies far right of the map, node 3 far above it: both are brought to the edges.
+TEST_F(Thumbnailer, ANodeOffTheMapIsDrawnWholeInsideItAsTheSpinnerPutsIt) {
+    // Node 2 lies far right of the map, node 3 far above it: both are brought whole inside the
+    // edges.
     const std::string png = folder_.Path("off.png");
     ASSERT_EQ(Run({"-s", "631",
                    folder_.Write("OFF.WEB", "3 1 0 0\n100 100\n5000 100\n100 -3000\n2 3\n"), png}),
@@ -90,7 +91,7 @@ TEST_F(Thumbnailer, ANodeOffTheMapIsDrawnOnItsEdgeAsTheSpinnerPutsIt) {
         << Err();
     const QImage picture(QString::fromStdString(png));
     EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
-              MapPicture("3 1 0 0\n100 100\n630 100\n100 0\n2 3\n"));
+              MapPicture("3 1 0 0\n100 100\n624 100\n100 6\n2 3\n"));
 }
 
 TEST_F(Thumbnailer, AFileThatIsNoWebIsRefusedAndNothingIsWritten) {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <cstdlib>
 
 #include "support/SpinnerDriver.h"
 #include "web/WebFormat.h"
@@ -116,6 +117,47 @@ TEST(GenerateWebDialog, RemembersItsLastChoicesAndKeepsTheCountInTheShapesRange)
     t.Choose("mnuGenerate");
     ASSERT_TRUE(testing::WaitUntil([&] { return !shown.isEmpty(); }));
     EXPECT_EQ(shown, QString("Spider %1 42").arg(spiderMost));
+}
+
+// mesk-generate makes the web the dialog makes, and writes the file Save writes, byte for byte.
+TEST(GenerateWebDialog, TheDialogAndMeskGenerateWriteTheSameFile) {
+    struct Case {
+        int ShapeIndex; // in the dialog's list
+        const char* Shape;
+        int Nodes, Density, Seed;
+    };
+    const Case cases[] = {
+        {0, "grid", 40, 50, 1},   {1, "rings", 21, 30, 7},   {2, "tree", 60, 100, 3},
+        {3, "spider", 33, 0, 99}, {4, "scatter", 40, 50, 2}, {5, "mirror", 41, 70, 123456789},
+    };
+    Spinner t;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Shape);
+        t.answers.push_back([&](QWidget* modal) {
+            auto* shape = modal->findChild<QComboBox*>("cmbShape");
+            shape->setFocus();
+            QTest::keyClick(shape, Qt::Key_Home);
+            for (int k = 0; k < c.ShapeIndex; ++k) {
+                QTest::keyClick(shape, Qt::Key_Down);
+            }
+            TypeInto(modal->findChild<QSpinBox*>("spnNodes"), QString::number(c.Nodes));
+            TypeInto(modal->findChild<QSpinBox*>("spnDensity"), QString::number(c.Density));
+            TypeInto(modal->findChild<QSpinBox*>("spnSeed"), QString::number(c.Seed));
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+        });
+        t.Choose("mnuGenerate"); // the web before was saved: no question
+        ASSERT_TRUE(testing::WaitUntil(
+            [&] { return t.answers.empty() && t.s.Board.NodeCount == c.Nodes; }));
+        const std::string saved = t.Save();
+
+        const std::string made = t.folder.Path(std::string(c.Shape) + ".web");
+        const std::string command = std::string(MESK_PROGRAM_DIR) + "/mesk-generate --shape " +
+                                    c.Shape + " --nodes " + std::to_string(c.Nodes) +
+                                    " --density " + std::to_string(c.Density) + " --seed " +
+                                    std::to_string(c.Seed) + " " + made;
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_EQ(testing::ReadFile(made), saved);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Nodes far off the map, loaded in the Spinner, used to land all on the map's corner on top of each
-// other (and were saved so). Each goes to the nearest free spot instead; a node whose clickable
-// square still touches the map stays where it is, and in a game it can be pressed there.
+// other (and were saved so), then centred on the map's edge, half hidden. Each goes to the nearest
+// free spot where it shows whole instead, and so does a node that the edge cuts; in a game a node
+// whose clickable square still touches the map can be pressed there.
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -46,11 +47,14 @@ TEST(SpinnerLoadOffMap, NodesOffTheMapLandApartOnIt) {
 
     const Pairs at = testing::NodePositions(t.s);
     EXPECT_EQ(at[3], (std::pair{100, 100})) << "a node on the map stays";
-    EXPECT_EQ(at[4], (std::pair{-3, 200})) << "a node whose square touches the map stays";
-    EXPECT_EQ(at[0], (std::pair{0, 0})) << "the first goes to the corner nearest to it";
-    for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(at[4], (std::pair{NodeRadius, 200})) << "a node the edge cuts moves in whole";
+    EXPECT_EQ(at[0], (std::pair{NodeRadius, NodeRadius}))
+        << "the first goes to the corner nearest to it";
+    for (size_t i = 0; i < at.size(); ++i) {
         const auto [x, y] = at[i];
-        EXPECT_TRUE(x >= 0 && y >= 0 && x < t.s.MapWidth && y < t.s.MapHeight) << i + 1;
+        EXPECT_TRUE(x >= NodeRadius && y >= NodeRadius && x < t.s.MapWidth - NodeRadius &&
+                    y < t.s.MapHeight - NodeRadius)
+            << "node " << i + 1 << " at " << x << ", " << y << " is not whole on the map";
         for (size_t j = 0; j < at.size(); ++j) {
             if (j != i) {
                 EXPECT_FALSE(std::abs(x - at[j].first) <= OverlapDistance &&
@@ -60,14 +64,24 @@ TEST(SpinnerLoadOffMap, NodesOffTheMapLandApartOnIt) {
         }
     }
     EXPECT_TRUE(t.s.Editor.WebChanged) << "the moves are a change the player may save";
-    // Each moved node is drawn where it now is: its circle crosses the row through its centre.
-    for (size_t i = 0; i < 3; ++i) {
-        bool drawn = false;
-        for (int dx = -NodeRadius; dx <= NodeRadius; ++dx) {
-            const int x = at[i].first + dx;
-            drawn = drawn || (x >= 0 && t.Pixel(x, at[i].second) != t.Pixel(300, 300));
-        }
-        EXPECT_TRUE(drawn) << "node " << i + 1;
+    // Each moved node is drawn whole where it now is: its circle's outline crosses the row through
+    // its centre on both sides, inside the map.
+    const QColor background = t.Pixel(300, 300);
+    for (size_t i : {0, 1, 2, 4}) {
+        const auto [x, y] = at[i];
+        auto drawnAround = [&](int from, int step) {
+            for (int dx = from; std::abs(dx) <= NodeRadius; dx += step) {
+                if (x + dx < 0 || x + dx >= t.s.MapWidth) {
+                    return false;
+                }
+                if (t.Pixel(x + dx, y) != background && t.Pixel(x + dx, y) != QColor(Qt::white)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(drawnAround(-NodeRadius + 2, -1) && drawnAround(NodeRadius - 2, 1))
+            << "node " << i + 1 << " is not drawn whole";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "support/SpinnerWindow.h"
+#include "web/WebGeometry.h"
 
 namespace mesk {
 namespace {
@@ -39,14 +40,15 @@ TEST(SpinnerMap, DeleteKeyRemovesTheNodeUnderThePointer) {
 }
 
 // The mouse is grabbed while its button is held, so a node can be let go beyond the map; it lands
-// on the map's edge, where a press still reaches it.
-TEST(SpinnerMap, NodeReleasedBeyondTheMapLandsOnItsEdge) {
+// just inside the edge, whole (it used to sit centred on the edge, half hidden), and so does a
+// node added by a press beside the edge.
+TEST(SpinnerMap, NodeReleasedBeyondTheMapLandsWholeInsideIt) {
     Spinner t;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&t.w));
     const QSize inner = t.map->contentsRect().size();
     EXPECT_EQ(t.s.MapWidth, inner.width());
     EXPECT_EQ(t.s.MapHeight, inner.height());
-    const int right = inner.width() - 1, bottom = inner.height() - 1;
+    const int right = inner.width() - 1 - NodeRadius, bottom = inner.height() - 1 - NodeRadius;
 
     t.Click(100, 80);
     QTest::mousePress(t.map, Qt::LeftButton, {}, t.origin + QPoint(100, 80));
@@ -57,11 +59,18 @@ TEST(SpinnerMap, NodeReleasedBeyondTheMapLandsOnItsEdge) {
     EXPECT_FALSE(t.s.Editor.MovePending);
     EXPECT_TRUE(t.s.Editor.WebChanged);
     EXPECT_EQ(t.Pixel(right, 80), QColor(Qt::white));
+    // The outline's right side is on the map.
+    EXPECT_NE(t.Pixel(right + NodeRadius, 80), t.Pixel(300, 300));
 
     QTest::mousePress(t.map, Qt::LeftButton, {}, t.origin + QPoint(right - 2, 80));
     QTest::mouseRelease(t.map, Qt::LeftButton, {}, t.origin + QPoint(-40, inner.height() + 50));
-    EXPECT_EQ(t.s.Board.Nodes[1].X, 0);
+    EXPECT_EQ(t.s.Board.Nodes[1].X, NodeRadius);
     EXPECT_EQ(t.s.Board.Nodes[1].Y, bottom);
+
+    t.Click(1, 1);
+    ASSERT_EQ(t.s.Board.NodeCount, 2);
+    EXPECT_EQ(t.s.Board.Nodes[2].X, NodeRadius);
+    EXPECT_EQ(t.s.Board.Nodes[2].Y, NodeRadius);
 }
 
 } // namespace

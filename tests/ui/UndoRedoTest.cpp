@@ -131,22 +131,52 @@ TEST(UndoRedo, CloseAsksToSaveOnlyAwayFromTheSavedWeb) {
     }
 }
 
-TEST(UndoRedo, UndoEndsAPendingLinkAndItsPromptGoes) {
-    Spinner t;
-    t.Click(100, 100);
-    t.Click(200, 100);
-    t.Popup(200, 100, Qt::Key_N);
-    ASSERT_TRUE(t.s.Editor.LinkPending);
-    auto* tip = t.w.findChild<QWidget*>("promptTip");
-    ASSERT_NE(tip, nullptr);
-    ASSERT_TRUE(WaitUntil([tip] { return tip->isVisible(); }));
-    t.Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(t.s.Editor.LinkPending);
-    EXPECT_FALSE(tip->isVisible());
-    EXPECT_EQ(t.s.Board.NodeCount, 1);
-    // The next press on the node that is left picks it up, as from rest.
-    t.Click(100, 100);
-    EXPECT_EQ(t.s.Board.LinkCount, 0);
+// A move or link still waiting for its second click is the player's latest action: Ctrl+Z ends it
+// and takes nothing else back (it used to undo the edit before it as well). The Undo entry says so
+// while it waits; the next Ctrl+Z undoes as usual.
+TEST(UndoRedo, CtrlZWithAMoveOrLinkPendingOnlyEndsIt) {
+    struct Case {
+        const char* Why;
+        std::function<void(Spinner&)> Start;
+        bool Warns; // the overlap message comes first
+        const char* Caption;
+    };
+    const Case cases[] = {
+        {"a link waiting for its second node", [](Spinner& t) { t.Popup(200, 100, Qt::Key_N); },
+         false, "Cancel Link"},
+        // Let go on another node, the moved node waits to be put down elsewhere.
+        {"a node let go on another one", [](Spinner& t) { t.Drag(200, 100, 103, 102); }, true,
+         "Cancel Move"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        Spinner t;
+        t.Click(100, 100);
+        t.Click(200, 100);
+        const std::string before = t.Save();
+        if (c.Warns) {
+            t.answers.push_back([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        }
+        c.Start(t);
+        ASSERT_TRUE(WaitUntil([&] {
+            return t.answers.empty() && (t.s.Editor.LinkPending || t.s.Editor.MovePending);
+        }));
+        EXPECT_EQ(t.Entry("mnuUndo")->text(), c.Caption);
+        auto* tip = t.w.findChild<QWidget*>("promptTip");
+
+        t.Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_FALSE(t.s.Editor.LinkPending);
+        EXPECT_FALSE(t.s.Editor.MovePending);
+        EXPECT_TRUE(tip == nullptr || !tip->isVisible());
+        EXPECT_EQ(t.Save(), before) << "the edit before the pending one stays";
+        EXPECT_EQ(t.Entry("mnuUndo")->text(), "Undo Add Node");
+        // The press on a node that follows picks it up, as from rest.
+        t.Click(100, 100);
+        EXPECT_EQ(t.s.Board.LinkCount, 0);
+
+        t.Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(t.s.Board.NodeCount, 1) << "the next Ctrl+Z undoes";
+    }
 }
 
 TEST(UndoRedo, EntriesAndKeysAreHiddenAndDeadInGameMode) {

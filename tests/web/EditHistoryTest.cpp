@@ -158,17 +158,23 @@ TEST(EditHistory, NewEditAfterUndoDropsTheStepsThatCouldBeRedone) {
     EXPECT_EQ(t.s.Board.Nodes[2].X, 50);
 }
 
-TEST(EditHistory, UndoEndsAPendingMoveOrLink) {
+// Undo with a move or link pending ends it and does nothing more; Redo ends it and redoes.
+TEST(EditHistory, UndoEndsAPendingMoveOrLinkAndOnlyThat) {
     Spinner t;
     t.Click(Left, 100, 100);
     t.Click(Left, 200, 100);
-    // A link waiting for its second node: its node number may not survive the undo.
+    // A link waiting for its second node.
     t.fe.PopupAnswers.push_back(PopupConnect);
     t.Click(Right, 200, 100);
     ASSERT_TRUE(t.s.Editor.LinkPending);
+    EXPECT_TRUE(CanUndo(t.s));
+    EXPECT_EQ(UndoCaption(t.s), "Cancel Link");
     UndoEdit(t.s, t.fe);
     EXPECT_FALSE(t.s.Editor.LinkPending);
     EXPECT_EQ(t.s.Editor.EditNode, 0);
+    EXPECT_EQ(t.s.Board.NodeCount, 2) << "the node added before the link stays";
+    EXPECT_EQ(UndoCaption(t.s), "Undo Add Node");
+    UndoEdit(t.s, t.fe);
     ASSERT_EQ(t.s.Board.NodeCount, 1);
     // A picked-up node.
     MapMouseDown(t.s, t.fe, Left, 0, 100, 100);

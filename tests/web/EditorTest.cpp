@@ -142,23 +142,26 @@ TEST(Editor, ReleaseNearAnotherNodeKeepsTheMovePendingUntilAnOpenSpotIsPressed) 
     EXPECT_EQ(t.s.Board.NodeCount, 2);
 }
 
-// Off the map no press reaches a node again, so it is put at the nearest point on the map.
-TEST(Editor, NodesPutDownOffTheMapGoToTheNearestPointOnIt) {
+// Off the map no press reaches a node again, and on its edge the node is half hidden, so it is put
+// at the nearest place where it shows whole: NodeRadius inside every edge.
+TEST(Editor, NodesPutDownOffTheMapGoToTheNearestPlaceWhereTheyShowWhole) {
     enum How { Release, PressPutsDown, Add };
     const struct {
         How how;
         float x, y;
         std::pair<int, int> at;
     } cases[] = {
-        {Release, 700, 20, {630, 20}},
-        {Release, -50, -9, {0, 0}},
-        {Release, 300, 1000, {300, 338}},
-        {Release, 1e9f, -1e9f, {630, 0}},
-        {Release, 630.4f, 338.4f, {630, 338}},
-        {PressPutsDown, -1, 150, {0, 150}},
-        {PressPutsDown, 300, 339, {300, 338}},
-        {Add, 631, 339, {630, 338}},
-        {Add, -0.6f, 40, {0, 40}},
+        {Release, 700, 20, {624, 20}},
+        {Release, -50, -9, {6, 6}},
+        {Release, 300, 1000, {300, 332}},
+        {Release, 1e9f, -1e9f, {624, 6}},
+        {Release, 630.4f, 338.4f, {624, 332}},
+        {Release, 620.4f, 100, {620, 100}},
+        {PressPutsDown, -1, 150, {6, 150}},
+        {PressPutsDown, 300, 339, {300, 332}},
+        {Add, 631, 339, {624, 332}},
+        {Add, -0.6f, 40, {6, 40}},
+        {Add, 3, 40, {6, 40}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.how) + ": " + std::to_string(c.x) + "," +
@@ -189,14 +192,15 @@ TEST(Editor, TheMapEdgeFollowsTheMapSizeAndItsSpotMustBeFree) {
     Spinner t;
     t.s.MapWidth = 200;
     t.s.MapHeight = 100;
-    SetWeb(t.s, {{50, 50}, {195, 50}});
+    SetWeb(t.s, {{50, 50}, {185, 50}});
     t.Press(Left, 50, 50);
-    // Beyond the map the release is put on the edge, next to node 2: refused as an overlap.
+    // Beyond the map the release is put just inside the edge, next to node 2: refused as an
+    // overlap.
     t.Release(Left, 400, 50);
     EXPECT_EQ(t.fe.Events, (Events{"Beep", MoveOverlap}));
     EXPECT_TRUE(t.s.Editor.MovePending);
     t.Release(Left, 150, 250);
-    EXPECT_EQ(NodePositions(t.s), (Pairs{{150, 99}, {195, 50}}));
+    EXPECT_EQ(NodePositions(t.s), (Pairs{{150, 93}, {185, 50}}));
 }
 
 TEST(Editor, PressOnAnotherNodeWhileMovingCancelsTheMoveAndPicksThatNodeUp) {

@@ -1,5 +1,6 @@
 // Nodes off the map: which count as off, and where the Spinner puts them. They used to land all on
-// the map's corner, on top of each other, which the editor's own overlap rule never allows.
+// the map's corner, on top of each other, which the editor's own overlap rule never allows, and
+// then centred on the map's edge, half hidden; a node cut by the edge was left so.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,10 +39,39 @@ TEST(MapBounds, ANodeIsOffOnlyWhenItsClickableSquareMissesTheMap) {
     EXPECT_EQ(FirstNodeOutsideMap(web), 3);
 }
 
-// What a player would check by hand: every moved node on the map, clear of every other node by the
-// editor's rule, and no free spot nearer to where the file put it.
+TEST(MapBounds, ANodeShowsWholeOnlyWhenItsCircleIsInsideEveryEdge) {
+    const ProgramState s = MapOf(633, 341); // pixels 0..632 across, 0..340 down
+    struct Case {
+        int X, Y;
+        bool Whole;
+    };
+    const Case cases[] = {
+        {6, 6, true},      {626, 334, true},  {5, 100, false},    {627, 100, false},
+        {100, 5, false},   {100, 335, false}, {0, 0, false},      {-6, 100, false},
+        {632, 340, false}, {316, 170, true},  {-32768, 0, false}, {32767, 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NodeWholeOnMap(s, c.X, c.Y), c.Whole) << c.X << ", " << c.Y;
+    }
+    // The Spinner puts a node it adds or drops at the nearest such centre.
+    EXPECT_EQ(NearestMapX(s, -40.0f), 6.0f);
+    EXPECT_EQ(NearestMapX(s, 700.0f), 626.0f);
+    EXPECT_EQ(NearestMapY(s, 2.5f), 6.0f);
+    EXPECT_EQ(NearestMapY(s, 338.0f), 334.0f);
+    EXPECT_EQ(NearestMapY(s, 100.5f), 100.5f);
+    // A map too small for a whole node puts it in the middle.
+    EXPECT_EQ(NearestMapX(MapOf(9, 9), 0.0f), 4.0f);
+}
+
+// What a player would check by hand: every moved node whole on the map, clear of every other node
+// by the editor's rule, and no free spot nearer to where the file put it.
 struct Reference {
     const ProgramState& s;
+    // Off the map or cut by its edge, by hand: part of the circle beyond a side.
+    bool Cut(std::pair<int, int> at) const {
+        return at.first - NodeRadius < 0 || at.first + NodeRadius > s.MapWidth - 1 ||
+               at.second - NodeRadius < 0 || at.second + NodeRadius > s.MapHeight - 1;
+    }
     static bool Overlap(int ax, int ay, int bx, int by) {
         return std::abs(ax - bx) <= OverlapDistance && std::abs(ay - by) <= OverlapDistance;
     }
@@ -50,11 +80,11 @@ struct Reference {
     std::pair<int, int> Nearest(const Pairs& placed, size_t i) const {
         long best = -1;
         std::pair<int, int> at{0, 0};
-        for (int y = 0; y < s.MapHeight; ++y) {
-            for (int x = 0; x < s.MapWidth; ++x) {
+        for (int y = NodeRadius; y < s.MapHeight - NodeRadius; ++y) {
+            for (int x = NodeRadius; x < s.MapWidth - NodeRadius; ++x) {
                 bool free = true;
                 for (size_t j = 0; j < placed.size() && free; ++j) {
-                    if (j != i && (j < i || !NodeOffMap(s, placed[j].first, placed[j].second))) {
+                    if (j != i && (j < i || !Cut(placed[j]))) {
                         free = !Overlap(x, y, placed[j].first, placed[j].second);
                     }
                 }
@@ -80,7 +110,8 @@ TEST(MapBounds, NodesOffTheMapGoToTheNearestFreeSpotsOneByOne) {
          {{-500, -500}, {-500, -500}, {-500, -500}, {-400, -450}, {-500, -500}}},
         {"beside nodes already on the edge", {{0, 20}, {5, 40}, {-300, 30}, {-300, 30}}},
         {"off every side", {{40, -900}, {900, 20}, {30, 900}, {-900, 25}, {40, -900}}},
-        {"a node touching the map stays", {{-6, 20}, {-50, 20}}},
+        {"nodes cut by the edge move in whole", {{-6, 20}, {0, 40}, {88, 5}, {-50, 20}}},
+        {"a whole node beside the edge stays", {{6, 20}, {-50, 20}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Why);
@@ -89,7 +120,7 @@ TEST(MapBounds, NodesOffTheMapGoToTheNearestFreeSpotsOneByOne) {
         Pairs expected = c.Nodes;
         const Reference ref{s};
         for (size_t i = 0; i < expected.size(); ++i) {
-            if (NodeOffMap(s, expected[i].first, expected[i].second)) {
+            if (ref.Cut(expected[i])) {
                 expected[i] = ref.Nearest(expected, i);
             }
         }
@@ -104,12 +135,12 @@ TEST(MapBounds, NodesOffTheMapGoToTheNearestFreeSpotsOneByOne) {
             EXPECT_EQ(distance(got[i]), distance(expected[i]))
                 << "node " << i + 1 << " is as near as the nearest free spot";
             for (size_t j = 0; j < got.size(); ++j) {
-                if (j != i && NodeOffMap(MapOf(90, 60), c.Nodes[i].first, c.Nodes[i].second)) {
+                if (j != i && ref.Cut(c.Nodes[i])) {
                     EXPECT_FALSE(Reference::Overlap(x, y, got[j].first, got[j].second))
                         << "moved node " << i + 1 << " overlaps node " << j + 1;
                 }
             }
-            EXPECT_FALSE(NodeOffMap(s, x, y));
+            EXPECT_FALSE(ref.Cut(got[i])) << "node " << i + 1 << " is cut by the edge";
         }
         EXPECT_EQ(FirstNodeOutsideMap(s), 0);
     }
@@ -128,7 +159,7 @@ TEST(MapBounds, RandomWebsMatchTheSpotByHand) {
         Pairs expected = nodes;
         const Reference ref{s};
         for (size_t i = 0; i < expected.size(); ++i) {
-            if (NodeOffMap(s, expected[i].first, expected[i].second)) {
+            if (ref.Cut(expected[i])) {
                 expected[i] = ref.Nearest(expected, i);
             }
         }
@@ -137,18 +168,18 @@ TEST(MapBounds, RandomWebsMatchTheSpotByHand) {
     }
 }
 
-TEST(MapBounds, AFullMapStillTakesTheNodeAtItsNearestPoint) {
+TEST(MapBounds, AFullMapStillTakesTheNodeAtItsNearestWholePlace) {
     ProgramState s = MapOf(20, 20);
     SetWeb(s, {{10, 10}, {-100, 5}, {300, 300}});
     EXPECT_TRUE(BringNodesInsideMap(s));
-    EXPECT_EQ(NodePositions(s), (Pairs{{10, 10}, {0, 5}, {19, 19}}));
+    EXPECT_EQ(NodePositions(s), (Pairs{{10, 10}, {6, 6}, {13, 13}}));
 }
 
-TEST(MapBounds, AWebOnTheMapIsLeftAlone) {
+TEST(MapBounds, AWebWholeOnTheMapIsLeftAlone) {
     ProgramState s = MapOf(633, 341);
-    SetWeb(s, {{-6, -6}, {638, 346}, {300, 100}});
+    SetWeb(s, {{6, 6}, {626, 334}, {300, 100}});
     EXPECT_FALSE(BringNodesInsideMap(s));
-    EXPECT_EQ(NodePositions(s), (Pairs{{-6, -6}, {638, 346}, {300, 100}}));
+    EXPECT_EQ(NodePositions(s), (Pairs{{6, 6}, {626, 334}, {300, 100}}));
 }
 
 } // namespace

@@ -89,7 +89,7 @@ TEST(SaveWeb, FailedWriteIsReportedAndLeavesTheWebMarkedChanged) {
 TEST(LoadCommand, OffersToSaveThenLoadsNamesAndRedraws) {
     Spinner t;
     ScratchFolder dir("mesk-loadcommand");
-    const std::string path = dir.Write("RING.web", "2 1 0 0\n5 6\n50 60\n1 2\n");
+    const std::string path = dir.Write("RING.web", "2 1 0 0\n15 16\n50 60\n1 2\n");
     SetWeb(t.s, {{1, 1}});
     t.s.Editor.WebChanged = true;
     t.fe.Answers = {false};
@@ -99,7 +99,7 @@ TEST(LoadCommand, OffersToSaveThenLoadsNamesAndRedraws) {
                                    OpenDialog + " -> " + dir.Path("RING.txt"),
                                    "Caption MESK (RING.web)", "RedrawWeb"}));
     EXPECT_EQ(t.s.WebPath, path);
-    EXPECT_EQ(NodePositions(t.s), (Pairs{{5, 6}, {50, 60}}));
+    EXPECT_EQ(NodePositions(t.s), (Pairs{{15, 16}, {50, 60}}));
     EXPECT_EQ(t.s.WebTitle, "RING.web");
     EXPECT_FALSE(t.s.Editor.WebChanged);
 }
@@ -116,11 +116,11 @@ TEST(LoadCommand, OpensTheChosenFileButNamesTheWebByTheRule) {
     for (const auto& c : cases) {
         Spinner t;
         ScratchFolder dir("mesk-loadname");
-        const std::string path = dir.Write(c.file, "1 0 0 0\n5 6\n");
+        const std::string path = dir.Write(c.file, "1 0 0 0\n15 16\n");
         t.fe.FileAnswers = {path};
         LoadCommand(t.s, t.fe, t.store);
         EXPECT_EQ(t.s.WebPath, path) << c.file;
-        EXPECT_EQ(NodePositions(t.s), (Pairs{{5, 6}})) << c.file;
+        EXPECT_EQ(NodePositions(t.s), (Pairs{{15, 16}})) << c.file;
         EXPECT_EQ(t.s.WebTitle, c.title) << c.file;
         EXPECT_EQ(t.fe.Caption, std::string("MESK (") + c.title + ")") << c.file;
     }
@@ -131,23 +131,23 @@ TEST(LoadCommand, NodesOffTheMapAreBroughtOntoItAndTheWebCountsAsChanged) {
     t.s.MapWidth = 631;
     t.s.MapHeight = 339;
     ScratchFolder dir("mesk-loadoff");
-    // Each node off the map goes to the nearest spot on it that overlaps no other node, in table
-    // order; node 3's square still touches the map, so it stays where it is.
+    // Each node off the map or cut by its edge goes to the nearest spot where it shows whole and
+    // overlaps no other node, in table order; node 3 is cut by the top edge.
     const std::string path =
         dir.Write("WIDE.WEB", "5 1 0 0\n700 20\n-5 400\n100 -1\n630 338\n32767 -32768\n1 2\n");
     t.fe.FileAnswers = {path};
     LoadCommand(t.s, t.fe, t.store);
-    EXPECT_EQ(NodePositions(t.s), (Pairs{{630, 20}, {0, 338}, {100, -1}, {630, 338}, {630, 0}}));
+    EXPECT_EQ(NodePositions(t.s), (Pairs{{624, 20}, {6, 332}, {100, 6}, {624, 332}, {624, 6}}));
     EXPECT_EQ(LinkPairs(t.s), (Pairs{{1, 2}}));
     EXPECT_TRUE(t.s.Editor.WebChanged) << "so that the mended web can be saved";
     EXPECT_EQ(t.s.WebPath, path);
     EXPECT_EQ(t.fe.Caption, "MESK (WIDE.web)");
 
-    // A web that lies on the map loads unchanged, as before.
+    // A web whole on the map loads unchanged, as before.
     Spinner u;
-    u.fe.FileAnswers = {dir.Write("EDGE.WEB", "2 0 0 0\n0 0\n630 338\n")};
+    u.fe.FileAnswers = {dir.Write("EDGE.WEB", "2 0 0 0\n6 6\n624 332\n")};
     LoadCommand(u.s, u.fe, u.store);
-    EXPECT_EQ(NodePositions(u.s), (Pairs{{0, 0}, {630, 338}}));
+    EXPECT_EQ(NodePositions(u.s), (Pairs{{6, 6}, {624, 332}}));
     EXPECT_FALSE(u.s.Editor.WebChanged);
 }
 
@@ -155,12 +155,12 @@ TEST(LoadCommand, NodesOffTheMapAreBroughtOntoItAndTheWebCountsAsChanged) {
 TEST(OpenWebFile, LoadsTheNamedFileNamesItByTheRuleAndRedraws) {
     Spinner t;
     ScratchFolder dir("mesk-openfile");
-    const std::string path = dir.Write("Ring.Big.WEB", "2 1 0 0\n5 6\n50 60\n1 2\n");
+    const std::string path = dir.Write("Ring.Big.WEB", "2 1 0 0\n15 16\n50 60\n1 2\n");
     EXPECT_TRUE(OpenWebFile(t.s, t.fe, path));
     EXPECT_EQ(t.fe.Events, (Events{"Caption MESK (Ring.web)", "RedrawWeb"}));
     EXPECT_EQ(t.s.WebPath, path);
     EXPECT_EQ(t.s.WebTitle, "Ring.web");
-    EXPECT_EQ(NodePositions(t.s), (Pairs{{5, 6}, {50, 60}}));
+    EXPECT_EQ(NodePositions(t.s), (Pairs{{15, 16}, {50, 60}}));
     EXPECT_FALSE(t.s.Editor.WebChanged);
 }
 

@@ -2,6 +2,8 @@
 // overlapping nodes or dangling links, is in one piece, and is read back and played like a file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -50,6 +52,115 @@ TEST(WebGenerator, EveryShapeCountDensityAndSeedMakesAPlayableBoard) {
         }
     }
 }
+
+// The nearest any link comes to the centre of a node it does not join, and which: worked out
+// plainly from the file's numbers, nodes sorted across so that a link looks only at the nodes
+// beside its own stretch of the map.
+struct ClosestPass {
+    double Distance = 1e9;
+    int Link = 0, Node = 0;
+};
+
+ClosestPass ClosestPassOf(const Web& web) {
+    std::vector<std::pair<int, int>> across; // x, node
+    for (int i = 1; i <= web.NodeCount; ++i) {
+        across.push_back({web.Nodes[static_cast<size_t>(i)].X, i});
+    }
+    std::sort(across.begin(), across.end());
+    constexpr double Reach = 20; // beyond what is checked: only nearer passes matter
+    ClosestPass closest;
+    for (int l = 1; l <= web.LinkCount; ++l) {
+        const WebLink& link = web.Links[static_cast<size_t>(l)];
+        const WebNode& a = web.Nodes[static_cast<size_t>(link.Node1)];
+        const WebNode& b = web.Nodes[static_cast<size_t>(link.Node2)];
+        const double left = std::min(a.X, b.X) - Reach, right = std::max(a.X, b.X) + Reach;
+        for (auto at = std::lower_bound(across.begin(), across.end(),
+                                        std::make_pair(static_cast<int>(std::floor(left)), 0));
+             at != across.end() && at->first <= right; ++at) {
+            const int i = at->second;
+            if (i == link.Node1 || i == link.Node2) {
+                continue;
+            }
+            const WebNode& c = web.Nodes[static_cast<size_t>(i)];
+            const double dx = b.X - a.X, dy = b.Y - a.Y;
+            const double t =
+                std::clamp(((c.X - a.X) * dx + (c.Y - a.Y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+            const double d = std::hypot(a.X + t * dx - c.X, a.Y + t * dy - c.Y);
+            if (d < closest.Distance) {
+                closest = {d, l, i};
+            }
+        }
+    }
+    return closest;
+}
+
+// A link that runs over or beside a node it does not join reads as two links through that node.
+constexpr double LinkClearance = 10;
+
+// Whether the web made keeps every link clear; the failure names the web and the link.
+bool KeepsClear(const WebChoice& choice) {
+    const GeneratedWeb web = GenerateWeb(choice, MapW, MapH);
+    const std::string which = std::string(ShapeInfo(choice.Shape).Name) + " " +
+                              std::to_string(choice.Nodes) + " nodes, density " +
+                              std::to_string(choice.Density) + ", seed " +
+                              std::to_string(choice.Seed);
+    if (!web.Ok) {
+        ADD_FAILURE() << which << ": " << web.Error;
+        return false;
+    }
+    const ClosestPass pass = ClosestPassOf(web.Board);
+    if (pass.Distance < LinkClearance) {
+        ADD_FAILURE() << which << ": link " << pass.Link << " passes " << pass.Distance
+                      << " px from node " << pass.Node;
+        return false;
+    }
+    return true;
+}
+
+// Where it was seen: Rings linking its part-filled outer ring across the hub, Mirror and Scatter
+// running links a pixel or two from other nodes.
+TEST(WebGenerator, NoLinkRunsNearANodeItDoesNotJoinInTheWebsWhereItWasSeen) {
+    const WebChoice seen[] = {
+        {WebShape::Rings, 21, 50, 1},   {WebShape::Rings, 39, 50, 1},
+        {WebShape::Rings, 40, 50, 1},   {WebShape::Mirror, 40, 50, 1},
+        {WebShape::Mirror, 40, 50, 2},  {WebShape::Scatter, 40, 50, 1},
+        {WebShape::Scatter, 40, 50, 2},
+    };
+    for (const WebChoice& choice : seen) {
+        KeepsClear(choice);
+    }
+}
+
+// Every count the dialog offers for the shape and every density keep at least 10 px, whatever
+// the seed. One test per shape, so that the shapes run side by side.
+class EveryWebOfTheShape : public ::testing::TestWithParam<WebShape> {};
+
+TEST_P(EveryWebOfTheShape, KeepsEveryLinkClearOfTheNodesItDoesNotJoin) {
+    const WebShapeInfo& info = ShapeInfo(GetParam());
+    const int most = MaxNodes(info.Shape, MapW, MapH);
+    for (int n = info.MinNodes; n <= most; ++n) {
+        // Every count once, its density and seed drawn from it; the small counts, where a player
+        // sees each link, with many seeds and the ends of the density's range.
+        const uint32_t spread = static_cast<uint32_t>(n) * 2654435761u;
+        const int seeds = n <= 100 ? 12 : 1;
+        for (int k = 0; k < seeds; ++k) {
+            const int density = k % 3 == 0   ? static_cast<int>(spread % 101)
+                                : k % 3 == 1 ? 0
+                                             : MaxDensity;
+            const uint32_t seed = (spread >> 3) % 1000000 + static_cast<uint32_t>(k);
+            if (!KeepsClear(WebChoice{info.Shape, n, density, seed})) {
+                return; // one failure tells; thousands would only repeat it
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WebGenerator, EveryWebOfTheShape,
+                         ::testing::Values(WebShape::Grid, WebShape::Rings, WebShape::Tree,
+                                           WebShape::Spider, WebShape::Scatter, WebShape::Mirror),
+                         [](const ::testing::TestParamInfo<WebShape>& shape) {
+                             return std::string(ShapeInfo(shape.param).Name);
+                         });
 
 TEST(WebGenerator, DensityZeroAndFullBothHold) {
     for (const WebShapeInfo& info : WebShapes()) {

@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
 
     mesk::ProgramState state;
     state.Board = parsed.Web;
-    // The Spinner brings a node placed off the map onto its edge; the picture shows it there too.
+    // The Spinner brings a node placed off the map, or cut by its edge, whole onto it; the picture
+    // shows it there too.
     mesk::BringNodesInsideMap(state);
 
     std::string error;
