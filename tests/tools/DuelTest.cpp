@@ -5,32 +5,19 @@
 #include <sstream>
 
 #include "support/ScratchFolder.h"
+#include "support/ToolRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using mesk::testing::ReadFile;
 using mesk::testing::ScratchFolder;
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using mesk::testing::ToolRun;
 
 class Duel : public ::testing::Test {
   protected:
     ToolRun Tool(const std::string& tool, const std::string& args) const {
-        const fs::path out = folder_.Dir() / "out.txt";
-        const fs::path err = folder_.Dir() / "err.txt";
-        const std::string command = std::string(MESK_PROGRAM_DIR) + "/" + tool + " " + args + " >" +
-                                    out.string() + " 2>" + err.string();
-        ToolRun run;
-        const int raw = std::system(command.c_str());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = ReadFile(out);
-        run.err = ReadFile(err);
-        return run;
+        return mesk::testing::RunTool(folder_, tool, args);
     }
 
     static std::string Web(const std::string& name) {

@@ -9,6 +9,7 @@
 
 #include "model/ProgramState.h"
 #include "support/ScratchFolder.h"
+#include "support/ToolRun.h"
 #include "web/WebFile.h"
 #include "web/WebGenerator.h"
 
@@ -17,26 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 using mesk::testing::ReadFile;
 using mesk::testing::ScratchFolder;
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using mesk::testing::ToolRun;
 
 class Generate : public ::testing::Test {
   protected:
     ToolRun Run(const std::string& args) const {
-        const fs::path out = folder_.Dir() / "out.txt";
-        const fs::path err = folder_.Dir() / "err.txt";
-        const std::string command = std::string(MESK_PROGRAM_DIR) + "/mesk-generate " + args +
-                                    " >" + out.string() + " 2>" + err.string();
-        ToolRun run;
-        const int raw = std::system(command.c_str());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = ReadFile(out);
-        run.err = ReadFile(err);
-        return run;
+        return mesk::testing::RunTool(folder_, "mesk-generate", args);
     }
 
     ScratchFolder folder_{"mesk-generate"};

@@ -7,34 +7,21 @@
 #include <sstream>
 
 #include "support/ScratchFolder.h"
+#include "support/ToolRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using mesk::testing::ReadFile;
 using mesk::testing::ScratchFolder;
-
-struct ReplayRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using mesk::testing::ToolRun;
 
 class Replay : public ::testing::Test {
   protected:
     fs::path Web(const std::string& text) const { return folder_.Write("test.web", text); }
 
-    ReplayRun Play(const std::string& args) const {
-        const fs::path out = folder_.Dir() / "out.txt";
-        const fs::path err = folder_.Dir() / "err.txt";
-        const std::string command = std::string(MESK_PROGRAM_DIR) + "/mesk-replay " + args + " >" +
-                                    out.string() + " 2>" + err.string();
-        ReplayRun run;
-        const int raw = std::system(command.c_str());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = ReadFile(out);
-        run.err = ReadFile(err);
-        return run;
+    ToolRun Play(const std::string& args) const {
+        return mesk::testing::RunTool(folder_, "mesk-replay", args);
     }
 
     ScratchFolder folder_{"mesk-replay"};
@@ -65,7 +52,7 @@ TEST_F(Replay, TellsClaimsCountsRefusalsAndTheResult) {
     const auto web = Web(Chain);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        const ReplayRun run = Play(web.string() + " " + c.args);
+        const ToolRun run = Play(web.string() + " " + c.args);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, c.expected);
         EXPECT_EQ(run.err, "");
@@ -73,18 +60,18 @@ TEST_F(Replay, TellsClaimsCountsRefusalsAndTheResult) {
 }
 
 TEST_F(Replay, HelpAndVersionPrintAndEndWithoutAWeb) {
-    const ReplayRun help = Play("--help");
+    const ToolRun help = Play("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: mesk-replay WEBFILE", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("--moves"), std::string::npos);
     EXPECT_EQ(help.err, "");
-    const ReplayRun version = Play("some.web --version");
+    const ToolRun version = Play("some.web --version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "mesk-replay " MESK_VERSION "\n");
 }
 
 TEST_F(Replay, BadWebFileIsToldOnStandardErrorWithStatusTwo) {
-    const ReplayRun run = Play(Web("3 1 0 0\n1 1\n").string() + " --moves 1");
+    const ToolRun run = Play(Web("3 1 0 0\n1 1\n").string() + " --moves 1");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("was not loaded"), std::string::npos) << run.err;
@@ -94,7 +81,7 @@ TEST_F(Replay, BadWebFileIsToldOnStandardErrorWithStatusTwo) {
 // words: here the header's offsets (Y first, then X) move node 2 off the map as it is read.
 TEST_F(Replay, WebWithANodeOffTheMapIsRefusedAsTheGameRefusesIt) {
     const auto web = Web("2 0 0 -120\r\n300 50\r\n100 50\r\n");
-    const ReplayRun run = Play(web.string() + " --moves 1");
+    const ToolRun run = Play(web.string() + " --moves 1");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "The web file \"" + web.string() +
@@ -120,7 +107,7 @@ TEST_F(Replay, GamesOnTheShippedWebsEndAndRepeat) {
         for (int difficulty = 1; difficulty <= 3; ++difficulty) {
             const std::string args = entry.path().string() + " --difficulty " +
                                      std::to_string(difficulty) + " --moves " + moves;
-            const ReplayRun run = Play(args);
+            const ToolRun run = Play(args);
             SCOPED_TRACE(args);
             ASSERT_EQ(run.status, 0);
             EXPECT_NE(run.out.find("\nover\n"), std::string::npos);
