@@ -1,8 +1,9 @@
 #include "WebPicture.h"
 
+#include <QBuffer>
 #include <QImage>
-#include <QSaveFile>
 
+#include "services/qt/SafeFile.h"
 #include "web/qt/MapRenderer.h"
 
 namespace mesk {
@@ -17,9 +18,16 @@ bool WriteWebPicture(const ProgramState& state, int size, const std::string& pat
         fitted == map.size() ? map
                              : map.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
-        error = file.errorString().toStdString();
+    // Through the program's own atomic write, so a killed run leaves no copy under a name that
+    // could be someone else's beside the thumbnail.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+        error = "the picture could not be made";
+        return false;
+    }
+    if (!WriteWholeFile(path, png.toStdString())) {
+        error = "could not be written";
         return false;
     }
     return true;
