@@ -9,10 +9,14 @@ constexpr int DeleteKey = 46;
 
 void MapMouseDown(ProgramState& state, Frontend& fe, int button, int, float x, float y,
                   GameSession* game) {
+    MapPress(state, fe, button, x, y, FindNodeAt(state, x, y, NodeRadius), game);
+}
+
+void MapPress(ProgramState& state, Frontend& fe, int button, float x, float y, int16_t hit,
+              GameSession* game) {
     if (state.Game.Busy) {
         return;
     }
-    const int16_t hit = FindNodeAt(state, x, y, NodeRadius);
     if (state.Game.Mode == PlayingMode) {
         if (game) {
             game->Press(hit);

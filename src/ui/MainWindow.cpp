@@ -93,6 +93,9 @@ void MainWindow::BuildMap() {
     state_.MapWidth = map_->contentsRect().width();
     state_.MapHeight = map_->contentsRect().height();
     connect(map_, &MapView::MousePressed, this, [this](int b, int s, float x, float y) {
+        if (!state_.Game.Busy) {
+            CursorFollowsPress(state_, cursor_, x, y);
+        }
         Run([&] { MapMouseDown(state_, fe_, b, s, x, y, game_.get()); });
     });
     connect(map_, &MapView::MouseReleased, this, [this](int b, int s, float x, float y) {
@@ -103,6 +106,72 @@ void MainWindow::BuildMap() {
     });
     connect(map_, &MapView::KeyPressed, this,
             [this](int key, int shift) { Run([&] { MapKeyDown(state_, fe_, key, shift); }); });
+    connect(map_, &MapView::CursorKeyPressed, this, &MainWindow::OnCursorKey);
+    map_->SetCursorSource([this]() -> std::optional<CursorMark> {
+        MapCursor cursor = cursor_;
+        KeepCursorOnWeb(state_, cursor);
+        if (state_.Game.Mode == PlayingMode && CursorNode(state_, cursor) == 0) {
+            return std::nullopt;
+        }
+        int x = 0;
+        int y = 0;
+        CursorCentre(state_, cursor, x, y);
+        return CursorMark{QPoint(x, y), CursorOnNode(state_, cursor)};
+    });
+}
+
+void MainWindow::OnCursorKey(int qtKey, int shift) {
+    const bool ctrl = shift & 2;
+    std::optional<mesk::CursorKey> key;
+    switch (qtKey) {
+    case Qt::Key_Left:
+        key = CursorKey::Left;
+        break;
+    case Qt::Key_Right:
+        key = CursorKey::Right;
+        break;
+    case Qt::Key_Up:
+        key = CursorKey::Up;
+        break;
+    case Qt::Key_Down:
+        key = CursorKey::Down;
+        break;
+    case Qt::Key_Home:
+        key = CursorKey::Home;
+        break;
+    case Qt::Key_End:
+        key = CursorKey::End;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        key = CursorKey::Activate;
+        break;
+    case Qt::Key_Insert:
+        key = CursorKey::Insert;
+        break;
+    case Qt::Key_Delete:
+        key = CursorKey::Delete;
+        break;
+    case Qt::Key_C:
+        key = CursorKey::Connect;
+        break;
+    case Qt::Key_M:
+        key = CursorKey::Move;
+        break;
+    case Qt::Key_Escape:
+        key = CursorKey::Escape;
+        break;
+    default:
+        break;
+    }
+    // Control goes only with the arrows; Ctrl+C and the like stay the desktop's.
+    const bool arrow = qtKey == Qt::Key_Left || qtKey == Qt::Key_Right || qtKey == Qt::Key_Up ||
+                       qtKey == Qt::Key_Down;
+    if (!key || (ctrl && !arrow)) {
+        return;
+    }
+    Run([&] { MapCursorKey(state_, fe_, cursor_, *key, ctrl, game_.get()); });
 }
 
 void MainWindow::BuildPanel() {
@@ -250,6 +319,7 @@ void MainWindow::LoadForMode() {
     state_.Editor.PointerY = 0;
     state_.Editor.PopupChoice = PopupNone;
     state_.Editor.EditNode = 0;
+    cursor_ = MapCursor{};
     ForgetEdits(state_);
     ResetMainWindow(state_, fe_);
     ResetGrid(state_, fe_);
@@ -270,6 +340,9 @@ void MainWindow::AfterHandler() {
         HidePrompt();
     }
     UpdateEditEntries();
+    // The cursor may have moved, or the web changed under it.
+    KeepCursorOnWeb(state_, cursor_);
+    map_->update();
     if (handlerDepth_ == 0 && deleteWhenIdle_) {
         deleteWhenIdle_ = false;
         deleteLater();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "app/MapCursor.h"
 #include "model/FileStore.h"
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
@@ -42,6 +43,9 @@ class MainWindow : public QMainWindow {
     GameSession& Game() { return *game_; }
     QtWaiter& Waiter() { return *waiter_; }
 
+    // The map's keyboard cursor.
+    const MapCursor& Cursor() const { return cursor_; }
+
   signals:
     void Closed();
 
@@ -60,6 +64,7 @@ class MainWindow : public QMainWindow {
     void UpdateEditEntries();
 
     void BuildMap();
+    void OnCursorKey(int qtKey, int shift);
     void BuildPanel();
     void BuildMenus();
 
@@ -74,6 +79,7 @@ class MainWindow : public QMainWindow {
     QTimer* timPlayer_ = nullptr;
     QtWaiter* waiter_ = nullptr;
     std::unique_ptr<GameSession> game_;
+    MapCursor cursor_;
     bool closingSilently_ = false;
     int handlerDepth_ = 0;
     // Closed while a handler still ran: deleted once the last one has returned.

@@ -1,5 +1,6 @@
 #include "web/qt/MapView.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,6 +34,37 @@ int ShiftState(Qt::KeyboardModifiers m) {
         n |= 4;
     }
     return n;
+}
+
+// Keys that move the cursor: they show it at once, wherever the player was before.
+bool MovesCursor(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Keys that act at the cursor: while it is hidden they only show it, so that nothing is claimed
+// or edited at a place the player has not seen marked.
+bool ActsAtCursor(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Insert:
+    case Qt::Key_C:
+    case Qt::Key_M:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -80,9 +112,72 @@ void MapView::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter p(this);
     p.drawImage(contentsRect().topLeft(), image_);
+    // Drawn over the picture on the screen only: the picture itself never holds the cursor.
+    if (CursorDrawn()) {
+        PaintCursor(p);
+    }
+}
+
+void MapView::PaintCursor(QPainter& p) {
+    const QColor mark = palette().color(QPalette::Highlight);
+    // The focus frame: the border and the picture's outermost pixels, in the highlight colour.
+    p.setPen(QPen(mark, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+
+    const std::optional<CursorMark> cursor = cursorSource_ ? cursorSource_() : std::nullopt;
+    if (!cursor) {
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre = QPointF(contentsRect().topLeft()) + QPointF(cursor->Centre);
+    if (cursor->OnNode) {
+        // A ring clear of the node's own circle, so its colour stays readable.
+        p.setPen(QPen(mark, 2));
+        p.drawEllipse(centre, 10, 10);
+    } else {
+        // An open spot: the outline of a node that would go there.
+        p.setPen(QPen(mark, 2, Qt::DashLine));
+        p.drawEllipse(centre, 6, 6);
+        p.drawLine(centre - QPointF(10, 0), centre - QPointF(8, 0));
+        p.drawLine(centre + QPointF(8, 0), centre + QPointF(10, 0));
+        p.drawLine(centre - QPointF(0, 10), centre - QPointF(0, 8));
+        p.drawLine(centre + QPointF(0, 8), centre + QPointF(0, 10));
+    }
+}
+
+void MapView::ShowKeyboard(bool shown) {
+    if (keyboardShown_ != shown) {
+        keyboardShown_ = shown;
+        update();
+    }
+}
+
+void MapView::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        ShowKeyboard(true);
+    }
+    update();
+}
+
+void MapView::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    update();
+}
+
+bool MapView::focusNextPrevChild(bool next) {
+    const bool moved = QFrame::focusNextPrevChild(next);
+    // The map is often the window's only stop: Tab then lands on it again without a focus event,
+    // and still means the player is at the keys.
+    if (hasFocus()) {
+        ShowKeyboard(true);
+    }
+    return moved;
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {
+    ShowKeyboard(false);
     // The rules know left, right and middle; a side or extra button means nothing on the map.
     const int button = ButtonNumber(event->button());
     if (button == 0) {
@@ -112,7 +207,22 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MapView::keyPressEvent(QKeyEvent* event) {
-    emit KeyPressed(KeyCodeFromQt(event->key()), ShiftState(event->modifiers()));
+    const int key = event->key();
+    const int shift = ShiftState(event->modifiers());
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    if (!alt && (MovesCursor(key) || (keyboardShown_ && (ActsAtCursor(key) ||
+                                                         key == Qt::Key_Delete ||
+                                                         key == Qt::Key_Escape)))) {
+        ShowKeyboard(true);
+        emit CursorKeyPressed(key, shift);
+        return;
+    }
+    if (!alt && ActsAtCursor(key)) {
+        ShowKeyboard(true);
+        return;
+    }
+    // Without the cursor shown the Delete key acts under the mouse pointer.
+    emit KeyPressed(KeyCodeFromQt(key), shift);
     QFrame::keyPressEvent(event);
 }
 

@@ -4,10 +4,19 @@
 
 #include <QFrame>
 #include <QImage>
+#include <functional>
+#include <optional>
 
 #include "web/qt/MapRenderer.h"
 
 namespace mesk {
+
+// Where the keyboard cursor is drawn, in map pixels: round a node, or on an open spot where a node
+// could go.
+struct CursorMark {
+    QPoint Centre;
+    bool OnNode = true;
+};
 
 class MapView : public QFrame {
     Q_OBJECT
@@ -20,12 +29,26 @@ class MapView : public QFrame {
     // Call after drawing into Image().
     void ImageChanged() { update(); }
 
+    // Asked at every repaint where the keyboard cursor is; nothing for no cursor (an empty map).
+    void SetCursorSource(std::function<std::optional<CursorMark>()> source) {
+        cursorSource_ = std::move(source);
+    }
+    // The player is at the keys: the map reached by Tab, or a key of the cursor pressed since the
+    // last mouse press. The focus frame and the cursor are drawn only then, and only while the map
+    // has the focus, so that the map of a player who only uses the mouse looks as it always did.
+    bool KeyboardShown() const { return keyboardShown_; }
+    // Whether the focus frame and the cursor are on the screen now.
+    bool CursorDrawn() const { return keyboardShown_ && hasFocus(); }
+
   signals:
     // Buttons: 1 left, 2 right, 4 middle (the numbering the rules use).
     void MousePressed(int button, int shift, float x, float y);
     void MouseReleased(int button, int shift, float x, float y);
     void MouseMoved(int button, int shift, float x, float y);
     void KeyPressed(int keyCode, int shift);
+    // A key of the keyboard cursor (arrows, Home, End, Enter, Space, Insert, Delete, C, M,
+    // Escape), as a Qt key, once the cursor is shown.
+    void CursorKeyPressed(int qtKey, int shift);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,12 +58,19 @@ class MapView : public QFrame {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void FitImage();
+    void ShowKeyboard(bool shown);
+    void PaintCursor(QPainter& p);
 
     QImage image_;
     MapColors colors_;
+    std::function<std::optional<CursorMark>()> cursorSource_;
+    bool keyboardShown_ = false;
 };
 
 // Windows key codes the rules know, from Qt keys (46 is Delete); 0 for any other key.
