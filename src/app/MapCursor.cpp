@@ -79,7 +79,8 @@ bool PlayingKey(ProgramState& state, Frontend& fe, MapCursor& cursor, CursorKey 
         if (!ValidNode(state, cursor.Node)) {
             JumpTo(state, cursor, 1);
         } else {
-            JumpTo(state, cursor, NodeInDirection(state.Board, cursor.X, cursor.Y, DirectionOf(key)));
+            JumpTo(state, cursor,
+                   NodeInDirection(state.Board, cursor.X, cursor.Y, DirectionOf(key)));
         }
         return true;
     case CursorKey::Home:
@@ -110,7 +111,8 @@ bool SpinnerKey(ProgramState& state, Frontend& fe, MapCursor& cursor, CursorKey 
     case CursorKey::Up:
     case CursorKey::Down:
         if (ctrl) {
-            JumpTo(state, cursor, NodeInDirection(state.Board, cursor.X, cursor.Y, DirectionOf(key)));
+            JumpTo(state, cursor,
+                   NodeInDirection(state.Board, cursor.X, cursor.Y, DirectionOf(key)));
         } else {
             StepOnGrid(state, cursor, DirectionOf(key));
         }

@@ -22,8 +22,8 @@ enum class CursorKey {
     Activate, // Enter or Space
     Insert,
     Delete,
-    Connect,  // C
-    Move,     // M
+    Connect, // C
+    Move,    // M
     Escape,
 };
 

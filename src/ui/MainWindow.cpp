@@ -10,6 +10,7 @@
 
 #include "app/MapInput.h"
 #include "app/ModeSwitch.h"
+#include "app/NodeReading.h"
 #include "services/Commands.h"
 #include "ui/GenerateWebDialog.h"
 #include "ui/Help.h"
@@ -107,6 +108,20 @@ void MainWindow::BuildMap() {
     connect(map_, &MapView::KeyPressed, this,
             [this](int key, int shift) { Run([&] { MapKeyDown(state_, fe_, key, shift); }); });
     connect(map_, &MapView::CursorKeyPressed, this, &MainWindow::OnCursorKey);
+    map_->SetReading(
+        MapReading{[this] { return static_cast<int>(state_.Board.NodeCount); },
+                   [this](int n) {
+                       return QString::fromStdString(NodeReading(state_, static_cast<int16_t>(n)));
+                   },
+                   [this](int n) {
+                       const WebNode& node = state_.Board.Nodes[static_cast<size_t>(n)];
+                       return QPoint(node.X, node.Y);
+                   },
+                   [this] {
+                       MapCursor cursor = cursor_;
+                       KeepCursorOnWeb(state_, cursor);
+                       return static_cast<int>(CursorNode(state_, cursor));
+                   }});
     map_->SetCursorSource([this]() -> std::optional<CursorMark> {
         MapCursor cursor = cursor_;
         KeepCursorOnWeb(state_, cursor);
@@ -343,6 +358,7 @@ void MainWindow::AfterHandler() {
     // The cursor may have moved, or the web changed under it.
     KeepCursorOnWeb(state_, cursor_);
     map_->update();
+    map_->AnnounceCursor(CursorNode(state_, cursor_));
     if (handlerDepth_ == 0 && deleteWhenIdle_) {
         deleteWhenIdle_ = false;
         deleteLater();

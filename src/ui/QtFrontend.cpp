@@ -208,6 +208,7 @@ void QtFrontend::DrawNode(int16_t node) {
     if (main_) {
         mesk::DrawNode(main_->Map()->Image(), state_, node, main_->Map()->Colors());
         main_->Map()->ImageChanged();
+        main_->Map()->AnnounceNode(node);
     }
 }
 
@@ -232,18 +233,28 @@ void QtFrontend::SetLabelText(const std::string& control, const std::string& tex
 }
 
 void QtFrontend::ShowCounts(const BoardCounts& c, int16_t nodeCount) {
-    auto show = [this](const char* label, int value) {
+    // A screen reader reads each count with the row and column it stands in, not a bare number.
+    const std::string red =
+        state_.Game.Setup.Player1Name.empty() ? "Player 1" : state_.Game.Setup.Player1Name;
+    const std::string blue =
+        state_.Game.Setup.Player2Name.empty() ? "Player 2" : state_.Game.Setup.Player2Name;
+    auto show = [this](const char* label, const std::string& meaning, int value) {
         SetLabelText(label, std::to_string(value));
+        if (main_) {
+            if (auto* l = main_->findChild<QLabel*>(label)) {
+                l->setAccessibleName(Q(meaning + ": " + std::to_string(value)));
+            }
+        }
     };
-    show("LblP1Captured", c.P1Captured);
-    show("LblP1Potential", c.P1Potential);
-    show("LblP1Total", c.P1Captured + c.P1Potential);
-    show("LblP2Captured", c.P2Captured);
-    show("LblP2Potential", c.P2Potential);
-    show("LblP2Total", c.P2Captured + c.P2Potential);
-    show("LblFree", c.Free);
-    show("LblNeutral", c.Neutral);
-    show("LblGrandTotal", nodeCount);
+    show("LblP1Captured", red + " (red), captured", c.P1Captured);
+    show("LblP1Potential", red + " (red), potential", c.P1Potential);
+    show("LblP1Total", red + " (red), total", c.P1Captured + c.P1Potential);
+    show("LblP2Captured", blue + " (blue), captured", c.P2Captured);
+    show("LblP2Potential", blue + " (blue), potential", c.P2Potential);
+    show("LblP2Total", blue + " (blue), total", c.P2Captured + c.P2Potential);
+    show("LblFree", "Free", c.Free);
+    show("LblNeutral", "Neutral", c.Neutral);
+    show("LblGrandTotal", "Grand Total", nodeCount);
 }
 
 void QtFrontend::ShowPlayers(const std::string& difficulty, const std::string& player1,

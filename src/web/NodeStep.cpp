@@ -1,5 +1,7 @@
 #include "web/NodeStep.h"
 
+#include <cstddef>
+
 namespace mesk {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "app/MapCursor.h"
 #include "app/MapInput.h"
 #include "game/GameFixture.h"
+#include "web/WebGeometry.h"
 
 namespace mesk::testing {
 namespace {
@@ -22,8 +23,9 @@ TEST(MapCursor, KeysClaimThroughTheSamePathAsClicks) {
     GameFixture byKeys;
     byKeys.Start(5, links);
     MapCursor cursor;
-    const std::vector<K> keys = {K::Home, K::Activate, K::Right, K::Activate, K::End,  K::Left,
-                                 K::Activate, K::Activate, K::Home, K::Right, K::Activate};
+    const std::vector<K> keys = {K::Home, K::Activate, K::Right,    K::Activate,
+                                 K::End,  K::Left,     K::Activate, K::Activate,
+                                 K::Home, K::Right,    K::Activate};
     for (K key : keys) {
         EXPECT_TRUE(MapCursorKey(byKeys.s, byKeys.fe, cursor, key, false, &byKeys.game));
     }

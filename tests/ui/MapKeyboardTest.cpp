@@ -32,10 +32,10 @@ QImage Shown(MapView* map) {
 bool RingAround(MapView* map, int x, int y) {
     const QColor mark = map->palette().color(QPalette::Highlight);
     const QColor seen = Shown(map).pixelColor(x + 10, y);
-    return seen != map->Image().pixelColor(x + 10, y) &&
-           qAbs(seen.red() - mark.red()) + qAbs(seen.green() - mark.green()) +
-                   qAbs(seen.blue() - mark.blue()) <
-               120;
+    return seen != map->Image().pixelColor(x + 10, y) && qAbs(seen.red() - mark.red()) +
+                                                                 qAbs(seen.green() - mark.green()) +
+                                                                 qAbs(seen.blue() - mark.blue()) <
+                                                             120;
 }
 
 // The screen shows exactly the map's picture: no cursor, no focus frame.
@@ -95,7 +95,7 @@ TEST_F(MapKeyboard, TabArrowsEnterAndSpaceClaimWithAClicksChecksAndMessages) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts.size() == 2; })) << "the click gave no message";
     EXPECT_EQ(texts[0], "Red neighbor");
     EXPECT_EQ(texts[1], texts[0]);
-    EXPECT_EQ(Pixel(w, 40, 100), PaletteColor(15)) << "node 1 is still free";
+    EXPECT_EQ(App().State().Board.Nodes[1].OwnerColor, FreeColor) << "node 1 was claimed";
     EXPECT_EQ(App().State().Game.CurrentPlayer, 2);
 
     // Back at the mouse: the map looks exactly as its picture.
@@ -147,8 +147,8 @@ TEST(MapKeyboardSpinner, EveryEditIsMadeByKeys) {
     keys({Qt::Key_Tab});
     ASSERT_TRUE(map->CursorDrawn());
     // Insert twice, on grid steps.
-    keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Insert, Qt::Key_Right, Qt::Key_Right,
-          Qt::Key_Right, Qt::Key_Right, Qt::Key_Insert});
+    keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Insert, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+          Qt::Key_Right, Qt::Key_Insert});
     ASSERT_EQ(s.Board.NodeCount, 2);
     EXPECT_EQ(at(1), std::make_pair(10, 10));
     EXPECT_EQ(at(2), std::make_pair(50, 10));

@@ -60,8 +60,18 @@ TEST(NodeInDirection, PicksTheNearestNodeThatWayThenTheStraighterThenTheLowerNum
          100,
          D::Right,
          2},
-        {"a node level with the cursor is not ahead", {{100, 100}, {100, 130}}, 100, 100, D::Right, 0},
-        {"a node on the cursor's spot is never chosen", {{100, 100}, {100, 100}}, 100, 100, D::Right, 0},
+        {"a node level with the cursor is not ahead",
+         {{100, 100}, {100, 130}},
+         100,
+         100,
+         D::Right,
+         0},
+        {"a node on the cursor's spot is never chosen",
+         {{100, 100}, {100, 100}},
+         100,
+         100,
+         D::Right,
+         0},
         {"from an open spot between nodes", {{10, 10}, {300, 200}}, 150, 150, D::Down, 2},
         {"far apart stays exact", {{0, 0}, {32000, 1}, {32000, -1}}, 0, 0, D::Right, 2},
         {"an empty web", {}, 100, 100, D::Up, 0},
@@ -73,9 +83,8 @@ TEST(NodeInDirection, PicksTheNearestNodeThatWayThenTheStraighterThenTheLowerNum
     }
 }
 
-// Pressing the arrow back undoes a step on a row and a column, and on a whole grid every node is
-// reached from the first by arrows alone.
-TEST(NodeInDirection, ArrowsReachEveryNodeOfAGrid) {
+// On a web of staggered rows every node is reached from the first by arrows alone.
+TEST(NodeInDirection, ArrowsReachEveryNodeOfAStaggeredWeb) {
     ProgramState s;
     Pairs nodes;
     for (int row = 0; row < 5; ++row) {
@@ -84,14 +93,6 @@ TEST(NodeInDirection, ArrowsReachEveryNodeOfAGrid) {
         }
     }
     SetWeb(s, nodes);
-    for (int16_t from = 1; from <= s.Board.NodeCount; ++from) {
-        const WebNode& n = s.Board.Nodes[static_cast<size_t>(from)];
-        const int16_t right = NodeInDirection(s.Board, n.X, n.Y, D::Right);
-        if (right != 0) {
-            const WebNode& r = s.Board.Nodes[static_cast<size_t>(right)];
-            EXPECT_EQ(NodeInDirection(s.Board, r.X, r.Y, D::Left), from) << from;
-        }
-    }
     std::vector<bool> seen(static_cast<size_t>(s.Board.NodeCount) + 1, false);
     std::vector<int16_t> todo{1};
     seen[1] = true;

@@ -1,5 +1,6 @@
 #include "web/qt/MapView.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -75,6 +76,9 @@ MapView::MapView(QWidget* parent) : QFrame(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Before anything that makes Qt build the map's accessible interface, which it then keeps.
+    InstallMapAccessibility();
+    setAccessibleName("Map");
     colors_.Background = palette().color(QPalette::Base);
     colors_.Foreground = palette().color(QPalette::Text);
 }
@@ -146,6 +150,29 @@ void MapView::PaintCursor(QPainter& p) {
     }
 }
 
+void MapView::AnnounceCursor(int n) {
+    const int count = reading_.NodeCount ? reading_.NodeCount() : 0;
+    if (n == announced_ || !hasFocus() || n < 1 || n > count) {
+        announced_ = hasFocus() ? n : 0;
+        return;
+    }
+    announced_ = n;
+    // Qt itself drops the event when no reader listens.
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(n - 1);
+    QAccessible::updateAccessibility(&event);
+}
+
+void MapView::AnnounceNode(int n) {
+    const int count = reading_.NodeCount ? reading_.NodeCount() : 0;
+    if (n < 1 || n > count) {
+        return;
+    }
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(n - 1);
+    QAccessible::updateAccessibility(&event);
+}
+
 void MapView::ShowKeyboard(bool shown) {
     if (keyboardShown_ != shown) {
         keyboardShown_ = shown;
@@ -159,10 +186,12 @@ void MapView::focusInEvent(QFocusEvent* event) {
         ShowKeyboard(true);
     }
     update();
+    AnnounceCursor(reading_.CursorNode ? reading_.CursorNode() : 0);
 }
 
 void MapView::focusOutEvent(QFocusEvent* event) {
     QFrame::focusOutEvent(event);
+    announced_ = 0;
     update();
 }
 
@@ -210,9 +239,9 @@ void MapView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const int shift = ShiftState(event->modifiers());
     const bool alt = event->modifiers() & Qt::AltModifier;
-    if (!alt && (MovesCursor(key) || (keyboardShown_ && (ActsAtCursor(key) ||
-                                                         key == Qt::Key_Delete ||
-                                                         key == Qt::Key_Escape)))) {
+    if (!alt &&
+        (MovesCursor(key) || (keyboardShown_ && (ActsAtCursor(key) || key == Qt::Key_Delete ||
+                                                 key == Qt::Key_Escape)))) {
         ShowKeyboard(true);
         emit CursorKeyPressed(key, shift);
         return;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "web/qt/MapAccessible.h"
 #include "web/qt/MapRenderer.h"
 
 namespace mesk {
@@ -40,6 +41,14 @@ class MapView : public QFrame {
     // Whether the focus frame and the cursor are on the screen now.
     bool CursorDrawn() const { return keyboardShown_ && hasFocus(); }
 
+    // What screen readers are told of the nodes.
+    void SetReading(MapReading reading) { reading_ = std::move(reading); }
+    const MapReading& Reading() const { return reading_; }
+    // Tells screen readers that the cursor is on node n now (0 for none).
+    void AnnounceCursor(int n);
+    // Tells screen readers that node n reads differently now.
+    void AnnounceNode(int n);
+
   signals:
     // Buttons: 1 left, 2 right, 4 middle (the numbering the rules use).
     void MousePressed(int button, int shift, float x, float y);
@@ -71,6 +80,8 @@ class MapView : public QFrame {
     MapColors colors_;
     std::function<std::optional<CursorMark>()> cursorSource_;
     bool keyboardShown_ = false;
+    MapReading reading_;
+    int announced_ = 0;
 };
 
 // Windows key codes the rules know, from Qt keys (46 is Delete); 0 for any other key.
