@@ -21,13 +21,17 @@ QFont RegularFont() {
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-                  Qt::Alignment align) {
+                  Qt::Alignment align, QWidget* control = nullptr) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(RegularFont());
     label->setAlignment(align | Qt::AlignVCenter);
     FillBackground(label, Face);
+    if (control) {
+        // What a screen reader calls the control: its caption without the colon.
+        control->setAccessibleName(QString(caption).remove(':'));
+    }
     return label;
 }
 
@@ -73,8 +77,8 @@ GenerateWebDialog::GenerateWebDialog(const WebChoice& start, int mapWidth, int m
 
 void GenerateWebDialog::BuildControls() {
     const Qt::Alignment right = Qt::AlignRight;
-    MakeLabel(this, "lblShape", "Shape:", TwipsRect(120, 180, 1575, 315), right);
     cmbShape_ = new QComboBox(this);
+    MakeLabel(this, "lblShape", "Shape:", TwipsRect(120, 180, 1575, 315), right, cmbShape_);
     cmbShape_->setObjectName("cmbShape");
     cmbShape_->setGeometry(TwipsRect(1800, 180, 1695, 315));
     cmbShape_->setFont(RegularFont());
@@ -82,16 +86,17 @@ void GenerateWebDialog::BuildControls() {
         cmbShape_->addItem(QString::fromUtf8(info.Name));
     }
 
-    MakeLabel(this, "lblNodes", "Nodes:", TwipsRect(120, 660, 1575, 315), right);
     spnNodes_ = MakeSpin(this, "spnNodes", TwipsRect(1800, 660, 1095, 315), 0, 0);
+    MakeLabel(this, "lblNodes", "Nodes:", TwipsRect(120, 660, 1575, 315), right, spnNodes_);
     lblRange_ = MakeLabel(this, "lblRange", "", TwipsRect(3000, 660, 1635, 315), Qt::AlignLeft);
 
-    MakeLabel(this, "lblDensity", "Density of links:", TwipsRect(120, 1140, 1575, 315), right);
     spnDensity_ = MakeSpin(this, "spnDensity", TwipsRect(1800, 1140, 1095, 315), 0, MaxDensity);
+    MakeLabel(this, "lblDensity", "Density of links:", TwipsRect(120, 1140, 1575, 315), right,
+              spnDensity_);
     spnDensity_->setSuffix(" %");
 
-    MakeLabel(this, "lblSeed", "Seed:", TwipsRect(120, 1620, 1575, 315), right);
     spnSeed_ = MakeSpin(this, "spnSeed", TwipsRect(1800, 1620, 1695, 315), 0, MaxWebSeed);
+    MakeLabel(this, "lblSeed", "Seed:", TwipsRect(120, 1620, 1575, 315), right, spnSeed_);
 
     cmdOk_ = new QPushButton("Ok", this);
     cmdOk_->setObjectName("cmdOk");

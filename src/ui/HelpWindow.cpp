@@ -22,6 +22,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Closing the help never counts as closing the program's last window.
     setAttribute(Qt::WA_QuitOnClose, false);
     browser_ = new QTextBrowser(this);
+    browser_->setAccessibleName("Help text");
     browser_->setObjectName("txtHelp");
     browser_->setOpenLinks(true);
     auto* layout = new QVBoxLayout(this);

@@ -171,6 +171,7 @@ HighScoresWindow::HighScoresWindow(const ProgramState& state, QWidget* parent)
 
     auto* list = new QListWidget(this);
     list->setObjectName("LstScores");
+    list->setAccessibleName("Hall of Fame");
     list->setGeometry(TwipsRect(0, 60, 5175, 3930));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSortingEnabled(false);

@@ -124,6 +124,10 @@ void NewGameDialog::BuildControls() {
     heading2->setProperty(ControlIndexProperty, 1);
     cmbPlayer1_ = MakeNameBox(players, "cmbPlayer1", TwipsRect(420, 1380, 1635, 315));
     cmbPlayer2_ = MakeNameBox(players, "cmbPlayer2", TwipsRect(2520, 1380, 1635, 315));
+    // The headings stand above the boxes, not beside them: a screen reader is told which is which.
+    players->setAccessibleName("Players");
+    cmbPlayer1_->setAccessibleName("Player 1 name");
+    cmbPlayer2_->setAccessibleName("Player 2 name");
 
     fraDifficulty_ = new QGroupBox("Difficulty Level", this);
     fraDifficulty_->setObjectName("fraDifficulty");
