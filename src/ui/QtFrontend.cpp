@@ -334,7 +334,9 @@ void QtFrontend::PopupPrompt(const std::string& text) {
     if (!tip) {
         tip = new PromptTip(main_);
     }
-    tip->ShowAt(QCursor::pos(), Q(text));
+    // A player at the keys looks at the cursor, not at the mouse pointer.
+    const std::optional<QPoint> cursor = main_->Map()->CursorOnScreen();
+    tip->ShowAt(cursor ? *cursor : QCursor::pos(), Q(text));
 }
 
 std::string QtFrontend::RunFileDialog(const FileDialogSettings& s, bool save) {

@@ -155,8 +155,13 @@ TEST(MapKeyboardSpinner, EveryEditIsMadeByKeys) {
     EXPECT_NE(t.Pixel(50 + NodeRadius, 10), t.Pixel(50 + NodeRadius + 3, 10)) << "not drawn";
 
     // C on node 2, Ctrl+Left to node 1, Enter: linked.
+    QCursor::setPos(map->mapToGlobal(QPoint(400, 300))); // the mouse rests far away
     keys({Qt::Key_C});
     EXPECT_TRUE(s.Editor.LinkPending);
+    // The prompt shows at the cursor the player is looking at.
+    auto* tip = t.w.findChild<QWidget*>("promptTip");
+    ASSERT_TRUE(tip && tip->isVisible());
+    EXPECT_EQ(tip->pos(), map->mapToGlobal(t.origin + QPoint(50, 10)) + QPoint(2, 2));
     keys({Qt::Key_Left}, Qt::ControlModifier);
     keys({Qt::Key_Return});
     EXPECT_EQ(testing::LinkPairs(s), (testing::Pairs{{2, 1}}));

@@ -173,6 +173,15 @@ void MapView::AnnounceNode(int n) {
     QAccessible::updateAccessibility(&event);
 }
 
+std::optional<QPoint> MapView::CursorOnScreen() const {
+    const std::optional<CursorMark> cursor =
+        CursorDrawn() && cursorSource_ ? cursorSource_() : std::nullopt;
+    if (!cursor) {
+        return std::nullopt;
+    }
+    return mapToGlobal(contentsRect().topLeft() + cursor->Centre);
+}
+
 void MapView::ShowKeyboard(bool shown) {
     if (keyboardShown_ != shown) {
         keyboardShown_ = shown;

@@ -41,6 +41,9 @@ class MapView : public QFrame {
     // Whether the focus frame and the cursor are on the screen now.
     bool CursorDrawn() const { return keyboardShown_ && hasFocus(); }
 
+    // Where the cursor is on the screen while it is drawn; nothing otherwise.
+    std::optional<QPoint> CursorOnScreen() const;
+
     // What screen readers are told of the nodes.
     void SetReading(MapReading reading) { reading_ = std::move(reading); }
     const MapReading& Reading() const { return reading_; }
