@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The map as a screen reader finds it, over a real accessibility bus (AT-SPI) of the test's own:
+# a game against the computer is set up by keys, the map's nodes are found in the tree as the
+# cells of its table, the cursor's node is the focused cell, a claim by Enter is read back as the
+# new state of the node and of its neighbours, and the counts read with what they count.
+# Usage: accessibility.sh PROGRAM_FOLDER
+if [ -z "${MESK_E2E_OWN_BUS:-}" ]; then
+    # A session bus of the test's own, never the desktop's: the accessibility bus starts on it.
+    MESK_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.bash"
+READER="$(cd "$(dirname "$0")" && pwd)/atspi_map.py"
+
+# The accessibility bus, started and switched on before the program looks for it.
+dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null || fail "no accessibility bus (at-spi2-core)"
+dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+    variant:boolean:true >/dev/null || fail "the accessibility bus could not be switched on"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+e2e_start "$1"
+
+# Two rows of three linked nodes: a claim in one leaves the game going in the other.
+printf ' 6  4  0  0\r\n 100  100\r\n 200  100\r\n 300  100\r\n 100  250\r\n 200  250\r\n 300  250\r\n 1  2\r\n 2  3\r\n 4  5\r\n 5  6\r\n' \
+    >"$E2E_WORK/rows.web"
+
+# What the reader finds now, saved in $E2E_WORK/tree.
+read_tree() { /usr/bin/python3 "$READER" >"$E2E_WORK/tree" 2>"$E2E_WORK/reader.log"; }
+# The tree holds the line $1 exactly.
+tree_has() { read_tree && grep -qxF "$1" "$E2E_WORK/tree"; }
+# Fails with $1 unless the tree comes to hold the line $2.
+expect_line() {
+    wait_for "$E2E_PATIENCE" tree_has "$2" || {
+        sed 's/^/tree: /' "$E2E_WORK/tree" >&2
+        fail "$1"
+    }
+}
+
+xdotool mousemove 1000 760
+title=$(wait_window Mesk) || fail "the title window did not appear"
+xdotool windowfocus --sync "$title"
+xdotool key Return
+main=$(wait_window MESK) || fail "Enter on the title window did not play"
+find_map
+xdotool windowfocus --sync "$main"
+xdotool key alt+g Return
+type_file_name "$E2E_WORK/rows.web" "Select Web File"
+wait_focused "New Game" >/dev/null || fail "the New Game dialog did not open"
+xdotool key Tab Tab
+xdotool type --delay 20 Kay
+xdotool key Return
+expect "no game started on rows.web" has_window "MESK (rows.web)"
+expect "the web was not drawn" node_shown 100 100
+
+expect_line "node 3 is not in the tree as a free node red may claim" \
+    "node Node 3, free, red may claim it"
+xdotool windowfocus --sync "$main"
+xdotool key Tab Home Right
+expect_line "the cursor's node 2 is not the focused cell" \
+    "focused node Node 2, free, red may claim it"
+
+xdotool key Return
+expect "Enter did not claim node 2" map_pixel_is 200 100 "#FF0000"
+expect_line "the claimed node does not read as red" "focused node Node 2, red"
+expect_line "its neighbour does not read as bordering red" \
+    "node Node 1, free, borders red, red may claim it"
+expect_line "the counts do not read with what they count" "count Kay (red), captured: 1"
+expect_line "the grand total does not read as such" "count Grand Total: 6"
+echo "PASS"
