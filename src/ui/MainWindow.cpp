@@ -12,6 +12,7 @@
 #include "app/ModeSwitch.h"
 #include "app/NodeReading.h"
 #include "services/Commands.h"
+#include "ui/CountNames.h"
 #include "ui/GenerateWebDialog.h"
 #include "ui/Help.h"
 #include "ui/Layout.h"
@@ -223,6 +224,8 @@ void MainWindow::BuildPanel() {
     for (const auto& row : rows) {
         MakeLabel(panel, row, PanelFace);
     }
+    // Before the first count the zeros already read with what they count.
+    NameCounts(*panel, {}, {}, BoardCounts{}, 0);
     QLabel* difficulty = MakeLabel(
         panel, {"LblDifficulty", "Easy", 7920, 660, 915, 255, DarkGray, C}, QColor(255, 255, 255));
     difficulty->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "ui/CountNames.h"
 #include "ui/HighScoresWindow.h"
 #include "ui/ListingIconProvider.h"
 #include "ui/MainWindow.h"
@@ -233,28 +234,22 @@ void QtFrontend::SetLabelText(const std::string& control, const std::string& tex
 }
 
 void QtFrontend::ShowCounts(const BoardCounts& c, int16_t nodeCount) {
-    // A screen reader reads each count with the row and column it stands in, not a bare number.
-    const std::string red =
-        state_.Game.Setup.Player1Name.empty() ? "Player 1" : state_.Game.Setup.Player1Name;
-    const std::string blue =
-        state_.Game.Setup.Player2Name.empty() ? "Player 2" : state_.Game.Setup.Player2Name;
-    auto show = [this](const char* label, const std::string& meaning, int value) {
+    auto show = [this](const char* label, int value) {
         SetLabelText(label, std::to_string(value));
-        if (main_) {
-            if (auto* l = main_->findChild<QLabel*>(label)) {
-                l->setAccessibleName(Q(meaning + ": " + std::to_string(value)));
-            }
-        }
     };
-    show("LblP1Captured", red + " (red), captured", c.P1Captured);
-    show("LblP1Potential", red + " (red), potential", c.P1Potential);
-    show("LblP1Total", red + " (red), total", c.P1Captured + c.P1Potential);
-    show("LblP2Captured", blue + " (blue), captured", c.P2Captured);
-    show("LblP2Potential", blue + " (blue), potential", c.P2Potential);
-    show("LblP2Total", blue + " (blue), total", c.P2Captured + c.P2Potential);
-    show("LblFree", "Free", c.Free);
-    show("LblNeutral", "Neutral", c.Neutral);
-    show("LblGrandTotal", "Grand Total", nodeCount);
+    show("LblP1Captured", c.P1Captured);
+    show("LblP1Potential", c.P1Potential);
+    show("LblP1Total", c.P1Captured + c.P1Potential);
+    show("LblP2Captured", c.P2Captured);
+    show("LblP2Potential", c.P2Potential);
+    show("LblP2Total", c.P2Captured + c.P2Potential);
+    show("LblFree", c.Free);
+    show("LblNeutral", c.Neutral);
+    show("LblGrandTotal", nodeCount);
+    if (main_) {
+        NameCounts(*main_, state_.Game.Setup.Player1Name, state_.Game.Setup.Player2Name, c,
+                   nodeCount);
+    }
 }
 
 void QtFrontend::ShowPlayers(const std::string& difficulty, const std::string& player1,

@@ -25,6 +25,10 @@ class MapAccessibility : public testing::AppFixture {};
 
 TEST_F(MapAccessibility, NodesAreATableThatTellsTheirStateAndTheCursor) {
     App().OpenMainWindow(1);
+    auto reads = [&](const char* label) {
+        return Name(QAccessible::queryAccessibleInterface(App().Main()->findChild<QLabel*>(label)));
+    };
+    EXPECT_EQ(reads("LblP2Total"), "Player 2 (blue), total: 0") << "before any game";
     // A row of three, and a second row that keeps the game going after the first claim.
     testing::SetWeb(App().State(),
                     {{40, 100}, {100, 100}, {160, 100}, {40, 200}, {100, 200}, {160, 200}},
@@ -60,9 +64,6 @@ TEST_F(MapAccessibility, NodesAreATableThatTellsTheirStateAndTheCursor) {
     EXPECT_EQ(Name(table->child(2)), "Node 3, free, borders red, blue may not claim it");
 
     // The counts read with what they count.
-    auto reads = [&](const char* label) {
-        return Name(QAccessible::queryAccessibleInterface(w.findChild<QLabel*>(label)));
-    };
     EXPECT_EQ(reads("LblP1Captured"), "Ann (red), captured: 1");
     EXPECT_EQ(reads("LblP2Potential"), "Bob (blue), potential: 3");
     EXPECT_EQ(reads("LblGrandTotal"), "Grand Total: 6");
