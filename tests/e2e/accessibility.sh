@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The map as a screen reader finds it, over a real accessibility bus (AT-SPI) of the test's own:
 # a game against the computer is set up by keys, the map's nodes are found in the tree as the
-# cells of its table, the cursor's node is the focused cell, a claim by Enter is read back as the
-# new state of the node and of its neighbours, and the counts read with what they count.
+# cells of its table, the cursor's node is the focused cell and its moves are heard, a claim by
+# Enter is heard and read back as the new state of the node and of its neighbours, and the counts
+# read with what they count.
 # Usage: accessibility.sh PROGRAM_FOLDER
 if [ -z "${MESK_E2E_OWN_BUS:-}" ]; then
     # A session bus of the test's own, never the desktop's: the accessibility bus starts on it.
@@ -54,14 +55,24 @@ expect "the web was not drawn" node_shown 100 100
 
 expect_line "node 3 is not in the tree as a free node red may claim" \
     "node Node 3, free, red may claim it"
+# A listener that hears what the program announces, as a screen reader does.
+/usr/bin/python3 "$(dirname "$READER")/atspi_listen.py" 300 >"$E2E_WORK/heard" 2>"$E2E_WORK/listener.log" &
+LISTENER=$!
+trap 'kill "$LISTENER" 2>/dev/null; e2e_cleanup' EXIT
+expect "the listener did not start" grep -qx listening "$E2E_WORK/heard"
+# Heard the line $1 exactly.
+heard() { grep -qxF "$1" "$E2E_WORK/heard"; }
+
 xdotool windowfocus --sync "$main"
 xdotool key Tab Home Right
+expect "the move to node 2 was not announced" heard "focus Node 2, free, red may claim it"
 expect_line "the cursor's node 2 is not the focused cell" \
     "focused node Node 2, free, red may claim it"
 
 xdotool key Return
 expect "Enter did not claim node 2" map_pixel_is 200 100 "#FF0000"
 expect_line "the claimed node does not read as red" "focused node Node 2, red"
+expect "the claim was not announced" heard "name Node 2, red"
 expect_line "its neighbour does not read as bordering red" \
     "node Node 1, free, borders red, red may claim it"
 expect_line "the counts do not read with what they count" "count Kay (red), captured: 1"
