@@ -2,7 +2,8 @@
 // of the real window while it is played by keys: the nodes are the rows of a table, each named
 // with its state and whether the player to move may claim it, the cursor's node has the focus,
 // and the counts read with what they count. (The offscreen platform has no accessibility bridge:
-// Qt drops the announcements of focus and name changes there before any listener hears them.)
+// Qt drops the announcements of focus and name changes there before any listener hears them;
+// the end-to-end accessibility test hears them on a real bus.)
 #include <QAccessible>
 #include <QLabel>
 #include <QTest>
