@@ -65,7 +65,7 @@ int FuzzNetPeer(const uint8_t* data, size_t size) {
         if (role == net::Role::Host) {
             const GameStartResult start =
                 StartGameOnText(state, "4 3 0 0\n20 20\n40 20\n60 20\n80 20\n1 2\n2 3\n3 4\n",
-                                "line.web", GameSetup{"Fuzz", "", net::NetworkDifficulty, 2});
+                                "line.web", GameSetup{"Fuzz", "", NetworkDifficulty, 2});
             FuzzCheck(start.Ok, "the host's web starts");
         }
         net::Reader echo;

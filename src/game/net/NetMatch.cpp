@@ -174,7 +174,8 @@ void Match::Dropped() {
 
 void Match::TimedOut(int seconds) {
     if (WaitingForPeer()) {
-        Fail("The other side has not answered for " + std::to_string(seconds) + " seconds.");
+        Fail("The other side has not answered for " + std::to_string(seconds) +
+             (seconds == 1 ? " second." : " seconds."));
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "game/TurnListener.h"
 #include "game/net/NetProtocol.h"
+#include "model/NetworkDifficulty.h"
 #include "model/ProgramState.h"
 
 namespace mesk::net {
@@ -98,8 +99,5 @@ class Match : public TurnListener {
     std::string outgoing_;
     std::string fault_;
 };
-
-// The difficulty a network game is played and remembered at.
-constexpr int16_t NetworkDifficulty = 5;
 
 } // namespace mesk::net
