@@ -127,5 +127,39 @@ TEST(NetProtocol, GameCodesAreFourDigits) {
     }
 }
 
+// What a guest may type as the host's address.
+TEST(NetProtocol, AddressesAreHostAndAnOptionalPort) {
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* host;
+        int port;
+    };
+    const Case cases[] = {
+        {"192.168.1.20", true, "192.168.1.20", DefaultPort},
+        {"example.org:4000", true, "example.org", 4000},
+        {"[::1]:4000", true, "::1", 4000},
+        {"fe80::1", true, "fe80::1", DefaultPort},
+        {"[::1]", true, "::1", DefaultPort},
+        {"host:0", false, "", 0},
+        {"host:65536", false, "", 0},
+        {"host:", false, "", 0},
+        {":4000", false, "", 0},
+        {"", false, "", 0},
+        {"two words", false, "", 0},
+        {"[::1", false, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string host;
+        int port = 0;
+        EXPECT_EQ(ParseAddress(c.text, host, port), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(host, c.host);
+            EXPECT_EQ(port, c.port);
+        }
+    }
+}
+
 } // namespace
 } // namespace mesk::net

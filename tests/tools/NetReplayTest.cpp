@@ -84,7 +84,7 @@ class NetReplay : public ::testing::Test {
     }
 
     ScratchFolder folder_{"mesk-net-replay"};
-    std::string web_ = folder_.Write("chain.web", Chain).string();
+    std::string web_ = folder_.Write("chain.web", Chain);
 };
 
 // Two programs play one game over a real connection: each prints every claim of both sides, the

@@ -123,6 +123,41 @@ int ParseCode(std::string_view text) {
     return ReadNumber(text, code, 4) ? code : -1;
 }
 
+bool ParseAddress(std::string_view text, std::string& host, int& port) {
+    port = DefaultPort;
+    std::string_view name = text;
+    std::string_view rest;
+    if (!text.empty() && text[0] == '[') {
+        const std::size_t close = text.find(']');
+        if (close == std::string_view::npos) {
+            return false;
+        }
+        name = text.substr(1, close - 1);
+        rest = text.substr(close + 1);
+    } else if (const std::size_t colon = text.find(':');
+               colon != std::string_view::npos &&
+               text.find(':', colon + 1) == std::string_view::npos) {
+        name = text.substr(0, colon);
+        rest = text.substr(colon);
+    }
+    if (!rest.empty()) {
+        int number = 0;
+        if (rest[0] != ':' || !ReadNumber(rest.substr(1), number, 5) || number < 1 ||
+            number > 65535) {
+            return false;
+        }
+        port = number;
+    }
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7F || c == '/' || c == '[' || c == ']') {
+            return false;
+        }
+    }
+    host = std::string(name);
+    return !host.empty();
+}
+
 void Reader::Feed(std::string_view bytes) {
     if (!fault_.empty()) {
         return;

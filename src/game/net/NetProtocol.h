@@ -69,6 +69,10 @@ std::string CodeText(int code);
 // Reads "0042" or "42" as 42; -1 for anything else.
 int ParseCode(std::string_view text);
 
+// The address a guest types: HOST or HOST:PORT, an IPv6 address bare or in brackets ([::1]:PORT).
+// The port is DefaultPort when none is given. False when the text is no such address.
+bool ParseAddress(std::string_view text, std::string& host, int& port);
+
 enum class ReadStatus {
     NeedMore, // no whole message yet: feed more bytes
     Read,     // Next filled in a message

@@ -6,7 +6,6 @@
 // fresh, and each move is a click of the person whose turn it is. Prints one line per claim,
 // count, refusal and result, nothing else; a web the game refuses is told on standard error.
 
-#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <string>
@@ -76,32 +75,6 @@ bool ParseMoves(const std::string& text, std::vector<int>& moves) {
     return true;
 }
 
-// HOST or HOST:PORT; an IPv6 address with a port is written in brackets, [::1]:PORT.
-bool ParseAddress(const std::string& text, std::string& host, int& port) {
-    port = mesk::net::DefaultPort;
-    std::string rest;
-    if (!text.empty() && text[0] == '[') {
-        const size_t close = text.find(']');
-        if (close == std::string::npos) {
-            return false;
-        }
-        host = text.substr(1, close - 1);
-        rest = text.substr(close + 1);
-    } else if (std::count(text.begin(), text.end(), ':') > 1) {
-        host = text; // a bare IPv6 address
-    } else {
-        const size_t colon = text.find(':');
-        host = text.substr(0, colon);
-        rest = colon == std::string::npos ? "" : text.substr(colon);
-    }
-    if (!rest.empty()) {
-        if (rest[0] != ':' || !ParseNumber(rest.substr(1), port) || port < 1 || port > 65535) {
-            return false;
-        }
-    }
-    return !host.empty();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -143,7 +116,7 @@ int main(int argc, char** argv) {
             }
             host = true;
         } else if (arg == "--join" && hasValue) {
-            if (!ParseAddress(argv[++i], net.Address, net.Port)) {
+            if (!mesk::net::ParseAddress(argv[++i], net.Address, net.Port)) {
                 return Usage("--join takes HOST or HOST:PORT");
             }
             join = true;
