@@ -54,11 +54,9 @@ NetworkPlay::NetworkPlay(ProgramState& state, Frontend& fe, GameSession& game, Q
     });
 }
 
-NetworkPlay::~NetworkPlay() {
-    if (inGame_) {
-        game_.SetPartner(nullptr);
-    }
-}
+// The session may be gone already (the main window ends its members before its children), and
+// a session never calls its partner on its way out: nothing to tell it here.
+NetworkPlay::~NetworkPlay() = default;
 
 void NetworkPlay::SetTimeouts(int turnSeconds, int greetingSeconds) {
     turnSeconds_ = turnSeconds;

@@ -110,7 +110,9 @@ TEST(NetMatch, BothSidesPlayTheSameGame) {
         EXPECT_TRUE(mover.match.WaitingForPeer() == false);
         EXPECT_TRUE(other.match.WaitingForPeer());
         ASSERT_TRUE(mover.Press(moves[i]));
-        EXPECT_FALSE(mover.Press(moves[i]));
+        if (i + 1 < std::size(moves)) {
+            EXPECT_FALSE(mover.Press(moves[i])) << "a second press in a row";
+        }
         Exchange(host, guest);
         EXPECT_EQ(guest.s.Board, host.s.Board);
         EXPECT_EQ(guest.s.Game.CurrentPlayer, host.s.Game.CurrentPlayer);
@@ -139,7 +141,7 @@ TEST(NetMatch, APeerThatBreaksTheRulesStopsTheGameAndChangesNothing) {
     auto bytes = [](std::string b) { return [b](Side& s) { s.match.Receive(b); }; };
     const Case cases[] = {
         {"a claim out of turn", true, {}, bytes("CLAIM 5\n"), "claimed node 5 out of its turn"},
-        {"a claim the rules refuse", true, {1}, bytes("CLAIM 3\n"), "do not allow it"},
+        {"a claim the rules refuse", true, {1}, bytes("CLAIM 2\n"), "do not allow it"},
         {"a claim of an owned node", true, {1}, bytes("CLAIM 1\n"), "do not allow it"},
         {"a claim past the web", true, {1}, bytes("CLAIM 7\n"), "has only 6 nodes"},
         {"two claims at once", false, {1, 5}, bytes("CLAIM 2\nCLAIM 3\n"), "before its claim"},

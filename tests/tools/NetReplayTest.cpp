@@ -31,6 +31,8 @@ struct Side {
     int HostPort() {
         const QRegularExpression line(QStringLiteral("waiting for a guest on port (\\d+)"));
         QByteArray seen;
+        // waitForReadyRead waits on the read channel: the announcement comes on standard error.
+        process.setReadChannel(QProcess::StandardError);
         while (process.state() == QProcess::Running || process.bytesAvailable() > 0) {
             seen += process.readAllStandardError();
             const auto m = line.match(QString::fromUtf8(seen));
