@@ -265,9 +265,10 @@ TEST(NetworkPlay, TheWaitingAndJoinWindowsAnswerTheirKeys) {
         EXPECT_EQ(asked.count(), 0);
         QTest::keyClicks(join.findChild<QLineEdit*>("txtAddress"), "[::1]:4000");
         QTest::keyClick(join.findChild<QLineEdit*>("txtAddress"), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), "12x34");
+        ASSERT_EQ(join.focusWidget(), join.findChild<QLineEdit*>("txtCode"));
+        QTest::keyClicks(join.focusWidget(), "12x34");
         EXPECT_EQ(join.findChild<QLineEdit*>("txtCode")->text(), "1234");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(join.focusWidget(), Qt::Key_Return);
         ASSERT_EQ(asked.count(), 1);
         EXPECT_EQ(asked.first().at(0).toString(), "::1");
         EXPECT_EQ(asked.first().at(1).toInt(), 4000);
