@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "model/NetworkDifficulty.h"
@@ -51,7 +52,10 @@ TEST_F(NetworkWindow, TheProgramHostsAndTheScriptedPeerJoins) {
             QLineEdit* name = modal->findChild<QComboBox*>("cmbPlayer1")->lineEdit();
             name->clear();
             QTest::keyClicks(name, "Ann");
-            QTest::mouseClick(modal->findChild<QPushButton*>("cmdHost"), Qt::LeftButton);
+            // Pressed outside the answerer's own slot: the waiting window it opens must be
+            // answered by the answerer's next turn.
+            auto* host = modal->findChild<QPushButton*>("cmdHost");
+            QTimer::singleShot(0, host, [host] { QTest::mouseClick(host, Qt::LeftButton); });
         } else if (modal->objectName() == "frmHostWait") {
             const QString port = modal->findChild<QLabel*>("lblPort")->text().section(' ', 1);
             const QString code = modal->findChild<QLabel*>("lblCode")->text().section(' ', 2);
@@ -84,12 +88,12 @@ TEST_F(NetworkWindow, TheProgramHostsAndTheScriptedPeerJoins) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Game().Waiting(); }, SignalWait));
     click(4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.Game.InProgress; }, SignalWait));
-    ASSERT_TRUE(guest.waitForFinished(SignalWait));
+    ASSERT_TRUE(guest.state() == QProcess::NotRunning || guest.waitForFinished(SignalWait));
     EXPECT_EQ(guest.exitCode(), 0) << guest.readAllStandardError().toStdString();
     EXPECT_EQ(guest.readAllStandardOutput().toStdString(),
               "claim 1 1\ncounts 1 3 0 2 2 0\nclaim 2 3\ncounts 1 1 1 1 1 1\n"
               "claim 1 4\ncounts 2 0 1 0 0 1\nover\nwinner 1 2\n");
-    EXPECT_TRUE(boxes.contains("Ann is the Winner\r\nwith 2 points!"))
+    EXPECT_TRUE(boxes.contains("Ann is the Winner\nwith 2 points!"))
         << boxes.join("; ").toStdString();
     ASSERT_EQ(s.Scores.Count, 1);
     EXPECT_EQ(s.Scores.Entries[1].Difficulty, NetworkDifficulty);
