@@ -158,14 +158,14 @@ void NewGameDialog::BuildControls() {
     cmdOk_->setDefault(true);
 
     auto* network = MakeLabel(this, "lblNetwork", "Player vs. Player over the network:",
-                              TwipsRect(120, 4680, 2460, 255), Qt::AlignLeft, Face);
+                              TwipsRect(120, 4680, 2640, 255), Qt::AlignLeft, Face);
     network->setFont(RegularFont());
     cmdHost_ = new QPushButton("Host...", this);
     cmdHost_->setObjectName("cmdHost");
-    cmdHost_->setGeometry(TwipsRect(2640, 4620, 915, 375));
+    cmdHost_->setGeometry(TwipsRect(2820, 4620, 855, 375));
     cmdJoin_ = new QPushButton("Join...", this);
     cmdJoin_->setObjectName("cmdJoin");
-    cmdJoin_->setGeometry(TwipsRect(3660, 4620, 915, 375));
+    cmdJoin_->setGeometry(TwipsRect(3735, 4620, 855, 375));
     for (QPushButton* b : {cmdHost_, cmdJoin_}) {
         b->setAutoDefault(false);
         b->setEnabled(false);
