@@ -61,15 +61,6 @@ void HostNewGame(Computer& host, const std::string& webFile) {
     host.game.NewGame();
 }
 
-void JoinNewGame(Computer& guest) {
-    guest.fe.NewGameDialog = [&guest] {
-        if (!guest.net.JoinGame(nullptr, "Bob")) {
-            guest.s.WebPath.clear();
-        }
-    };
-    guest.game.NewGame();
-}
-
 QString Text(QWidget* window, const char* name) {
     auto* label = window->findChild<QLabel*>(name);
     return label ? label->text() : QString();
@@ -177,16 +168,19 @@ TEST(NetworkPlay, AFaultMidGameLeavesTheBoardAndTheHostClosed) {
         QByteArray afterJoin;
         bool hangUp;
         const char* fault;
+        int turnSeconds = 600; // how long the guest may think
     };
     const QByteArray join = "MESK-NET 1 x\nJOIN %1 Eve\n";
     const Case cases[] = {
         {"garbage", "GARBAGE\n", false, "no message of Mesk's"},
         {"a claim the rules refuse", "CLAIM 2\n", false, "do not allow it"},
         {"a hang-up", "", true, "was lost"},
+        {"a silence on its turn", "", false, "has not answered for 1 second.", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Computer host;
+        host.net.SetTimeouts(c.turnSeconds, 30);
         QTcpSocket peer;
         quint16 port = 0;
         ModalAnswerer answerer([&](QWidget* modal) {
