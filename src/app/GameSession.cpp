@@ -50,7 +50,20 @@ void GameSession::Press(int16_t hit) {
     // flashes while the other keeps the colour of the player who has just moved.
     ShowName(state_.Game.CurrentPlayer == 1 ? 1 : 2, true);
     if (state_.Game.InProgress && hit >= 1 && hit <= state_.Board.NodeCount && !turn_.Waiting()) {
+        if (partner_) {
+            if (const std::string refusal = partner_->RefusePress(); !refusal.empty()) {
+                fe_.Message(refusal, ProgramName);
+                return;
+            }
+        }
         Drive(turn_.Press(hit));
+    }
+}
+
+void GameSession::PressForPartner(int16_t node) {
+    ShowName(state_.Game.CurrentPlayer == 1 ? 1 : 2, true);
+    if (state_.Game.InProgress && node >= 1 && node <= state_.Board.NodeCount && !turn_.Waiting()) {
+        Drive(turn_.Press(node));
     }
 }
 
@@ -65,6 +78,9 @@ void GameSession::Tick() {
 }
 
 void GameSession::Leave() {
+    if (partner_) {
+        partner_->Left();
+    }
     waiter_.Cancel();
     turn_.Cancel();
     state_.Game.InProgress = false;
@@ -78,6 +94,9 @@ void GameSession::Drive(TurnWait wait) {
         }
         wait = turn_.Resume(thought);
     }
+    if (partner_) {
+        partner_->AtRest();
+    }
 }
 
 void GameSession::ShowName(int16_t player, bool lit) {
@@ -90,8 +109,11 @@ void GameSession::ShowBothNames() {
     ShowName(2, true);
 }
 
-void GameSession::Claimed(int16_t, int16_t node) {
+void GameSession::Claimed(int16_t player, int16_t node) {
     fe_.DrawNode(node);
+    if (partner_) {
+        partner_->Claimed(player, node);
+    }
 }
 
 void GameSession::Marked(int16_t node) {
@@ -100,6 +122,9 @@ void GameSession::Marked(int16_t node) {
 
 void GameSession::Counted(const BoardCounts& counts) {
     fe_.ShowCounts(counts, state_.Board.NodeCount);
+    if (partner_) {
+        partner_->Counted(counts);
+    }
 }
 
 void GameSession::Refused(int16_t, const std::string& text) {

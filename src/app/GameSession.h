@@ -4,6 +4,7 @@
 // (the map, the panel, the messages, the Hall of Fame) and has the waiter carry out each wait.
 
 #include <cstdint>
+#include <string>
 
 #include "app/Waiter.h"
 #include "game/Turn.h"
@@ -11,6 +12,21 @@
 #include "model/ProgramState.h"
 
 namespace mesk {
+
+// A third party to a game besides the two players at the map: the other side of a network game.
+// It hears the claims and counts of the turn, may refuse a press at the map (it is the other
+// side's turn), is told when the turn is at rest (so that it can press the claims that came from
+// elsewhere) and when the game is left.
+class GamePartner {
+  public:
+    virtual ~GamePartner() = default;
+    virtual void Claimed(int16_t /*player*/, int16_t /*node*/) {}
+    virtual void Counted(const BoardCounts& /*counts*/) {}
+    // Why a press at the map may not go to the turn now; empty when it may.
+    virtual std::string RefusePress() { return ""; }
+    virtual void AtRest() {}
+    virtual void Left() {}
+};
 
 class GameSession : private TurnListener {
   public:
@@ -30,6 +46,12 @@ class GameSession : private TurnListener {
 
     // A claim is under way: its sound, a pause or the computer's reply is still to come.
     bool Waiting() const { return turn_.Waiting(); }
+
+    // The partner of the games to come, or nullptr for none; it is not owned.
+    void SetPartner(GamePartner* partner) { partner_ = partner; }
+    // A claim the partner brings (the other side's): pressed for the player to move, with its
+    // sound and flash as a press at the map, while the game is in progress and the turn at rest.
+    void PressForPartner(int16_t node);
 
   private:
     void Drive(TurnWait wait);
@@ -51,6 +73,7 @@ class GameSession : private TurnListener {
     Turn turn_;
     // Whether each player's name shows in that player's colour (else white); index 1 and 2.
     bool lit_[3] = {true, true, true};
+    GamePartner* partner_ = nullptr;
 };
 
 } // namespace mesk

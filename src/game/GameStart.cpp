@@ -3,6 +3,7 @@
 #include "game/LinkIndex.h"
 #include "web/MapBounds.h"
 #include "web/WebFile.h"
+#include "web/WebFormat.h"
 
 namespace mesk {
 namespace {
@@ -30,6 +31,33 @@ GameStartResult StartGame(ProgramState& state, const std::string& webPath, const
     }
     state.WebPath = path;
     state.WebTitle = WebName(path);
+    RebuildLinkIndex(state);
+    state.Game.InProgress = true;
+    state.Game.CurrentPlayer = 1;
+    return GameStartResult{true, "", "", MsgIcon::None};
+}
+
+GameStartResult StartGameOnText(ProgramState& state, std::string_view text, const std::string& name,
+                                const GameSetup& setup) {
+    state.Game.InProgress = false;
+    state.Game.Setup = setup;
+    WebParseResult read = ParseWeb(text);
+    if (!read.Ok) {
+        return Refused(state,
+                       "The web \"" + name + "\" was not loaded." + state.NewLine + read.Error);
+    }
+    state.Board = std::move(read.Web);
+    state.Editor.MovePending = false;
+    state.Editor.LinkPending = false;
+    state.Editor.EditNode = 0;
+    if (const int16_t n = FirstNodeOutsideMap(state); n != 0) {
+        const WebNode& node = state.Board.Nodes[static_cast<size_t>(n)];
+        return Refused(state, "The web \"" + name + "\" cannot be played: node " +
+                                  std::to_string(n) + " at (" + std::to_string(node.X) + ", " +
+                                  std::to_string(node.Y) + ") lies outside the map.");
+    }
+    state.WebPath = name;
+    state.WebTitle = WebName(name);
     RebuildLinkIndex(state);
     state.Game.InProgress = true;
     state.Game.CurrentPlayer = 1;

@@ -4,6 +4,7 @@
 // exactly as the game does. It only changes the state: the caller shows the outcome.
 
 #include <string>
+#include <string_view>
 
 #include "model/MessageIcon.h"
 #include "model/ProgramState.h"
@@ -25,5 +26,11 @@ struct GameStartResult {
 // index is built, and the game is in progress with player 1 to move. Refused: WebPath is empty and
 // no game is in progress; a file that could not be read leaves the previous web in the tables.
 GameStartResult StartGame(ProgramState& state, const std::string& webPath, const GameSetup& setup);
+
+// The same start on a web that came as a web file's text rather than as a file (a network game's
+// guest gets it from the host): read by the same reader and refused the same way. name stands for
+// the file's name: WebPath is name and WebTitle the web's name by the name rule.
+GameStartResult StartGameOnText(ProgramState& state, std::string_view text, const std::string& name,
+                                const GameSetup& setup);
 
 } // namespace mesk

@@ -3,7 +3,7 @@
 namespace mesk {
 
 bool IsDifficultyNameable(int16_t difficulty) {
-    return difficulty >= NoDifficulty && difficulty <= ExpertDifficulty;
+    return difficulty >= NoDifficulty && difficulty <= NetworkDifficulty;
 }
 
 std::string GetDifficultyName(ProgramState& state, Frontend& fe) {
@@ -18,6 +18,8 @@ std::string GetDifficultyName(ProgramState& state, Frontend& fe) {
         return "Hard";
     case ExpertDifficulty:
         return "Expert";
+    case NetworkDifficulty:
+        return "Network";
     default:
         fe.Message("Unexpected condition in GetDifficultyName.  Program Terminating.", ProgramName);
         fe.EndProgram();

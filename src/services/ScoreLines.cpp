@@ -1,5 +1,7 @@
 #include "services/ScoreLines.h"
 
+#include "model/NetworkDifficulty.h"
+
 #include <algorithm>
 
 namespace mesk {
@@ -14,6 +16,8 @@ std::string ScoreDifficultyLabel(int16_t difficulty) {
         return "Hard";
     case ExpertDifficulty:
         return "Expert";
+    case NetworkDifficulty:
+        return "Network";
     default:
         return {};
     }

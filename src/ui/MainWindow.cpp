@@ -16,6 +16,7 @@
 #include "ui/GenerateWebDialog.h"
 #include "ui/Help.h"
 #include "ui/Layout.h"
+#include "ui/NetworkPlay.h"
 #include "ui/WindowPlacement.h"
 #include "web/EditHistory.h"
 #include "web/Grid.h"
@@ -80,6 +81,7 @@ MainWindow::MainWindow(ProgramState& state, Frontend& fe, FileStore& store, QWid
 
     waiter_ = new QtWaiter(state_, fe_, this);
     game_ = std::make_unique<GameSession>(state_, fe_, *waiter_);
+    network_ = new NetworkPlay(state_, fe_, *game_, this);
 
     BuildMap();
     BuildPanel();

@@ -20,6 +20,8 @@ class QTimer;
 
 namespace mesk {
 
+class NetworkPlay;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -41,6 +43,8 @@ class MainWindow : public QMainWindow {
 
     // The game played in this window, and what carries out its waits.
     GameSession& Game() { return *game_; }
+    // Hosting and joining network games, for the New Game dialog.
+    NetworkPlay* Network() { return network_; }
     QtWaiter& Waiter() { return *waiter_; }
 
     // The map's keyboard cursor.
@@ -78,6 +82,7 @@ class MainWindow : public QMainWindow {
     QAction* mnuRedo_ = nullptr;
     QTimer* timPlayer_ = nullptr;
     QtWaiter* waiter_ = nullptr;
+    NetworkPlay* network_ = nullptr;
     std::unique_ptr<GameSession> game_;
     MapCursor cursor_;
     bool closingSilently_ = false;

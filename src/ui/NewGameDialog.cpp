@@ -9,9 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "game/GameStart.h"
+#include "game/net/NetProtocol.h"
+#include "model/NetworkDifficulty.h"
 #include "ui/CompletionListPassThrough.h"
 #include "ui/ElidedPath.h"
 #include "ui/Layout.h"
+#include "ui/NetworkPlay.h"
 #include "ui/OptionGroupKeys.h"
 #include "ui/WindowPlacement.h"
 
@@ -71,6 +75,8 @@ QComboBox* MakeNameBox(QWidget* parent, const char* name, QRect geometry) {
     return box;
 }
 
+constexpr int NetworkRowTwips = 540;
+
 } // namespace
 
 NewGameDialog::NewGameDialog(ProgramState& state, Frontend& fe, QWidget* parent)
@@ -91,7 +97,8 @@ NewGameDialog::NewGameDialog(ProgramState& state, Frontend& fe, FileStore& store
     }
     setPalette(pal);
     // Its controls sit at fixed places: one size only, so no manager offers to maximise it.
-    setFixedSize(Twips(4755), Twips(4710));
+    // The network row sits below the buttons, in a strip of its own.
+    setFixedSize(Twips(4755), Twips(4710 + NetworkRowTwips));
     setProperty(HelpTopicProperty, 230);
     session_.PlayerFile = PlayerFilePath(state.Paths.WriteFolder);
     BuildControls();
@@ -154,6 +161,22 @@ void NewGameDialog::BuildControls() {
     cmdCancel_->setAutoDefault(false);
     cmdOk_->setDefault(true);
 
+    auto* network = MakeLabel(this, "lblNetwork", "Player vs. Player over the network:",
+                              TwipsRect(120, 4680, 2640, 255), Qt::AlignLeft, Face);
+    network->setFont(RegularFont());
+    cmdHost_ = new QPushButton("Host...", this);
+    cmdHost_->setObjectName("cmdHost");
+    cmdHost_->setGeometry(TwipsRect(2820, 4620, 855, 375));
+    cmdJoin_ = new QPushButton("Join...", this);
+    cmdJoin_->setObjectName("cmdJoin");
+    cmdJoin_->setGeometry(TwipsRect(3735, 4620, 855, 375));
+    for (QPushButton* b : {cmdHost_, cmdJoin_}) {
+        b->setAutoDefault(false);
+        b->setEnabled(false);
+    }
+    connect(cmdHost_, &QPushButton::clicked, this, [this] { HostNetworkGame(); });
+    connect(cmdJoin_, &QPushButton::clicked, this, [this] { JoinNetworkGame(); });
+
     OptionGroupKeys::Attach(players);
     OptionGroupKeys::Attach(fraDifficulty_);
 
@@ -170,7 +193,9 @@ void NewGameDialog::BuildControls() {
                         optDifficulty_[1],
                         optDifficulty_[2],
                         optDifficulty_[3],
-                        cmdCancel_};
+                        cmdCancel_,
+                        cmdHost_,
+                        cmdJoin_};
     for (size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
@@ -274,6 +299,44 @@ void NewGameDialog::FillPlayerCombo(QComboBox* box) {
 void NewGameDialog::Accept() {
     if (AcceptSetup(session_, state_, fe_, store_, cmbPlayer1_->currentText().toStdString(),
                     cmbPlayer2_->currentText().toStdString())) {
+        done(QDialog::Accepted);
+    }
+}
+
+void NewGameDialog::SetNetwork(NetworkPlay* network) {
+    network_ = network;
+    cmdHost_->setEnabled(network_ != nullptr);
+    cmdJoin_->setEnabled(network_ != nullptr);
+}
+
+void NewGameDialog::HostNetworkGame() {
+    const std::string name = cmbPlayer1_->currentText().toStdString();
+    if (name.empty()) {
+        fe_.Message("You must select or enter the Player 1.", ProgramName);
+        return;
+    }
+    if (!net::IsPlainText(name)) {
+        fe_.Message("This name cannot be sent to the other player: it is too long or holds "
+                    "characters that cannot be shown.",
+                    ProgramName);
+        return;
+    }
+    // The host plays red on the chosen web; the guest's name comes with the guest.
+    const GameStartResult started =
+        StartGame(state_, state_.WebPath, GameSetup{name, "", NetworkDifficulty, 2});
+    if (!started.Ok) {
+        fe_.Message(started.Message, started.Title, started.Icon);
+        done(QDialog::Accepted); // as Ok on a web the game refuses: no game
+        return;
+    }
+    state_.Game.InProgress = false; // it begins once the guest has come
+    if (network_->HostGame(this)) {
+        done(QDialog::Accepted);
+    }
+}
+
+void NewGameDialog::JoinNetworkGame() {
+    if (network_->JoinGame(this, cmbPlayer1_->currentText().toStdString())) {
         done(QDialog::Accepted);
     }
 }

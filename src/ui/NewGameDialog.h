@@ -21,6 +21,8 @@ class QRadioButton;
 
 namespace mesk {
 
+class NetworkPlay;
+
 // Elements of a control array share their objectName and carry their index in this property.
 constexpr const char* ControlIndexProperty = "index";
 
@@ -36,6 +38,8 @@ class NewGameDialog : public QDialog {
     NewGameSession& Session() { return session_; }
 
     void Accept(); // cmdOk
+    // Where Host and Join take a network game; without it (nullptr) they are switched off.
+    void SetNetwork(NetworkPlay* network);
     // cmdCancel, Escape and the window manager's close all cancel.
     void reject() override;
 
@@ -62,6 +66,13 @@ class NewGameDialog : public QDialog {
     QRadioButton* optDifficulty_[4] = {}; // Easy, Medium, Hard, Expert
     QPushButton* cmdOk_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
+
+    // The network row below the buttons.
+    void HostNetworkGame();
+    void JoinNetworkGame();
+    NetworkPlay* network_ = nullptr;
+    QPushButton* cmdHost_ = nullptr;
+    QPushButton* cmdJoin_ = nullptr;
 };
 
 } // namespace mesk

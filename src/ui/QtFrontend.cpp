@@ -388,6 +388,7 @@ void QtFrontend::SetBusyCursor(bool busy) {
 void QtFrontend::RunNewGameDialog() {
     ReturnActivation back(DialogParent());
     NewGameDialog dialog(state_, *this, DialogParent());
+    dialog.SetNetwork(main_ ? main_->Network() : nullptr);
     // Without a web file the dialog closes before anyone sees it.
     if (dialog.Load()) {
         dialog.exec();

@@ -81,7 +81,8 @@ TEST(NewGameDialog, ControlsSitWhereTheLayoutPutsThem) {
     ProgramState state;
     NewGameDialog d(state, fe, store);
     EXPECT_EQ(d.windowTitle(), "New Game");
-    EXPECT_EQ(d.size(), QSize(317, 314)); // grown by a row for Expert
+    // Grown by a row for Expert, and by one below the buttons for the network.
+    EXPECT_EQ(d.size(), QSize(317, 350));
     EXPECT_FALSE(d.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(d.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(d.windowFlags() & Qt::WindowSystemMenuHint);

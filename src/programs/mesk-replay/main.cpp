@@ -11,15 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "NetReplay.h"
 #include "PrintingListener.h"
 #include "game/GameStart.h"
 #include "game/Turn.h"
+#include "game/net/NetProtocol.h"
 #include "model/ProgramState.h"
 
 namespace {
 
 constexpr const char* UsageLine =
-    "usage: mesk-replay WEBFILE [--players 1|2] [--difficulty 1|2|3|4] [--moves N,N,...]\n";
+    "usage: mesk-replay WEBFILE [--players 1|2] [--difficulty 1|2|3|4] [--moves N,N,...]\n"
+    "       mesk-replay WEBFILE --host PORT --code CODE [--timeout S] --moves N,N,...\n"
+    "       mesk-replay --join HOST[:PORT] --code CODE [--timeout S] --moves N,N,...\n";
 
 int Usage(const std::string& problem) {
     std::cerr << "mesk-replay: " << problem << "\n" << UsageLine;
@@ -34,6 +38,13 @@ int Help() {
                  "  --players 1|2         one player against the computer (1) or two people (2)\n"
                  "  --difficulty 1|2|3|4  the computer's level: Easy, Medium, Hard or Expert\n"
                  "  --moves N,N,...       the clicks in turn; a number naming no node misses\n"
+                 "  --host PORT           play red over the network: wait on PORT (0: any free\n"
+                 "                        port, told on standard error) for one guest\n"
+                 "  --join HOST[:PORT]    play blue over the network on the host's web\n"
+                 "  --code CODE           the host's four-digit game code\n"
+                 "  --timeout S           give up on a silent other side after S seconds (60)\n"
+                 "Over the network each side clicks its own list on its turns and prints the\n"
+                 "claims of both; a side whose list runs out on its turn stops with status 3.\n"
                  "  -h, --help            show this help and exit\n"
                  "  --version             show the version and exit\n";
     return 0;
@@ -72,6 +83,10 @@ int main(int argc, char** argv) {
     int players = 1;
     int difficulty = mesk::EasyDifficulty;
     std::vector<int> moves;
+    mesk::replay::NetReplayOptions net;
+    bool host = false;
+    bool join = false;
+    bool code = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -95,11 +110,52 @@ int main(int argc, char** argv) {
             if (!ParseMoves(argv[++i], moves)) {
                 return Usage("--moves takes node numbers separated by commas");
             }
+        } else if (arg == "--host" && hasValue) {
+            if (!ParseNumber(argv[++i], net.Port) || net.Port < 0 || net.Port > 65535) {
+                return Usage("--host takes a port number, 0 to 65535");
+            }
+            host = true;
+        } else if (arg == "--join" && hasValue) {
+            if (!mesk::net::ParseAddress(argv[++i], net.Address, net.Port)) {
+                return Usage("--join takes HOST or HOST:PORT");
+            }
+            join = true;
+        } else if (arg == "--code" && hasValue) {
+            net.Code = mesk::net::ParseCode(argv[++i]);
+            if (net.Code < 0) {
+                return Usage("--code takes four digits");
+            }
+            code = true;
+        } else if (arg == "--timeout" && hasValue) {
+            if (!ParseNumber(argv[++i], net.TimeoutSeconds) || net.TimeoutSeconds < 1) {
+                return Usage("--timeout takes a number of seconds");
+            }
         } else if (arg.rfind("--", 0) == 0 || !web.empty()) {
             return Usage("unexpected argument " + arg);
         } else {
             web = arg;
         }
+    }
+    if (host || join) {
+        if (host == join) {
+            return Usage("--host and --join do not go together");
+        }
+        if (!code) {
+            return Usage("a network game needs its --code");
+        }
+        if (join && !web.empty()) {
+            return Usage("the guest plays the host's web: no web file with --join");
+        }
+        if (players != 1 || difficulty != mesk::EasyDifficulty) {
+            return Usage("a network game is two people: no --players or --difficulty");
+        }
+        net.Host = host;
+        net.WebPath = web;
+        net.Moves = moves;
+        if (host && web.empty()) {
+            return Usage("no web file");
+        }
+        return mesk::replay::RunNetReplay(argc, argv, net);
     }
     if (web.empty()) {
         return Usage("no web file");

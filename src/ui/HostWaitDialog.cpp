@@ -1,0 +1,55 @@
+#include "ui/HostWaitDialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/Layout.h"
+
+namespace mesk {
+
+// The help topic of network play.
+constexpr int NetworkHelpTopic = 290;
+
+HostWaitDialog::HostWaitDialog(const QStringList& addresses, quint16 port, const QString& code,
+                               QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("frmHostWait");
+    setWindowTitle("Waiting for a Player");
+    setModal(true);
+    setProperty(HelpTopicProperty, NetworkHelpTopic);
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel(
+        "Waiting for your friend to join.\nTell them one of the addresses, the port and the code:",
+        this);
+    intro->setObjectName("lblWaiting");
+    layout->addWidget(intro);
+    auto* where = new QLabel(this);
+    where->setObjectName("lblAddresses");
+    where->setText("Address: " + (addresses.isEmpty() ? QString("(none found)")
+                                                      : addresses.join(QStringLiteral(", "))));
+    where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    where->setWordWrap(true);
+    layout->addWidget(where);
+    auto* portLabel = new QLabel(QStringLiteral("Port: %1").arg(port), this);
+    portLabel->setObjectName("lblPort");
+    portLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(portLabel);
+    auto* codeLabel = new QLabel("Game code: " + code, this);
+    codeLabel->setObjectName("lblCode");
+    QFont big = codeLabel->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    codeLabel->setFont(big);
+    codeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(codeLabel);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("cmdCancel");
+    // Enter must not end the hosting by chance: only Cancel, Escape or closing the window do.
+    cancel->setAutoDefault(false);
+    cancel->setDefault(false);
+    layout->addWidget(cancel, 0, Qt::AlignHCenter);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+} // namespace mesk

@@ -1,0 +1,112 @@
+#include "ui/JoinDialog.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "game/net/NetProtocol.h"
+#include "ui/Layout.h"
+
+namespace mesk {
+
+namespace {
+
+constexpr int NetworkHelpTopic = 290;
+
+QLineEdit* Box(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+} // namespace
+
+JoinDialog::JoinDialog(const QString& name, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("frmJoin");
+    setWindowTitle("Join a Network Game");
+    setModal(true);
+    setProperty(HelpTopicProperty, NetworkHelpTopic);
+    auto* form = new QFormLayout;
+    address_ = Box(this, "txtAddress");
+    address_->setPlaceholderText(QStringLiteral("host or host:%1").arg(net::DefaultPort));
+    code_ = Box(this, "txtCode");
+    code_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), code_));
+    code_->setPlaceholderText("four digits");
+    name_ = Box(this, "txtName");
+    name_->setText(name);
+    name_->setMaxLength(static_cast<int>(net::MaxTextBytes) / 4);
+    form->addRow("Host's &address:", address_);
+    form->addRow("Game &code:", code_);
+    form->addRow("Your &name:", name_);
+    status_ = new QLabel(this);
+    status_->setObjectName("lblStatus");
+    join_ = new QPushButton("Join", this);
+    join_->setObjectName("cmdJoin");
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("cmdCancel");
+    join_->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    join_->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(join_);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(status_);
+    layout->addLayout(buttons);
+    connect(join_, &QPushButton::clicked, this, &JoinDialog::Join);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    address_->setFocus();
+}
+
+void JoinDialog::Join() {
+    if (!join_->isEnabled()) {
+        return; // an attempt is under way
+    }
+    std::string host;
+    int port = 0;
+    const std::string address = address_->text().trimmed().toStdString();
+    const char* problem = nullptr;
+    QLineEdit* wrong = nullptr;
+    if (!net::ParseAddress(address, host, port)) {
+        problem = "Type the host's address as it shows it: a name or numbers, with :port after "
+                  "it when the host uses another port than the usual one.";
+        wrong = address_;
+    } else if (code_->text().size() != 4) {
+        problem = "The game code is the four digits the host's window shows.";
+        wrong = code_;
+    } else if (!net::IsPlainText(name_->text().trimmed().toStdString())) {
+        problem = "Type your name, as the other player will see it.";
+        wrong = name_;
+    }
+    if (problem != nullptr) {
+        QMessageBox::warning(this, "MESK", QString::fromUtf8(problem));
+        wrong->setFocus();
+        return;
+    }
+    SetBusy(true);
+    status_->setText(QStringLiteral("Connecting to %1 ...").arg(QString::fromStdString(address)));
+    emit JoinAsked(QString::fromStdString(host), port, net::ParseCode(code_->text().toStdString()),
+                   name_->text().trimmed());
+}
+
+void JoinDialog::ShowFailed() {
+    SetBusy(false);
+    status_->clear();
+}
+
+void JoinDialog::SetBusy(bool busy) {
+    address_->setEnabled(!busy);
+    code_->setEnabled(!busy);
+    name_->setEnabled(!busy);
+    join_->setEnabled(!busy);
+}
+
+} // namespace mesk
