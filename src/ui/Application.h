@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "model/ProgramState.h"
-#include "services/qt/SoundService.h"
 #include "services/qt/QtFileStore.h"
+#include "services/qt/SoundService.h"
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
 #include "ui/TitleWindow.h"
