@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/Waiter.h"
+#include "game/SavedGame.h"
 #include "game/Turn.h"
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
@@ -28,6 +29,21 @@ class GameSession : private TurnListener {
     // The game ends without a result (the window closes): whatever it waited for is dropped.
     void Leave();
 
+    // Game > Undo Claim and Redo Claim: a step back or forward, a reply still to come dropped.
+    void UndoClaim();
+    void RedoClaim();
+    // Game > Restart: the same web and setup from the first claim, asked first while it runs.
+    void Restart();
+    // The board was put in place from the game's record (undo, redo, an opened game): shows it
+    // and goes on from there.
+    void Reopen();
+    // Game > Hint: Expert's choice for the player to move is shown, nothing claimed. It runs
+    // beside the game and is dropped by any claim, undo, New or close.
+    void Hint();
+    bool Hinting() const { return hinting_; }
+    // A saved game, already checked, takes the place of whatever is on the map.
+    void Open(const SavedGame& saved);
+
     // A claim is under way: its sound, a pause or the computer's reply is still to come.
     bool Waiting() const { return turn_.Waiting(); }
 
@@ -35,6 +51,11 @@ class GameSession : private TurnListener {
     void Drive(TurnWait wait);
     void ShowName(int16_t player, bool lit);
     void ShowBothNames();
+    // The panel's word that undo or a hint helped this game.
+    void ShowHelped();
+    // Drops a hint still being worked out and takes a shown one off the map.
+    void DropHint();
+    void ShowHint(int16_t node);
 
     void Claimed(int16_t player, int16_t node) override;
     void Marked(int16_t node) override;
@@ -51,6 +72,8 @@ class GameSession : private TurnListener {
     Turn turn_;
     // Whether each player's name shows in that player's colour (else white); index 1 and 2.
     bool lit_[3] = {true, true, true};
+    bool hinting_ = false;
+    bool hintShown_ = false;
 };
 
 } // namespace mesk

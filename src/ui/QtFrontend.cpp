@@ -211,6 +211,15 @@ void QtFrontend::DrawNode(int16_t node) {
     }
 }
 
+void QtFrontend::ShowHint(int16_t node) {
+    if (main_) {
+        const bool real = node >= 1 && node <= state_.Board.NodeCount;
+        main_->Map()->ShowHint(real ? node : int16_t{0},
+                               real ? QPoint(state_.Board.Nodes[node].X, state_.Board.Nodes[node].Y)
+                                    : QPoint());
+    }
+}
+
 void QtFrontend::SetCaption(const std::string& text) {
     if (main_) {
         main_->setWindowTitle(Q(text));

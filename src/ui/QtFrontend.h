@@ -33,6 +33,7 @@ class QtFrontend : public Frontend {
     void ClearMap() override;
     void RedrawWeb() override;
     void DrawNode(int16_t node) override;
+    void ShowHint(int16_t node) override;
 
     void ShowCounts(const BoardCounts& counts, int16_t nodeCount) override;
     void ShowPlayers(const std::string& difficulty, const std::string& player1,

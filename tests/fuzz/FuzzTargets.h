@@ -24,6 +24,7 @@ int FuzzHallOfFame(const uint8_t* data, size_t size);
 int FuzzPlayerNames(const uint8_t* data, size_t size);
 int FuzzSettings(const uint8_t* data, size_t size);
 int FuzzGame(const uint8_t* data, size_t size);
+int FuzzSavedGame(const uint8_t* data, size_t size);
 
 struct FuzzTarget {
     const char* Name; // also the corpus folder tests/fuzz/corpus/NAME and the dictionary's name
@@ -34,7 +35,7 @@ inline constexpr FuzzTarget FuzzTargets[] = {
     {"web_reader", FuzzWebReader},      {"web_roundtrip", FuzzWebRoundTrip},
     {"hall_of_fame", FuzzHallOfFame},   {"player_names", FuzzPlayerNames},
     {"settings", FuzzSettings},         {"game", FuzzGame},
-    {"web_fast_path", FuzzWebFastPath},
+    {"web_fast_path", FuzzWebFastPath}, {"saved_game", FuzzSavedGame},
 };
 
 } // namespace mesk::fuzz

@@ -5,6 +5,13 @@
 #include <QPainter>
 
 namespace mesk {
+
+namespace {
+// Three flashes of a quarter second each way, then the mark goes.
+constexpr int HintHalfPeriods = 7;
+constexpr int HintHalfPeriodMs = 250;
+constexpr int HintRadius = 10;
+} // namespace
 namespace {
 
 int ButtonNumber(Qt::MouseButtons buttons) {
@@ -45,6 +52,14 @@ MapView::MapView(QWidget* parent) : QFrame(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     colors_.Background = palette().color(QPalette::Base);
     colors_.Foreground = palette().color(QPalette::Text);
+    hintTimer_.setInterval(HintHalfPeriodMs);
+    connect(&hintTimer_, &QTimer::timeout, this, [this] {
+        if (--hintFlashes_ <= 0) {
+            ShowHint(0, {});
+            return;
+        }
+        update();
+    });
 }
 
 void MapView::resizeEvent(QResizeEvent* event) {
@@ -80,6 +95,28 @@ void MapView::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter p(this);
     p.drawImage(contentsRect().topLeft(), image_);
+    if (hintNode_ != 0 && hintFlashes_ % 2 == 1) {
+        // Black and white together: seen on every player's colour and on the background.
+        const QPoint at = contentsRect().topLeft() + hintAt_;
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 3));
+        p.drawEllipse(at, HintRadius, HintRadius);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawEllipse(at, HintRadius, HintRadius);
+    }
+}
+
+void MapView::ShowHint(int16_t node, QPoint at) {
+    hintNode_ = node;
+    hintAt_ = at;
+    hintFlashes_ = node != 0 ? HintHalfPeriods : 0;
+    if (node != 0) {
+        hintTimer_.start();
+    } else {
+        hintTimer_.stop();
+    }
+    update();
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {

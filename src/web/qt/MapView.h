@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QTimer>
 
 #include "web/qt/MapRenderer.h"
 
@@ -19,6 +20,11 @@ class MapView : public QFrame {
     const MapColors& Colors() const { return colors_; }
     // Call after drawing into Image().
     void ImageChanged() { update(); }
+
+    // A hinted node, flashed over the picture for a moment at map pixel at; node 0 takes it
+    // away. The picture itself is never drawn into.
+    void ShowHint(int16_t node, QPoint at);
+    int16_t HintNode() const { return hintNode_; }
 
   signals:
     // Buttons: 1 left, 2 right, 4 middle (the numbering the rules use).
@@ -41,6 +47,10 @@ class MapView : public QFrame {
 
     QImage image_;
     MapColors colors_;
+    int16_t hintNode_ = 0;
+    QPoint hintAt_;
+    int hintFlashes_ = 0; // half-periods left; the ring shows on the odd ones
+    QTimer hintTimer_;
 };
 
 // Windows key codes the rules know, from Qt keys (46 is Delete); 0 for any other key.
