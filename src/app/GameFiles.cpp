@@ -34,7 +34,8 @@ bool IsSavedGamePath(const std::string& path) {
 }
 
 bool SaveGameCommand(ProgramState& state, Frontend& fe, FileStore& store) {
-    if (!state.Game.Record.Active) {
+    // A game that is over has nothing left to play: its result is told and recorded already.
+    if (!state.Game.InProgress || !state.Game.Record.Active) {
         return false;
     }
     // Taken before the dialog: a reply that comes while it is open does not change what is saved.

@@ -13,7 +13,7 @@
 namespace mesk {
 
 // Asks where, then writes the game as it stands at the last moment a person was to move. False
-// when nothing was written (no game, cancelled, or the write failed and said so).
+// when nothing was written (no game in progress, cancelled, or the write failed and said so).
 bool SaveGameCommand(ProgramState& state, Frontend& fe, FileStore& store);
 // Asks first while a game runs, then for the file, then opens it.
 void OpenGameCommand(ProgramState& state, Frontend& fe, GameSession& game);

@@ -76,6 +76,7 @@ void GameSession::Leave() {
     state_.Game.InProgress = false;
     ForgetRecord(state_);
     ShowHelped();
+    ShowLastClaims();
 }
 
 void GameSession::UndoClaim() {
@@ -121,7 +122,24 @@ void GameSession::Reopen() {
     fe_.ShowCounts(CountBoard(state_), state_.Board.NodeCount);
     ShowBothNames();
     ShowHelped();
+    ShowLastClaims();
     Drive(turn_.Reopen());
+}
+
+void GameSession::ToggleMarkLastClaims() {
+    state_.Game.MarkLastClaims = !state_.Game.MarkLastClaims;
+    fe_.SetMenuChecked("mnuMarkLast", state_.Game.MarkLastClaims);
+    ShowLastClaims();
+}
+
+void GameSession::ShowLastClaims() {
+    int16_t last[3] = {0, 0, 0};
+    if (state_.Game.InProgress) {
+        for (const RecordedClaim& c : state_.Game.Record.Claims) {
+            last[c.Player == 2 ? 2 : 1] = c.Node;
+        }
+    }
+    fe_.ShowLastClaims(last[1], last[2]);
 }
 
 void GameSession::Open(const SavedGame& saved) {
@@ -202,6 +220,7 @@ void GameSession::ShowBothNames() {
 
 void GameSession::Claimed(int16_t, int16_t node) {
     fe_.DrawNode(node);
+    ShowLastClaims();
 }
 
 void GameSession::Marked(int16_t node) {
@@ -252,6 +271,7 @@ void GameSession::Finished() {
     ShowBothNames();
     fe_.ClearMap();
     fe_.ShowCounts(BoardCounts{}, 0);
+    ShowLastClaims();
 }
 
 } // namespace mesk

@@ -41,6 +41,8 @@ class GameSession : private TurnListener {
     // beside the game and is dropped by any claim, undo, New or close.
     void Hint();
     bool Hinting() const { return hinting_; }
+    // Options > Mark Last Claims switched: the rings follow the option.
+    void ToggleMarkLastClaims();
     // A saved game, already checked, takes the place of whatever is on the map.
     void Open(const SavedGame& saved);
 
@@ -56,6 +58,8 @@ class GameSession : private TurnListener {
     // Drops a hint still being worked out and takes a shown one off the map.
     void DropHint();
     void ShowHint(int16_t node);
+    // Tells the map each player's last claim, for the rings of Mark Last Claims.
+    void ShowLastClaims();
 
     void Claimed(int16_t player, int16_t node) override;
     void Marked(int16_t node) override;

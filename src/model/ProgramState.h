@@ -77,6 +77,9 @@ struct GameProgress {
     bool Busy = false;
     // Every claim of this game, for undo, redo, restart and saving.
     GameRecord Record;
+    // Options > Mark Last Claims: a ring on each player's last claim. Kept for the run, like
+    // the other options; off at every start.
+    bool MarkLastClaims = false;
 };
 
 // Player colours: set once at start-up, never changed afterwards.

@@ -239,6 +239,10 @@ void MainWindow::BuildMenus() {
     // Sound is on at every start, but a window opened again in the same run must not show a
     // check mark for sound that was switched off in the previous one.
     sound->setChecked(state_.Sound.Enabled);
+    QAction* mark =
+        item(options, "mnuMarkLast", "Mark Last Claims", [this] { game_->ToggleMarkLastClaims(); });
+    mark->setCheckable(true);
+    mark->setChecked(state_.Game.MarkLastClaims);
     QAction* grid = item(options, "mnuShowGrid", "Show Grid", [this] { ToggleGrid(state_, fe_); });
     grid->setCheckable(true);
     grid->setChecked(false);
@@ -309,7 +313,7 @@ void MainWindow::UpdateEditEntries() {
     mnuRedoClaim_->setText(QString::fromStdString(RedoClaimCaption(state_)));
     mnuRedoClaim_->setEnabled(CanRedoClaim(state_));
     mnuRestart_->setEnabled(state_.Game.Record.Active);
-    mnuSaveGame_->setEnabled(state_.Game.Record.Active);
+    mnuSaveGame_->setEnabled(state_.Game.InProgress && state_.Game.Record.Active);
     mnuHint_->setEnabled(state_.Game.InProgress);
 }
 

@@ -220,6 +220,19 @@ void QtFrontend::ShowHint(int16_t node) {
     }
 }
 
+void QtFrontend::ShowLastClaims(int16_t player1Node, int16_t player2Node) {
+    if (!main_) {
+        return;
+    }
+    QList<QPoint> at;
+    for (int16_t node : {player1Node, player2Node}) {
+        if (node >= 1 && node <= state_.Board.NodeCount) {
+            at << QPoint(state_.Board.Nodes[node].X, state_.Board.Nodes[node].Y);
+        }
+    }
+    main_->Map()->ShowLastClaims(state_.Game.MarkLastClaims, at);
+}
+
 void QtFrontend::SetCaption(const std::string& text) {
     if (main_) {
         main_->setWindowTitle(Q(text));

@@ -19,7 +19,7 @@ void SetMenusForMode(const ProgramState& state, Frontend& fe) {
     fe.SetMenuCaption("mnuGame", playing ? "&Game" : std::string("&") + "Spinner");
     for (const char* menu :
          {"mnuHighScores", "mnuClearHigh", "mnuRestart", "mnuOpenGame", "mnuSaveGame",
-          "mnuDashClaim", "mnuUndoClaim", "mnuRedoClaim", "mnuHint"}) {
+          "mnuDashClaim", "mnuUndoClaim", "mnuRedoClaim", "mnuHint", "mnuMarkLast"}) {
         fe.SetMenuVisible(menu, playing);
     }
     for (const char* menu : {"mnuGenerate", "mnuUndo", "mnuRedo", "mnuDashEdit", "mnuLoad",

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "game/Claim.h"
 #include "game/GameHistory.h"
 #include "support/AppFixture.h"
 #include "support/MenuClicks.h"
@@ -205,13 +206,51 @@ TEST_F(ClaimUndo, RestartAsksFirstAndHintClaimsNothing) {
     EXPECT_FALSE(w.findChild<QWidget*>("lblHelped")->isVisible());
 
     QTest::keyClick(&w, Qt::Key_H);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Map()->HintNode() != 0; }, 20000));
+    int16_t hinted = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (hinted = w.Map()->HintNode()) != 0; }, 20000));
+    EXPECT_TRUE(IsLegalClaim(App().State(), hinted, 1));
     EXPECT_TRUE(Claims().empty()) << "a hint claims nothing";
     EXPECT_TRUE(App().State().Game.Record.Assisted);
     EXPECT_TRUE(w.findChild<QWidget*>("lblHelped")->isVisible());
-    Press(w, w.Map()->HintNode());
+    Press(w, hinted);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Claims().size() == 1 && AtRest(w); }));
     EXPECT_EQ(w.Map()->HintNode(), 0);
+}
+
+// Mark Last Claims rings each player's last claim over the map; off (as at every start) the map
+// shows its picture and nothing else, pixel for pixel.
+TEST_F(ClaimUndo, MarkLastClaimsRingsTheLastClaimsAndOffLeavesThePictureAlone) {
+    MainWindow& w = Start(2);
+    QAction* mark = Entry(w, "mnuMarkLast");
+    ASSERT_TRUE(mark->isVisible());
+    EXPECT_FALSE(mark->isChecked());
+    Press(w, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Claims().size() == 1 && AtRest(w); }));
+    Press(w, 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Claims().size() == 2 && AtRest(w); }));
+
+    MapView* map = w.Map();
+    auto shown = [map] {
+        return map->grab(map->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto picture = [map] { return map->Image().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(shown(), picture()) << "off, the map shows its picture alone";
+
+    testing::ClickMenuEntry(w, "mnuOptions", "mnuMarkLast");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mark->isChecked(); }));
+    EXPECT_EQ(map->LastClaims(), QList<QPoint>({{40, 60}, {280, 60}}));
+    const QImage marked = shown();
+    EXPECT_NE(marked, picture());
+    // The rings lie around the claimed nodes: away from them the picture is untouched.
+    EXPECT_EQ(marked.copy(0, 100, marked.width(), 100),
+              picture().copy(0, 100, marked.width(), 100));
+    // Undo moves the rings with the claims.
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(map->LastClaims(), QList<QPoint>({{40, 60}}));
+
+    testing::ClickMenuEntry(w, "mnuOptions", "mnuMarkLast");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mark->isChecked(); }));
+    EXPECT_EQ(shown(), picture());
 }
 
 } // namespace

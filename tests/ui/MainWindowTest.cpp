@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, GameModeShowsGameMenusAndThePanel) {
               QStringList({"New", "Restart", "Open Game...", "Save Game...", "-", "Undo Claim",
                            "Redo Claim", "Hint", "-", "Hall of Fame", "Clear Hall of Fame", "-",
                            "Exit"}));
-    EXPECT_EQ(VisibleEntries(w, "mnuOptions"), QStringList({"Sound Effects"}));
+    EXPECT_EQ(VisibleEntries(w, "mnuOptions"), QStringList({"Sound Effects", "Mark Last Claims"}));
     EXPECT_EQ(VisibleEntries(w, "mnuHelp"), QStringList({"Contents", "About ..."}));
     EXPECT_FALSE(w.findChild<QWidget*>("pnlInfo")->isHidden());
     EXPECT_EQ(w.findChild<QLabel*>("LblGrandTotal")->text(), "0");

@@ -10,7 +10,9 @@ namespace {
 // Three flashes of a quarter second each way, then the mark goes.
 constexpr int HintHalfPeriods = 7;
 constexpr int HintHalfPeriodMs = 250;
-constexpr int HintRadius = 10;
+constexpr int HintRadius = 11;
+// Just outside a claimed node's own circle.
+constexpr int LastClaimRadius = 9;
 } // namespace
 namespace {
 
@@ -95,6 +97,14 @@ void MapView::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter p(this);
     p.drawImage(contentsRect().topLeft(), image_);
+    if (lastShown_) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colors_.Foreground, 2));
+        for (const QPoint& at : lastAt_) {
+            p.drawEllipse(contentsRect().topLeft() + at, LastClaimRadius, LastClaimRadius);
+        }
+    }
     if (hintNode_ != 0 && hintFlashes_ % 2 == 1) {
         // Black and white together: seen on every player's colour and on the background.
         const QPoint at = contentsRect().topLeft() + hintAt_;
@@ -105,6 +115,15 @@ void MapView::paintEvent(QPaintEvent* event) {
         p.setPen(QPen(Qt::white, 1));
         p.drawEllipse(at, HintRadius, HintRadius);
     }
+}
+
+void MapView::ShowLastClaims(bool shown, const QList<QPoint>& at) {
+    if (shown == lastShown_ && at == lastAt_) {
+        return;
+    }
+    lastShown_ = shown;
+    lastAt_ = at;
+    update();
 }
 
 void MapView::ShowHint(int16_t node, QPoint at) {

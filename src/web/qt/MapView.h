@@ -25,6 +25,10 @@ class MapView : public QFrame {
     // away. The picture itself is never drawn into.
     void ShowHint(int16_t node, QPoint at);
     int16_t HintNode() const { return hintNode_; }
+    // Rings on each player's last claim, at map pixels, drawn over the picture while shown is
+    // set; an empty list for none.
+    void ShowLastClaims(bool shown, const QList<QPoint>& at);
+    const QList<QPoint>& LastClaims() const { return lastAt_; }
 
   signals:
     // Buttons: 1 left, 2 right, 4 middle (the numbering the rules use).
@@ -51,6 +55,8 @@ class MapView : public QFrame {
     QPoint hintAt_;
     int hintFlashes_ = 0; // half-periods left; the ring shows on the odd ones
     QTimer hintTimer_;
+    bool lastShown_ = false;
+    QList<QPoint> lastAt_;
 };
 
 // Windows key codes the rules know, from Qt keys (46 is Delete); 0 for any other key.
