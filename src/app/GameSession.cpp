@@ -132,6 +132,12 @@ void GameSession::ToggleMarkLastClaims() {
     ShowLastClaims();
 }
 
+void GameSession::Changed() {
+    if (onChange_) {
+        onChange_();
+    }
+}
+
 void GameSession::ShowLastClaims() {
     int16_t last[3] = {0, 0, 0};
     if (state_.Game.InProgress) {
@@ -140,6 +146,7 @@ void GameSession::ShowLastClaims() {
         }
     }
     fe_.ShowLastClaims(last[1], last[2]);
+    Changed();
 }
 
 void GameSession::Open(const SavedGame& saved) {

@@ -4,6 +4,7 @@
 // (the map, the panel, the messages, the Hall of Fame) and has the waiter carry out each wait.
 
 #include <cstdint>
+#include <functional>
 
 #include "app/Waiter.h"
 #include "game/SavedGame.h"
@@ -46,6 +47,10 @@ class GameSession : private TurnListener {
     // A saved game, already checked, takes the place of whatever is on the map.
     void Open(const SavedGame& saved);
 
+    // Runs whenever what undo, redo, restart, save or hint could do has changed, also when that
+    // happened between two of the window's handlers (a reply from the event loop).
+    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
     // A claim is under way: its sound, a pause or the computer's reply is still to come.
     bool Waiting() const { return turn_.Waiting(); }
 
@@ -60,6 +65,7 @@ class GameSession : private TurnListener {
     void ShowHint(int16_t node);
     // Tells the map each player's last claim, for the rings of Mark Last Claims.
     void ShowLastClaims();
+    void Changed();
 
     void Claimed(int16_t player, int16_t node) override;
     void Marked(int16_t node) override;
@@ -77,6 +83,7 @@ class GameSession : private TurnListener {
     // Whether each player's name shows in that player's colour (else white); index 1 and 2.
     bool lit_[3] = {true, true, true};
     bool hinting_ = false;
+    std::function<void()> onChange_;
     bool hintShown_ = false;
 };
 

@@ -84,6 +84,7 @@ MainWindow::MainWindow(ProgramState& state, Frontend& fe, FileStore& store, QWid
     BuildMap();
     BuildPanel();
     BuildMenus();
+    game_->SetOnChange([this] { UpdateEditEntries(); });
     resize(Twips(9555), Twips(6585) + menuBar()->sizeHint().height());
 }
 

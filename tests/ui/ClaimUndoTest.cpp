@@ -47,6 +47,13 @@ class ClaimUndo : public AppFixture {
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
     }
 
+    // A key to the main window as the player's keyboard gives it: to the window in front.
+    static void Key(MainWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, key, modifiers);
+    }
+
     const std::vector<RecordedClaim>& Claims() { return App().State().Game.Record.Claims; }
     QAction* Entry(MainWindow& w, const char* name) { return w.findChild<QAction*>(name); }
     bool AtRest(MainWindow& w) { return !w.Game().Waiting(); }
@@ -62,7 +69,7 @@ TEST_F(ClaimUndo, UndoDuringThePauseDropsTheReplyAndRedoBringsTheSameOne) {
     Press(w, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Claims().size() == 1 && w.Game().Waiting(); }));
     // The computer's pause: the reply has not come.
-    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    Key(w, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(Claims().empty());
     EXPECT_TRUE(AtRest(w)) << "the reply still to come was dropped";
     EXPECT_EQ(App().State().Board.Nodes[1].OwnerColor, FreeColor);
@@ -77,10 +84,10 @@ TEST_F(ClaimUndo, UndoDuringThePauseDropsTheReplyAndRedoBringsTheSameOne) {
     testing::ClickMenuEntry(w, "mnuGame", "mnuUndoClaim");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Claims().empty(); }));
     EXPECT_TRUE(Entry(w, "mnuRedoClaim")->isEnabled());
-    QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+    Key(w, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Claims(), first);
-    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Key(w, Qt::Key_Z, Qt::ControlModifier);
+    Key(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Claims(), first);
     EXPECT_TRUE(w.findChild<QWidget*>("lblHelped")->isVisible());
 }
@@ -93,7 +100,7 @@ TEST_F(ClaimUndo, SavedThroughTheDialogAndOpenedAgainWhileAGameRuns) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Claims().size() == 1 && AtRest(w); }));
     Press(w, 4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Claims().size() == 2 && AtRest(w); }));
-    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    Key(w, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(Claims().size(), 1u);
     const GameRecord saved = App().State().Game.Record;
     const QString path = folder_.filePath("evening.meskgame");
@@ -146,7 +153,7 @@ TEST_F(ClaimUndo, SavedThroughTheDialogAndOpenedAgainWhileAGameRuns) {
     EXPECT_EQ(App().State().Game.Record, saved);
     EXPECT_EQ(App().State().Game.CurrentPlayer, 2);
     // What undo held comes back with the file.
-    QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+    Key(w, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Claims().back().Node, 4);
 
     // A damaged file: told, and the game stays.
@@ -186,7 +193,7 @@ TEST_F(ClaimUndo, RestartAsksFirstAndHintClaimsNothing) {
         ModalAnswerer answer([](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_TRUE(box);
-            QTest::keyClick(box, Qt::Key_Escape); // Escape is No
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
         });
         testing::ClickMenuEntry(w, "mnuGame", "mnuRestart");
         ASSERT_TRUE(QTest::qWaitFor(
@@ -205,7 +212,7 @@ TEST_F(ClaimUndo, RestartAsksFirstAndHintClaimsNothing) {
     EXPECT_EQ(App().State().Board.Nodes[3].OwnerColor, FreeColor);
     EXPECT_FALSE(w.findChild<QWidget*>("lblHelped")->isVisible());
 
-    QTest::keyClick(&w, Qt::Key_H);
+    Key(w, Qt::Key_H);
     int16_t hinted = 0;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (hinted = w.Map()->HintNode()) != 0; }, 20000));
     EXPECT_TRUE(IsLegalClaim(App().State(), hinted, 1));
@@ -245,7 +252,7 @@ TEST_F(ClaimUndo, MarkLastClaimsRingsTheLastClaimsAndOffLeavesThePictureAlone) {
     EXPECT_EQ(marked.copy(0, 100, marked.width(), 100),
               picture().copy(0, 100, marked.width(), 100));
     // Undo moves the rings with the claims.
-    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    Key(w, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(map->LastClaims(), QList<QPoint>({{40, 60}}));
 
     testing::ClickMenuEntry(w, "mnuOptions", "mnuMarkLast");
