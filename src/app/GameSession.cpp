@@ -118,7 +118,14 @@ void GameSession::Restart() {
 
 void GameSession::Reopen() {
     fe_.ClearMap();
+    // The web is drawn as at a game's start; each node that a claim reached is drawn over it.
     fe_.RedrawWeb();
+    for (int16_t n = 1; n <= state_.Board.NodeCount; ++n) {
+        const WebNode& node = state_.Board.Nodes[n];
+        if (node.OwnerColor != FreeColor || node.NeighborColor != FreeColor) {
+            fe_.DrawNode(n);
+        }
+    }
     fe_.ShowCounts(CountBoard(state_), state_.Board.NodeCount);
     ShowBothNames();
     ShowHelped();
