@@ -2,6 +2,7 @@
 
 #include "game/Claim.h"
 #include "game/GameHistory.h"
+#include "game/Hint.h"
 #include "game/Scoring.h"
 #include "game/Turn.h"
 #include "support/ScratchFolder.h"
@@ -210,6 +211,26 @@ TEST(GameHistory, AClaimAfterUndoDropsRedoAndRestartForgetsTheHelp) {
     EXPECT_TRUE(g.s.Game.Record.Claims.empty());
     EXPECT_EQ(g.s.Board, g.s.Game.Record.Start);
     EXPECT_EQ(g.s.Game.CurrentPlayer, 1);
+}
+
+// A hint is Expert's legal choice for the player to move and leaves the game's random stream
+// where it was: the game then goes on exactly as without the hint.
+TEST(GameHistory, AHintChoosesALegalNodeAndDrawsNothingFromTheGame) {
+    ScratchFolder folder{"mesk-history"};
+    for (int players : {1, 2}) {
+        Game hinted(folder, 9, {{1, 2}, {2, 3}, {4, 5}, {6, 7}, {7, 8}}, players, 1, 77);
+        Game plain(folder, 9, {{1, 2}, {2, 3}, {4, 5}, {6, 7}, {7, 8}}, players, 1, 77);
+        for (int16_t press : {1, 6, 9}) {
+            const uint64_t before = hinted.s.Random.State();
+            const std::atomic<bool> stop{false};
+            const int16_t node = HintWork(hinted.s)(stop);
+            EXPECT_TRUE(IsLegalClaim(hinted.s, node, hinted.s.Game.CurrentPlayer)) << node;
+            EXPECT_EQ(hinted.s.Random.State(), before);
+            hinted.Press(press);
+            plain.Press(press);
+            EXPECT_EQ(hinted.s.Game.Record.Claims, plain.s.Game.Record.Claims);
+        }
+    }
 }
 
 } // namespace
