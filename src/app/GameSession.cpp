@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "game/GameHistory.h"
+#include "game/Hint.h"
 #include "game/LinkIndex.h"
+#include "game/Scoring.h"
 #include "services/DifficultyName.h"
 #include "services/HallOfFame.h"
 #include "web/MainWindowModes.h"
@@ -43,6 +46,7 @@ void GameSession::NewGame() {
 
     state_.Game.InProgress = true;
     state_.Game.CurrentPlayer = 1;
+    ShowHelped();
 }
 
 void GameSession::Press(int16_t hit) {
@@ -56,6 +60,7 @@ void GameSession::Press(int16_t hit) {
                 return;
             }
         }
+        DropHint();
         Drive(turn_.Press(hit));
     }
 }
@@ -81,9 +86,146 @@ void GameSession::Leave() {
     if (partner_) {
         partner_->Left();
     }
+    DropHint();
     waiter_.Cancel();
     turn_.Cancel();
     state_.Game.InProgress = false;
+    ForgetRecord(state_);
+    ShowHelped();
+    ShowLastClaims();
+}
+
+void GameSession::UndoClaim() {
+    if (Shared() || !CanUndoClaim(state_)) {
+        return;
+    }
+    DropHint();
+    waiter_.Cancel();
+    turn_.Cancel();
+    UndoClaims(state_);
+    Reopen();
+}
+
+void GameSession::RedoClaim() {
+    if (Shared() || !CanRedoClaim(state_)) {
+        return;
+    }
+    DropHint();
+    waiter_.Cancel();
+    turn_.Cancel();
+    RedoClaims(state_);
+    Reopen();
+}
+
+void GameSession::Restart() {
+    if (Shared() || !state_.Game.Record.Active) {
+        return;
+    }
+    if (state_.Game.InProgress && !fe_.Ask("Are you sure you wish to end the current game?",
+                                           "End Current Game", MsgIcon::Question)) {
+        return;
+    }
+    DropHint();
+    waiter_.Cancel();
+    turn_.Cancel();
+    RestartRecord(state_);
+    Reopen();
+}
+
+void GameSession::Reopen() {
+    fe_.ClearMap();
+    // The web is drawn as at a game's start; each node that a claim reached is drawn over it.
+    fe_.RedrawWeb();
+    for (int16_t n = 1; n <= state_.Board.NodeCount; ++n) {
+        const WebNode& node = state_.Board.Nodes[n];
+        if (node.OwnerColor != FreeColor || node.NeighborColor != FreeColor) {
+            fe_.DrawNode(n);
+        }
+    }
+    fe_.ShowCounts(CountBoard(state_), state_.Board.NodeCount);
+    ShowBothNames();
+    ShowHelped();
+    ShowLastClaims();
+    Drive(turn_.Reopen());
+}
+
+void GameSession::ToggleMarkLastClaims() {
+    state_.Game.MarkLastClaims = !state_.Game.MarkLastClaims;
+    fe_.SetMenuChecked("mnuMarkLast", state_.Game.MarkLastClaims);
+    ShowLastClaims();
+}
+
+void GameSession::Changed() {
+    if (onChange_) {
+        onChange_();
+    }
+}
+
+void GameSession::ShowLastClaims() {
+    int16_t last[3] = {0, 0, 0};
+    if (state_.Game.InProgress) {
+        for (const RecordedClaim& c : state_.Game.Record.Claims) {
+            last[c.Player == 2 ? 2 : 1] = c.Node;
+        }
+    }
+    fe_.ShowLastClaims(last[1], last[2]);
+    Changed();
+}
+
+void GameSession::Open(const SavedGame& saved) {
+    Leave();
+    state_.WebTitle = saved.WebTitle;
+    state_.WebPath = saved.WebPath;
+    state_.Game.Setup = saved.Setup;
+    state_.Game.Record = saved.Record;
+    RestoreFromRecord(state_);
+    fe_.ShowPlayers(GetDifficultyName(state_, fe_), saved.Setup.Player1Name,
+                    saved.Setup.Player2Name);
+    SetMainCaption(state_, fe_);
+    Reopen();
+}
+
+void GameSession::Hint() {
+    if (Shared() || !state_.Game.InProgress || turn_.Waiting() || hinting_) {
+        return;
+    }
+    // Asked is helped, whatever the answer.
+    state_.Game.Record.Assisted = true;
+    ShowHelped();
+    TurnWait wait;
+    wait.Kind = WaitKind::Think;
+    wait.Work = HintWork(state_);
+    hinting_ = true;
+    int16_t node = 0;
+    if (waiter_.Begin(wait, node, [this](int16_t found) {
+            hinting_ = false;
+            ShowHint(found);
+        })) {
+        return;
+    }
+    hinting_ = false;
+    ShowHint(node);
+}
+
+void GameSession::ShowHint(int16_t node) {
+    hintShown_ = node != 0;
+    fe_.ShowHint(node);
+}
+
+void GameSession::DropHint() {
+    if (hinting_) {
+        waiter_.Cancel();
+        hinting_ = false;
+    }
+    if (hintShown_) {
+        ShowHint(0);
+    }
+}
+
+void GameSession::ShowHelped() {
+    const bool helped = state_.Game.Record.Active && state_.Game.Record.Assisted;
+    fe_.SetLabelText("lblHelped", helped ? "Helped: no record" : "");
+    fe_.SetControlVisible("lblHelped", helped);
 }
 
 void GameSession::Drive(TurnWait wait) {
@@ -114,6 +256,7 @@ void GameSession::Claimed(int16_t player, int16_t node) {
     if (partner_) {
         partner_->Claimed(player, node);
     }
+    ShowLastClaims();
 }
 
 void GameSession::Marked(int16_t node) {
@@ -147,9 +290,16 @@ void GameSession::Announced(int16_t winner, int16_t score) {
     }
     const std::string& name =
         winner == 1 ? state_.Game.Setup.Player1Name : state_.Game.Setup.Player2Name;
-    fe_.Message(name + " is the Winner" + state_.NewLine + "with " + std::to_string(score) +
-                    " points!",
-                "Game Over");
+    std::string text =
+        name + " is the Winner" + state_.NewLine + "with " + std::to_string(score) + " points!";
+    if (state_.Game.Record.Assisted) {
+        fe_.Message(text + state_.NewLine + state_.NewLine +
+                        "Undo or a hint was used in this game, so its win does not enter the "
+                        "Hall of Fame.",
+                    "Game Over");
+        return;
+    }
+    fe_.Message(text, "Game Over");
     RecordWinner(state_, name);
     SortScores(state_);
     fe_.ShowHallOfFame();
@@ -160,6 +310,7 @@ void GameSession::Finished() {
     ShowBothNames();
     fe_.ClearMap();
     fe_.ShowCounts(BoardCounts{}, 0);
+    ShowLastClaims();
 }
 
 } // namespace mesk

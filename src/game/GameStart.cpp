@@ -1,5 +1,6 @@
 #include "game/GameStart.h"
 
+#include "game/GameHistory.h"
 #include "game/LinkIndex.h"
 #include "web/MapBounds.h"
 #include "web/WebFile.h"
@@ -20,6 +21,7 @@ GameStartResult StartGame(ProgramState& state, const std::string& webPath, const
     const std::string path = webPath;
     state.Game.InProgress = false;
     state.Game.Setup = setup;
+    ForgetRecord(state);
     if (std::string fault = ReadWeb(state, path); !fault.empty()) {
         return Refused(state, std::move(fault));
     }
@@ -34,6 +36,7 @@ GameStartResult StartGame(ProgramState& state, const std::string& webPath, const
     RebuildLinkIndex(state);
     state.Game.InProgress = true;
     state.Game.CurrentPlayer = 1;
+    BeginRecord(state);
     return GameStartResult{true, "", "", MsgIcon::None};
 }
 

@@ -6,6 +6,8 @@
 #include "game/Computer.h"
 #include "game/EndOfGame.h"
 #include "game/Expert.h"
+#include "game/GameHistory.h"
+#include "game/Scoring.h"
 
 namespace mesk {
 
@@ -82,6 +84,22 @@ TurnWait Turn::Resume(int16_t thought) {
 void Turn::Cancel() {
     step_ = Step::Rest;
     state_.Game.Busy = false;
+}
+
+TurnWait Turn::Reopen() {
+    step_ = Step::Rest;
+    counts_ = CountBoard(state_);
+    const std::vector<RecordedClaim>& claims = state_.Game.Record.Claims;
+    state_.Game.Busy = true;
+    if (NoFurtherMovesMatter(state_, counts_)) {
+        return WaitFor(Step::ComputerEndPause, PauseWait(EndPauseSeconds));
+    }
+    if (state_.Game.Setup.PlayerCount == 1 && !claims.empty() && claims.back().Player == 1) {
+        // The person's claim came back without its reply (it was taken back during the
+        // computer's pause): the computer answers it now, from the same point of the stream.
+        return ComputerReply();
+    }
+    return Rest();
 }
 
 TurnWait Turn::Examine() {
@@ -171,6 +189,7 @@ TurnWait Turn::WaitFor(Step step, TurnWait wait) {
 bool Turn::ClaimAndCount(int16_t node, int16_t player) {
     const int16_t color = player == 1 ? state_.Colors.Player1 : state_.Colors.Player2;
     state_.Board.Nodes[node].OwnerColor = color;
+    RecordClaim(state_, player, node);
     listener_.Claimed(player, node);
     SpreadClaimWith(state_, node, color,
                     [this](int16_t o, const WebNode&) { listener_.Marked(o); });

@@ -47,6 +47,10 @@ class Turn {
     TurnWait Resume(int16_t thought = 0);
     // The game was replaced or ended: whatever the turn waited for is dropped.
     void Cancel();
+    // The board was rebuilt from the game's record (undo, redo, an opened game): the turn is at
+    // rest, unless no further claim can matter there, when the end comes as after any last claim,
+    // or the person's last claim still waits for the computer's reply, which then comes.
+    TurnWait Reopen();
 
   private:
     enum class Step {

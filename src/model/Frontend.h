@@ -45,6 +45,10 @@ class Frontend {
     virtual void ClearMap() = 0;
     virtual void RedrawWeb() = 0;
     virtual void DrawNode(int16_t node) = 0;
+    // Marks drawn over the map, never into its picture: a hinted node that flashes for a moment
+    // (0 takes it away), and a ring on each player's last claim (0 for none).
+    virtual void ShowHint(int16_t /*node*/) {}
+    virtual void ShowLastClaims(int16_t /*player1Node*/, int16_t /*player2Node*/) {}
 
     // The information panel during a game: the counts with the number of nodes, the players'
     // names with the difficulty, and a player's name in that player's colour (lit) or in white,

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/GameRecord.h"
 #include "model/NodeLinks.h"
 #include "model/Random.h"
 #include "model/Web.h"
@@ -42,6 +43,8 @@ struct GameSetup {
     std::string Player2Name;
     int16_t Difficulty = 0;  // 1 Easy, 2 Medium, 3 Hard; 0 before any choice
     int16_t PlayerCount = 0; // 1 against the computer, 2 two people
+
+    bool operator==(const GameSetup&) const = default;
 };
 
 struct ScoreEntry {
@@ -72,6 +75,11 @@ struct GameProgress {
     bool FirstGame = true;
     // The computer or a pause holds the turn: presses on the map wait.
     bool Busy = false;
+    // Every claim of this game, for undo, redo, restart and saving.
+    GameRecord Record;
+    // Options > Mark Last Claims: a ring on each player's last claim. Kept for the run, like
+    // the other options; off at every start.
+    bool MarkLastClaims = false;
 };
 
 // Player colours: set once at start-up, never changed afterwards.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/GameFiles.h"
 #include "services/Folders.h"
 #include "services/HallOfFame.h"
 #include "services/PlayerNames.h"
@@ -139,9 +140,15 @@ void Application::OpenMainWindow(int16_t gameMode) {
 }
 
 void Application::OpenWebInSpinner(const QString& path) {
-    // As a player would choose Spinner and Load: once home is there, after the opening sound.
+    // As a player would choose Spinner and Load (or Play and Open Game for a saved game): once
+    // home is there, after the opening sound.
     if (!title_ || !title_->isVisible()) {
         webToOpen_ = path;
+        return;
+    }
+    if (IsSavedGamePath(path.toStdString())) {
+        OpenMainWindow(PlayingMode);
+        OpenGameFile(state_, *fe_, main_->Game(), path.toStdString());
         return;
     }
     OpenMainWindow(SpinnerMode);

@@ -42,6 +42,7 @@ class Application : public QObject {
     void OpenMainWindow(int16_t gameMode);
     // The web file the program was started with: the Spinner opens with it, as if chosen with
     // Spinner and then Load. One that cannot be loaded is reported and the Spinner stays empty.
+    // A saved game (named *.meskgame) opens in play instead, as if with Play and Open Game.
     void OpenWebInSpinner(const QString& path);
     // Ends the program at once: no window runs its closing steps.
     void End();

@@ -49,8 +49,10 @@ CommandLineResult ReadCommandLine(const QStringList& arguments) {
     } else if (parser.isSet(help)) {
         result.What = CommandLineResult::Action::Help;
         // The generated text names the program by its application name, which is not set yet.
-        result.Text = "Usage: mesk [options] [WEBFILE]\n" + parser.applicationDescription() +
-                      "\n\nA web file named on the command line opens in the Spinner.\n"
+        result.Text = "Usage: mesk [options] [WEBFILE | GAMEFILE]\n" +
+                      parser.applicationDescription() +
+                      "\n\nA web file named on the command line opens in the Spinner; a saved "
+                      "game (*.meskgame) opens where it was saved.\n"
                       "\nOptions:\n"
                       "  -h, --help     Show this help and exit.\n"
                       "  -v, --version  Show the version and exit.\n\n"

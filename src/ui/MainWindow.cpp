@@ -8,9 +8,11 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "app/GameFiles.h"
 #include "app/MapInput.h"
 #include "app/ModeSwitch.h"
 #include "app/NodeReading.h"
+#include "game/GameHistory.h"
 #include "services/Commands.h"
 #include "ui/CountNames.h"
 #include "ui/GenerateWebDialog.h"
@@ -86,6 +88,7 @@ MainWindow::MainWindow(ProgramState& state, Frontend& fe, FileStore& store, QWid
     BuildMap();
     BuildPanel();
     BuildMenus();
+    game_->SetOnChange([this] { UpdateEditEntries(); });
     resize(Twips(9555), Twips(6585) + menuBar()->sizeHint().height());
 }
 
@@ -235,6 +238,11 @@ void MainWindow::BuildPanel() {
     // Alone on its row, the boxed name sits in the middle of its box so that no descender is cut.
     difficulty->setAlignment(Qt::AlignCenter);
 
+    // Shown only in a game that undo or a hint helped.
+    QLabel* helped =
+        MakeLabel(panel, {"lblHelped", "", 7440, 1020, 1935, 255, DarkGray, C}, PanelFace);
+    helped->hide();
+
     auto* line = new QFrame(panel);
     line->setObjectName("Line1");
     line->setGeometry(Twips(4980), Twips(180), 1, Twips(1140) - Twips(180));
@@ -274,6 +282,8 @@ void MainWindow::BuildMenus() {
     menuBar()->setFont(QApplication::font("QMenuBar"));
 
     QMenu* game = topMenu("mnuGame", "&Game", 210, true);
+    // A reply that came from the event loop changes what undo would take back.
+    connect(game, &QMenu::aboutToShow, this, [this] { UpdateEditEntries(); });
     item(game, "mnuNew", "New", [this] {
         if (state_.Game.Mode == PlayingMode) {
             game_->NewGame();
@@ -281,6 +291,23 @@ void MainWindow::BuildMenus() {
             NewWeb(state_, fe_, store_);
         }
     });
+    mnuRestart_ = item(game, "mnuRestart", "Restart", [this] { game_->Restart(); });
+    item(game, "mnuOpenGame", "Open Game...", [this] { OpenGameCommand(state_, fe_, *game_); });
+    mnuSaveGame_ = item(game, "mnuSaveGame", "Save Game...", [this] {
+        if (!game_->Shared()) {
+            SaveGameCommand(state_, fe_, store_);
+        }
+    });
+    separator(game, "mnuDashClaim");
+    // The game's own undo: its keys are the Spinner's, and only the entries of the mode shown
+    // are visible, so each key reaches the one undo on screen.
+    mnuUndoClaim_ = item(game, "mnuUndoClaim", "Undo Claim", [this] { game_->UndoClaim(); });
+    mnuUndoClaim_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuRedoClaim_ = item(game, "mnuRedoClaim", "Redo Claim", [this] { game_->RedoClaim(); });
+    mnuRedoClaim_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    mnuHint_ = item(game, "mnuHint", "Hint", [this] { game_->Hint(); });
+    mnuHint_->setShortcut(QKeySequence(Qt::Key_H));
     separator(game, "mnuDash3");
     item(game, "mnuHighScores", "Hall of Fame", [this] { ShowHallOfFameCommand(state_, fe_); });
     item(game, "mnuClearHigh", "Clear Hall of Fame", [this] { ClearHallOfFame(state_, fe_); });
@@ -305,6 +332,10 @@ void MainWindow::BuildMenus() {
     // Sound is on at every start, but a window opened again in the same run must not show a
     // check mark for sound that was switched off in the previous one.
     sound->setChecked(state_.Sound.Enabled);
+    QAction* mark =
+        item(options, "mnuMarkLast", "Mark Last Claims", [this] { game_->ToggleMarkLastClaims(); });
+    mark->setCheckable(true);
+    mark->setChecked(state_.Game.MarkLastClaims);
     QAction* grid = item(options, "mnuShowGrid", "Show Grid", [this] { ToggleGrid(state_, fe_); });
     grid->setCheckable(true);
     grid->setChecked(false);
@@ -375,6 +406,14 @@ void MainWindow::UpdateEditEntries() {
     mnuUndo_->setEnabled(CanUndo(state_));
     mnuRedo_->setText(QString::fromStdString(RedoCaption(state_)));
     mnuRedo_->setEnabled(CanRedo(state_));
+    mnuUndoClaim_->setText(QString::fromStdString(UndoClaimCaption(state_)));
+    const bool own = !game_->Shared();
+    mnuUndoClaim_->setEnabled(own && CanUndoClaim(state_));
+    mnuRedoClaim_->setText(QString::fromStdString(RedoClaimCaption(state_)));
+    mnuRedoClaim_->setEnabled(own && CanRedoClaim(state_));
+    mnuRestart_->setEnabled(own && state_.Game.Record.Active);
+    mnuSaveGame_->setEnabled(own && state_.Game.InProgress && state_.Game.Record.Active);
+    mnuHint_->setEnabled(own && state_.Game.InProgress);
 }
 
 void MainWindow::HidePrompt() {

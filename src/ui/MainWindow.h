@@ -80,6 +80,11 @@ class MainWindow : public QMainWindow {
     QMenu* mnuPopupMisc_ = nullptr;
     QAction* mnuUndo_ = nullptr;
     QAction* mnuRedo_ = nullptr;
+    QAction* mnuUndoClaim_ = nullptr;
+    QAction* mnuRedoClaim_ = nullptr;
+    QAction* mnuRestart_ = nullptr;
+    QAction* mnuSaveGame_ = nullptr;
+    QAction* mnuHint_ = nullptr;
     QTimer* timPlayer_ = nullptr;
     QtWaiter* waiter_ = nullptr;
     NetworkPlay* network_ = nullptr;

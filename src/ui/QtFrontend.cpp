@@ -213,6 +213,28 @@ void QtFrontend::DrawNode(int16_t node) {
     }
 }
 
+void QtFrontend::ShowHint(int16_t node) {
+    if (main_) {
+        const bool real = node >= 1 && node <= state_.Board.NodeCount;
+        main_->Map()->ShowHint(real ? node : int16_t{0},
+                               real ? QPoint(state_.Board.Nodes[node].X, state_.Board.Nodes[node].Y)
+                                    : QPoint());
+    }
+}
+
+void QtFrontend::ShowLastClaims(int16_t player1Node, int16_t player2Node) {
+    if (!main_) {
+        return;
+    }
+    QList<QPoint> at;
+    for (int16_t node : {player1Node, player2Node}) {
+        if (node >= 1 && node <= state_.Board.NodeCount) {
+            at << QPoint(state_.Board.Nodes[node].X, state_.Board.Nodes[node].Y);
+        }
+    }
+    main_->Map()->ShowLastClaims(state_.Game.MarkLastClaims, at);
+}
+
 void QtFrontend::SetCaption(const std::string& text) {
     if (main_) {
         main_->setWindowTitle(Q(text));

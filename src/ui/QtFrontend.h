@@ -33,6 +33,8 @@ class QtFrontend : public Frontend {
     void ClearMap() override;
     void RedrawWeb() override;
     void DrawNode(int16_t node) override;
+    void ShowHint(int16_t node) override;
+    void ShowLastClaims(int16_t player1Node, int16_t player2Node) override;
 
     void ShowCounts(const BoardCounts& counts, int16_t nodeCount) override;
     void ShowPlayers(const std::string& difficulty, const std::string& player1,

@@ -37,7 +37,7 @@ answer MESK Return        # No further moves will matter
 answer "Game Over" Return # Ann is the Winner with 2 points!
 answer "HALL of FAME" Return
 
-first_menu Down Down Down Down Return # New, Hall of Fame, Clear Hall of Fame, Exit
+first_menu Up Return # the last entry, Exit
 expect "the title window did not come back" viewable "$title"
 expect "MESK.HOF was not written" test -s "$E2E_PROGRAM/MESK.HOF"
 expect_bytes "$E2E_PROGRAM/MESK.HOF" '\010\000duel.web\004\000\003\000Ann\002\000\000\000' \

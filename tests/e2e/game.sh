@@ -47,7 +47,7 @@ answer "HALL of FAME" Return
 expect "the map was not wiped after the game" map_pixel_is 100 100 "#FFFFFF"
 
 # --- Leave the main window: the Hall of Fame reaches the disk --------------------------------------
-first_menu Down Down Down Down Return # New, Hall of Fame, Clear Hall of Fame, Exit
+first_menu Up Return # the last entry, Exit
 expect "the title window did not come back" viewable "$title"
 expect "MESK.HOF was not written" test -s "$E2E_PROGRAM/MESK.HOF"
 expect_bytes "$E2E_PROGRAM/MESK.HOF" '\010\000duel.web\001\000\003\000Ann\002\000\000\000' \

@@ -105,7 +105,7 @@ expect "copy A shows no \"No further moves will matter\" box" box_of_a
 answer_window "$(box_of_a)" Return
 answer_of "$A_PID" "Game Over" Return # Ann is the Winner with 2 points!
 answer_of "$A_PID" "HALL of FAME" Return
-first_menu Down Down Down Down Return # Exit
+first_menu Up Return # the last entry, Exit
 expect "copy A's title window did not come back" viewable "$title_a"
 win='\010\000duel.web\001\000\003\000Ann\002\000\000\000'
 expect "copy A did not write MESK.HOF" test -s "$E2E_PROGRAM/MESK.HOF"
@@ -115,7 +115,7 @@ expect_bytes "$E2E_PROGRAM/MESK.HOF" "$win" "copy A's MESK.HOF differs"
 xdotool windowraise "$main_b"
 expect "copy B's main window did not come to the top" on_top "$main_b"
 find_map
-first_menu Down Down Down Down Return
+first_menu Up Return # the last entry, Exit
 expect "copy B's title window did not come back" viewable "$title_b"
 # Closing the main window writes the table before the title window comes back.
 expect_bytes "$E2E_PROGRAM/MESK.HOF" "$win" "copy B's close lost copy A's win"

@@ -25,6 +25,7 @@ int FuzzPlayerNames(const uint8_t* data, size_t size);
 int FuzzSettings(const uint8_t* data, size_t size);
 int FuzzGame(const uint8_t* data, size_t size);
 int FuzzNetPeer(const uint8_t* data, size_t size);
+int FuzzSavedGame(const uint8_t* data, size_t size);
 
 struct FuzzTarget {
     const char* Name; // also the corpus folder tests/fuzz/corpus/NAME and the dictionary's name
@@ -36,6 +37,7 @@ inline constexpr FuzzTarget FuzzTargets[] = {
     {"hall_of_fame", FuzzHallOfFame},   {"player_names", FuzzPlayerNames},
     {"settings", FuzzSettings},         {"game", FuzzGame},
     {"web_fast_path", FuzzWebFastPath}, {"net_peer", FuzzNetPeer},
+    {"saved_game", FuzzSavedGame},
 };
 
 } // namespace mesk::fuzz

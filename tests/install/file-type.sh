@@ -49,6 +49,16 @@ type=$(xdg xdg-mime query filetype "$work/files/note.txt")
 default=$(xdg xdg-mime query default application/x-mesk-web) || fail "xdg-mime query default failed"
 [ "$default" = "mesk.desktop" ] || fail "web files open with '$default', not mesk.desktop"
 
+# A saved game by its name, and by its first line when its name was changed.
+printf 'MESK SAVED GAME 1\nweb TRIAD\n' >"$work/files/evening.meskgame"
+printf 'MESK SAVED GAME 1\nweb TRIAD\n' >"$work/files/evening-copy"
+for name in evening.meskgame evening-copy; do
+    type=$(xdg xdg-mime query filetype "$work/files/$name") || fail "xdg-mime failed on $name"
+    [ "$type" = "application/x-mesk-game" ] || fail "$name is known as '$type'"
+done
+default=$(xdg xdg-mime query default application/x-mesk-game) || fail "xdg-mime query default failed"
+[ "$default" = "mesk.desktop" ] || fail "saved games open with '$default', not mesk.desktop"
+
 # --- The thumbnailer entry, run as a file manager runs it --------------------------------------
 entry="$prefix/share/thumbnailers/mesk.thumbnailer"
 [ -f "$entry" ] || fail "the thumbnailer entry is missing"

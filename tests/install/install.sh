@@ -71,7 +71,8 @@ root = ET.parse(sys.argv[1]).getroot()
 sys.exit(0 if root.tag.endswith("svg") and len(root) > 0 else 1)' "$svg" ||
     fail "the scalable icon is no SVG drawing"
 grep -qx 'Exec=mesk %f' "$desktop" || fail "the desktop entry does not start mesk with a file"
-grep -qx 'MimeType=application/x-mesk-web;' "$desktop" || fail "the desktop entry opens no web files"
+grep -qx 'MimeType=application/x-mesk-web;application/x-mesk-game;' "$desktop" ||
+    fail "the desktop entry opens no web files or saved games"
 grep -qx 'Icon=mesk' "$desktop" || fail "the desktop entry names no icon"
 grep -qx 'Categories=Game;BoardGame;StrategyGame;' "$desktop" || fail "wrong categories"
 if command -v desktop-file-validate >/dev/null; then
@@ -176,7 +177,7 @@ done
 answer MESK Return
 answer "Game Over" Return
 answer "HALL of FAME" Return
-first_menu Down Down Down Down Return # Game > Exit
+first_menu Up Return # Game > Exit, the last entry
 expect "the title window did not come back" viewable "$title"
 
 scores="$home/.local/share/mesk/MESK.HOF"

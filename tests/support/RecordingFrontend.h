@@ -73,6 +73,7 @@ class RecordingFrontend : public Frontend {
     void ClearMap() override { Events.push_back("ClearMap"); }
     void RedrawWeb() override { Events.push_back("RedrawWeb"); }
     void DrawNode(int16_t node) override { Events.push_back("DrawNode " + std::to_string(node)); }
+    void ShowHint(int16_t node) override { Events.push_back("Hint " + std::to_string(node)); }
 
     // The panel as the window shows it, by its labels' names, and the names' colours as palette
     // codes: white, or light red and light blue when lit.

@@ -52,8 +52,10 @@ TEST_F(MainWindowTest, GameModeShowsGameMenusAndThePanel) {
     EXPECT_EQ(w.windowTitle(), "MESK");
     EXPECT_EQ(BarEntries(w), QStringList({"&Game", "&Options", "&Catalog", "&Help"}));
     EXPECT_EQ(VisibleEntries(w, "mnuGame"),
-              QStringList({"New", "-", "Hall of Fame", "Clear Hall of Fame", "-", "Exit"}));
-    EXPECT_EQ(VisibleEntries(w, "mnuOptions"), QStringList({"Sound Effects"}));
+              QStringList({"New", "Restart", "Open Game...", "Save Game...", "-", "Undo Claim",
+                           "Redo Claim", "Hint", "-", "Hall of Fame", "Clear Hall of Fame", "-",
+                           "Exit"}));
+    EXPECT_EQ(VisibleEntries(w, "mnuOptions"), QStringList({"Sound Effects", "Mark Last Claims"}));
     EXPECT_EQ(VisibleEntries(w, "mnuHelp"), QStringList({"Contents", "About ..."}));
     EXPECT_FALSE(w.findChild<QWidget*>("pnlInfo")->isHidden());
     EXPECT_EQ(w.findChild<QLabel*>("LblGrandTotal")->text(), "0");

@@ -31,6 +31,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "game/SavedGame.h"
 #include "game/Scoring.h"
 #include "services/HallOfFame.h"
 #include "support/AppFixture.h"
@@ -441,6 +442,13 @@ std::string Fault(const ProgramState& s, const QString& folder) {
     }
     for (const QString& name : QDir(folder + "/saved").entryList(QDir::Files)) {
         QFile f(folder + "/saved/" + name);
+        if (name.endsWith(".meskgame")) {
+            if (!f.open(QIODevice::ReadOnly) ||
+                !ParseSavedGame(f.readAll().toStdString(), s.Colors).Ok()) {
+                return "saved game " + name.toStdString() + " is not a whole game";
+            }
+            continue;
+        }
         if (!f.open(QIODevice::ReadOnly) || !ParseWeb(f.readAll().toStdString()).Ok) {
             return "saved web " + name.toStdString() + " is not a whole web";
         }

@@ -1,10 +1,13 @@
 // mesk-replay WEBFILE [--players 1|2] [--difficulty 1|2|3|4] [--moves N,N,...]
+// mesk-replay GAMEFILE [--moves N,N,...]
 // mesk-replay --help | --version
 //
 // Plays one game on a web file without a window, started and played as the program does: the web
 // is read, refused and named as New Game does, player 1 moves first, the random stream starts
 // fresh, and each move is a click of the person whose turn it is. Prints one line per claim,
 // count, refusal and result, nothing else; a web the game refuses is told on standard error.
+// A saved game plays on from where it was saved, with its own web, players and level: its claims
+// so far are told first, from the first.
 
 #include <charconv>
 #include <iostream>
@@ -13,9 +16,12 @@
 
 #include "NetReplay.h"
 #include "PrintingListener.h"
+#include "game/GameHistory.h"
 #include "game/GameStart.h"
+#include "game/SavedGame.h"
 #include "game/Turn.h"
 #include "game/net/NetProtocol.h"
+#include "model/BoundedFile.h"
 #include "model/ProgramState.h"
 
 namespace {
@@ -23,7 +29,8 @@ namespace {
 constexpr const char* UsageLine =
     "usage: mesk-replay WEBFILE [--players 1|2] [--difficulty 1|2|3|4] [--moves N,N,...]\n"
     "       mesk-replay WEBFILE --host PORT --code CODE [--timeout S] --moves N,N,...\n"
-    "       mesk-replay --join HOST[:PORT] --code CODE [--timeout S] --moves N,N,...\n";
+    "       mesk-replay --join HOST[:PORT] --code CODE [--timeout S] --moves N,N,...\n"
+    "       mesk-replay GAMEFILE [--moves N,N,...]\n";
 
 int Usage(const std::string& problem) {
     std::cerr << "mesk-replay: " << problem << "\n" << UsageLine;
@@ -34,7 +41,8 @@ int Help() {
     std::cout << UsageLine
               << "Plays one game of Mesk on a web file without a window and prints one line per\n"
                  "claim, count, refused click and result. Player 1 moves first; player 2 is the\n"
-                 "computer unless --players 2 is given.\n\n"
+                 "computer unless --players 2 is given. A saved game (GAMEFILE) plays on where it\n"
+                 "was saved, with its own players and level; its claims so far come first.\n\n"
                  "  --players 1|2         one player against the computer (1) or two people (2)\n"
                  "  --difficulty 1|2|3|4  the computer's level: Easy, Medium, Hard or Expert\n"
                  "  --moves N,N,...       the clicks in turn; a number naming no node misses\n"
@@ -73,6 +81,18 @@ bool ParseMoves(const std::string& text, std::vector<int>& moves) {
         start = comma + 1;
     }
     return true;
+}
+
+int Play(mesk::ProgramState& state, mesk::Turn& turn, const std::vector<int>& moves) {
+    for (int n : moves) {
+        if (!state.Game.InProgress) {
+            break;
+        }
+        // A number that names no node is a press beside every node.
+        const bool isNode = n >= 1 && n <= state.Board.NodeCount;
+        mesk::PressAtOnce(state, turn, static_cast<int16_t>(isNode ? n : 0));
+    }
+    return 0;
 }
 
 } // namespace
@@ -162,6 +182,24 @@ int main(int argc, char** argv) {
     }
 
     mesk::ProgramState state;
+    mesk::replay::PrintingListener listener(std::cout);
+    mesk::Turn turn(state, listener);
+    const mesk::FileBytes file = mesk::ReadBoundedFile(web, mesk::SavedGameMaxBytes);
+    const mesk::SavedGameRead saved =
+        file.Ok() ? mesk::ParseSavedGame(file.Bytes, state.Colors) : mesk::SavedGameRead{};
+    if (file.Ok() && saved.Fault != mesk::SavedGameFault::NotASavedGame) {
+        if (!saved.Ok()) {
+            std::cerr << mesk::SavedGameFaultText(saved, web) << "\n";
+            return 2;
+        }
+        state.WebTitle = saved.Game.WebTitle;
+        state.WebPath = saved.Game.WebPath;
+        state.Game.Setup = saved.Game.Setup;
+        state.Game.Record = saved.Game.Record;
+        mesk::RestoreFromRecord(state, &listener);
+        mesk::RunAtOnce(turn, turn.Reopen());
+        return Play(state, turn, moves);
+    }
     mesk::GameSetup setup;
     setup.Player1Name = "Player 1";
     setup.Player2Name = players == 1 ? "The Computer" : "Player 2";
@@ -176,15 +214,5 @@ int main(int argc, char** argv) {
         std::cerr << message << "\n";
         return 2;
     }
-    mesk::replay::PrintingListener listener(std::cout);
-    mesk::Turn turn(state, listener);
-    for (int n : moves) {
-        if (!state.Game.InProgress) {
-            break;
-        }
-        // A number that names no node is a press beside every node.
-        const bool isNode = n >= 1 && n <= state.Board.NodeCount;
-        mesk::PressAtOnce(state, turn, static_cast<int16_t>(isNode ? n : 0));
-    }
-    return 0;
+    return Play(state, turn, moves);
 }

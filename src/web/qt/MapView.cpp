@@ -7,6 +7,15 @@
 #include <QPainter>
 
 namespace mesk {
+
+namespace {
+// Three flashes of a quarter second each way, then the mark goes.
+constexpr int HintHalfPeriods = 7;
+constexpr int HintHalfPeriodMs = 250;
+constexpr int HintRadius = 11;
+// Just outside a claimed node's own circle.
+constexpr int LastClaimRadius = 9;
+} // namespace
 namespace {
 
 int ButtonNumber(Qt::MouseButtons buttons) {
@@ -81,6 +90,14 @@ MapView::MapView(QWidget* parent) : QFrame(parent) {
     setAccessibleName("Map");
     colors_.Background = palette().color(QPalette::Base);
     colors_.Foreground = palette().color(QPalette::Text);
+    hintTimer_.setInterval(HintHalfPeriodMs);
+    connect(&hintTimer_, &QTimer::timeout, this, [this] {
+        if (--hintFlashes_ <= 0) {
+            ShowHint(0, {});
+            return;
+        }
+        update();
+    });
 }
 
 void MapView::resizeEvent(QResizeEvent* event) {
@@ -116,6 +133,24 @@ void MapView::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter p(this);
     p.drawImage(contentsRect().topLeft(), image_);
+    if (lastShown_) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colors_.Foreground, 2));
+        for (const QPoint& at : lastAt_) {
+            p.drawEllipse(contentsRect().topLeft() + at, LastClaimRadius, LastClaimRadius);
+        }
+    }
+    if (hintNode_ != 0 && hintFlashes_ % 2 == 1) {
+        // Black and white together: seen on every player's colour and on the background.
+        const QPoint at = contentsRect().topLeft() + hintAt_;
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 3));
+        p.drawEllipse(at, HintRadius, HintRadius);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawEllipse(at, HintRadius, HintRadius);
+    }
     // Drawn over the picture on the screen only: the picture itself never holds the cursor.
     if (CursorDrawn()) {
         PaintCursor(p);
@@ -212,6 +247,27 @@ bool MapView::focusNextPrevChild(bool next) {
         ShowKeyboard(true);
     }
     return moved;
+}
+
+void MapView::ShowLastClaims(bool shown, const QList<QPoint>& at) {
+    if (shown == lastShown_ && at == lastAt_) {
+        return;
+    }
+    lastShown_ = shown;
+    lastAt_ = at;
+    update();
+}
+
+void MapView::ShowHint(int16_t node, QPoint at) {
+    hintNode_ = node;
+    hintAt_ = at;
+    hintFlashes_ = node != 0 ? HintHalfPeriods : 0;
+    if (node != 0) {
+        hintTimer_.start();
+    } else {
+        hintTimer_.stop();
+    }
+    update();
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {

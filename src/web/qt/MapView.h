@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -51,6 +52,14 @@ class MapView : public QFrame {
     void AnnounceCursor(int n);
     // Tells screen readers that node n reads differently now.
     void AnnounceNode(int n);
+    // A hinted node, flashed over the picture for a moment at map pixel at; node 0 takes it
+    // away. The picture itself is never drawn into.
+    void ShowHint(int16_t node, QPoint at);
+    int16_t HintNode() const { return hintNode_; }
+    // Rings on each player's last claim, at map pixels, drawn over the picture while shown is
+    // set; an empty list for none.
+    void ShowLastClaims(bool shown, const QList<QPoint>& at);
+    const QList<QPoint>& LastClaims() const { return lastAt_; }
 
   signals:
     // Buttons: 1 left, 2 right, 4 middle (the numbering the rules use).
@@ -85,6 +94,12 @@ class MapView : public QFrame {
     bool keyboardShown_ = false;
     MapReading reading_;
     int announced_ = 0;
+    int16_t hintNode_ = 0;
+    QPoint hintAt_;
+    int hintFlashes_ = 0; // half-periods left; the ring shows on the odd ones
+    QTimer hintTimer_;
+    bool lastShown_ = false;
+    QList<QPoint> lastAt_;
 };
 
 // Windows key codes the rules know, from Qt keys (46 is Delete); 0 for any other key.
