@@ -74,7 +74,7 @@ TEST(ExactSolver, AgreesWithThePlainSolverAndItsBoundsHold) {
     for (const Position& p : GeneratedPositions(16, 120)) {
         SCOPED_TRACE(p.name);
         const reference::PlainSolution plain = reference::SolvePlainly(p.s, p.mover);
-        const ExactSolution exact = SolveExactly(p.s, p.mover, 5'000'000);
+        const ExactSolution exact = SolveExactly(p.s, p.mover, 1'000'000);
         ASSERT_TRUE(exact.Solved);
         ASSERT_TRUE(exact.BestKnown);
         EXPECT_EQ(exact.Low, plain.Value);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "game/AlphaBeta.h"
 #include "game/Claim.h"
@@ -17,6 +16,7 @@
 #include "game/Scoring.h"
 #include "game/SearchBudget.h"
 #include "model/NullFrontend.h"
+#include "reference/PlainSolver.h"
 
 namespace mesk::testing {
 namespace {
@@ -139,64 +139,6 @@ TEST(ExpertRules, SearchBoardFollowsTheTurnFlow) {
     }
 }
 
-// The game's exact value by plain exhaustive search over the turn flow's own claim, count and
-// end test, each position remembered by its owners.
-class PlainSolver {
-  public:
-    explicit PlainSolver(const ProgramState& s) : s_(s) {}
-
-    void Follow(const std::vector<WebNode>& nodes) { s_.Board.Nodes = nodes; }
-
-    // Total 1 minus total 2 with best play from here, who to move.
-    int Value(int16_t who) {
-        uint64_t key = static_cast<uint64_t>(who);
-        for (int n = 1; n <= s_.Board.NodeCount; ++n) {
-            const int16_t owner = s_.Board.Nodes[n].OwnerColor;
-            key = key * 4 + (owner == s_.Colors.Player1   ? 1
-                             : owner == s_.Colors.Player2 ? 2
-                             : owner == FreeColor         ? 0
-                                                          : 3);
-        }
-        if (auto it = memo_.find(key); it != memo_.end()) {
-            return it->second;
-        }
-        int best = who == 1 ? -1000 : 1000;
-        for (int16_t n : TurnFlowClaims(s_, who)) {
-            const int v = After(n, who);
-            best = who == 1 ? std::max(best, v) : std::min(best, v);
-        }
-        memo_[key] = best;
-        return best;
-    }
-
-    // The lowest-numbered best claim for who.
-    int16_t BestClaim(int16_t who) {
-        const int value = Value(who);
-        for (int16_t n : TurnFlowClaims(s_, who)) {
-            if (After(n, who) == value) {
-                return n;
-            }
-        }
-        return 0;
-    }
-
-  private:
-    int After(int16_t n, int16_t who) {
-        const std::vector<WebNode> saved = s_.Board.Nodes;
-        ClaimNode(s_, n, who);
-        const BoardCounts c = CountBoard(s_);
-        const int v = NoFurtherMovesMatter(s_, c)
-                          ? (c.P1Captured + c.P1Potential) - (c.P2Captured + c.P2Potential)
-                          : Value(static_cast<int16_t>(3 - who));
-        s_.Board.Nodes = saved;
-        return v;
-    }
-
-    ProgramState s_;
-    NullFrontend fe_;
-    std::unordered_map<uint64_t, int> memo_;
-};
-
 // A two-player game on a generated web of fewest to fewest + spread - 1 nodes, after red's
 // opening claim on a random node.
 void StartAfterRandomOpening(GameFixture& g, SplitMix64& dice, int fewest, int spread) {
@@ -219,11 +161,9 @@ TEST(ExpertStrength, ReachesTheExactValueAgainstPerfectPlayOnSmallWebs) {
         const LinkList links = RandomLinks(dice, nodes, 1.0 + dice.Next() * 1.5, true);
         GameFixture g;
         g.Start(nodes, links, 1, ExpertDifficulty);
-        PlainSolver solver(g.s);
-        const int exact = solver.Value(1);
+        const int exact = reference::SolvePlainly(g.s, 1).Value;
         while (g.s.Game.InProgress) {
-            solver.Follow(g.s.Board.Nodes);
-            g.Click(solver.BestClaim(1));
+            g.Click(reference::SolvePlainly(g.s, 1).BestClaims.front());
         }
         const BoardCounts& last = g.fe.LastCounts;
         const int result =
@@ -252,7 +192,7 @@ TEST(ExpertStrength, ProvesTheGamesResultWhenTheBudgetCannotSolveIt) {
             continue;
         }
         // Player 2's total minus player 1's, with best play from here.
-        const int value = -PlainSolver(g.s).Value(2);
+        const int value = -reference::SolvePlainly(g.s, 2).Value;
         for (int64_t budget : {40, 150, 600}) {
             ExpertSearch search(g.s, 2, 0.5, budget);
             const ExpertResult r = search.Run();
@@ -264,9 +204,10 @@ TEST(ExpertStrength, ProvesTheGamesResultWhenTheBudgetCannotSolveIt) {
             ProgramState after = g.s;
             ClaimNode(after, r.Node, 2);
             const BoardCounts c = CountBoard(after);
-            const int claimed = NoFurtherMovesMatter(after, c) ? (c.P2Captured + c.P2Potential) -
-                                                                     (c.P1Captured + c.P1Potential)
-                                                               : -PlainSolver(after).Value(1);
+            const int claimed =
+                NoFurtherMovesMatter(after, c)
+                    ? (c.P2Captured + c.P2Potential) - (c.P1Captured + c.P1Potential)
+                    : -reference::SolvePlainly(after, 1).Value;
             if (value >= 0) {
                 EXPECT_EQ(claimed > 0, value > 0) << "budget " << budget << " claim " << r.Node;
                 EXPECT_GE(claimed, 0) << "budget " << budget << " claim " << r.Node;
@@ -297,7 +238,7 @@ TEST(ExpertProof, EachClaimsResultIsTheExhaustiveSearchsResult) {
             const BoardCounts c = CountBoard(after);
             return NoFurtherMovesMatter(after, c)
                        ? (c.P2Captured + c.P2Potential) - (c.P1Captured + c.P1Potential)
-                       : -PlainSolver(after).Value(1);
+                       : -reference::SolvePlainly(after, 1).Value;
         };
         ExpertBoard board(g.s);
         SearchBudget budget(1'000'000, nullptr);
@@ -342,7 +283,7 @@ TEST(ExpertStrength, PlaysForAPlainPlayersSlipInALostGame) {
         ProgramState after = g.s;
         NullFrontend fe;
         ClaimNode(after, static_cast<int16_t>(c.opening), 1);
-        ASSERT_GT(PlainSolver(after).Value(2), 0) << "red should win against best play";
+        ASSERT_GT(reference::SolvePlainly(after, 2).Value, 0) << "red should win against best play";
         g.Click(c.opening);
         while (g.s.Game.InProgress) {
             g.Click(ChooseNodeFor(g.s, 3, 1));
@@ -402,7 +343,7 @@ TEST(ExpertStrength, PlaysTheClaimWithTheBestChancesInALostGame) {
         SCOPED_TRACE("web " + std::to_string(web));
         GameFixture g;
         StartAfterRandomOpening(g, dice, 6, 7);
-        if (!g.s.Game.InProgress || PlainSolver(g.s).Value(2) <= 0) {
+        if (!g.s.Game.InProgress || reference::SolvePlainly(g.s, 2).Value <= 0) {
             continue;
         }
         ++lost;
@@ -477,7 +418,7 @@ TEST(ExpertStrength, PlaysForASlipWhenTheChancesCannotAllBeCounted) {
         GameFixture g;
         g.Start(c.nodes, c.links, 2);
         g.Click(c.opening);
-        ASSERT_GT(PlainSolver(g.s).Value(2), 0) << "red should win against best play";
+        ASSERT_GT(reference::SolvePlainly(g.s, 2).Value, 0) << "red should win against best play";
         ExpertSearch search(g.s, 2, 0.5, 100);
         const ExpertResult r = search.Run();
         EXPECT_TRUE(r.Proved && !r.Solved);

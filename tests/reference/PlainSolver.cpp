@@ -1,7 +1,6 @@
 #include "reference/PlainSolver.h"
 
 #include <algorithm>
-#include <string>
 #include <unordered_map>
 
 #include "game/Claim.h"
@@ -52,11 +51,15 @@ class Exhaustive {
 
     // Red's total minus blue's with best play from here, who to move, the game not over.
     int Value(int16_t who) {
-        // The whole node table as it stands, and who is to move.
-        std::string key(1, static_cast<char>(who));
+        // Who owns each node, and who is to move: with the links fixed and every position reached
+        // from the same one, the owners decide every neighbour field too.
+        uint64_t key = static_cast<uint64_t>(who);
         for (int n = 1; n <= s_.Board.NodeCount; ++n) {
-            key += static_cast<char>(s_.Board.Nodes[static_cast<size_t>(n)].OwnerColor);
-            key += static_cast<char>(s_.Board.Nodes[static_cast<size_t>(n)].NeighborColor);
+            const int16_t owner = s_.Board.Nodes[static_cast<size_t>(n)].OwnerColor;
+            key = key * 4 + (owner == FreeColor           ? 0
+                             : owner == s_.Colors.Player1 ? 1
+                             : owner == s_.Colors.Player2 ? 2
+                                                          : 3);
         }
         if (const auto known = memo_.find(key); known != memo_.end()) {
             return known->second;
@@ -73,7 +76,7 @@ class Exhaustive {
   private:
     ProgramState s_;
     NullFrontend frontend_;
-    std::unordered_map<std::string, int> memo_;
+    std::unordered_map<uint64_t, int> memo_;
 };
 
 } // namespace

@@ -2,8 +2,8 @@
 // The game's exact value by exhaustive search: every legal claim of every position, played with
 // straight scans of the link table, counted afresh and put to the end test, down to the end of
 // every game. Nothing is pruned and no claims are merged; a position already valued is looked up
-// by its whole node table. The yardstick that Expert's search and the exact solver are held to,
-// only for small webs (a few thousand positions up to some millions).
+// by who owns each node. The yardstick that Expert's search and the exact solver are held to, for
+// small webs only: at most 31 nodes, and in practice up to about 20.
 
 #include <cstdint>
 #include <utility>
@@ -22,8 +22,8 @@ struct PlainSolution {
     std::vector<std::pair<int16_t, int>> ClaimValues;
 };
 
-// The position in state (its node table and colours), player (1 or 2) to move. A position that is
-// already over is valued as it stands.
+// The position in state (its node table and colours, at most 31 nodes), player (1 or 2) to move.
+// A position that is already over is valued as it stands.
 PlainSolution SolvePlainly(const ProgramState& state, int16_t player);
 
 } // namespace mesk::reference
