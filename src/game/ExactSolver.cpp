@@ -152,18 +152,41 @@ ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t bu
     const int free = board.FreeNodes();
     // A narrow question at a time, is the value at least test: each answer proves a bound and the
     // next question asks just past it, so every search cuts wherever it can. The first asks
-    // whether the mover can draw, the commonest answer on a fair web.
+    // whether the mover can draw, the commonest answer on a fair web. Half the budget goes here.
     Interval value = search.Search(player, 0, Lowest, Highest);
+    spend.Limit = spend.Share / 2;
     int32_t test = std::clamp(0, value.Low + 1, value.High);
     while (!value.Exact() && !spend.Spent) {
         const Interval answer = search.Search(player, free, test - 1, test);
         value = value.Meet(answer);
         test = answer.Low >= test ? value.Low + 1 : value.High;
     }
+    // Where that did not finish, the rest of the budget narrows the bounds from both ends: a
+    // question far from the value is answered sooner, so each side asks a step in from its bound,
+    // the step doubling after an answer and halving when a quarter of what is left ran out first.
+    int32_t steps[2] = {1, 1};
+    while (!value.Exact() && (steps[0] > 0 || steps[1] > 0) && !spend.Stopped()) {
+        for (int side = 0; side < 2 && !value.Exact(); ++side) {
+            const int64_t left = spend.Share - spend.Positions;
+            if (steps[side] == 0 || left <= 0) {
+                steps[side] = 0;
+                continue;
+            }
+            const int32_t at = side == 0 ? std::min(value.Low + steps[side], value.High)
+                                         : std::max(value.High - steps[side] + 1, value.Low + 1);
+            spend.Limit = spend.Positions + std::max<int64_t>(left / 4, 1);
+            spend.Spent = false;
+            const Interval answer = search.Search(player, free, at - 1, at);
+            value = value.Meet(answer);
+            const bool answered = answer.Low >= at || answer.High < at;
+            steps[side] = answered ? steps[side] * 2 : steps[side] / 2;
+        }
+    }
+    spend.Spent = !value.Exact();
     store(value);
     solution.Positions = spend.Positions;
-    solution.Stopped = spend.Spent && spend.Stopped();
-    if (!value.Exact() || spend.Spent) {
+    solution.Stopped = spend.Stopped();
+    if (!value.Exact()) {
         return solution;
     }
     // Which claims keep the value: each is searched with a window just below it. Claims that
