@@ -64,8 +64,11 @@ class Exhaustive {
         if (const auto known = memo_.find(key); known != memo_.end()) {
             return known->second;
         }
-        int best = who == 1 ? -1'000'000 : 1'000'000;
-        for (int16_t n : Legal(who)) {
+        const std::vector<int16_t> claims = Legal(who);
+        // A mover without a claim in a game that is not over (a table no game could reach) has
+        // the totals as they stand.
+        int best = claims.empty() ? Margin() : who == 1 ? -1'000'000 : 1'000'000;
+        for (int16_t n : claims) {
             const int v = After(n, who);
             best = who == 1 ? std::max(best, v) : std::min(best, v);
         }
