@@ -1,10 +1,9 @@
 #pragma once
 // Where best play cannot win, Expert also asks what a claim is worth against a plain player: one
-// who plays as the game's own Hard does, a claim of the highest Hard score, and of several equal
-// ones each as likely as Hard's choice is to fall on it. The game ships no other plain player, so
-// its rule is taken whole rather than guessed at. A claim's chances are 1 for a win and a half for
-// a draw, the plain player's claims weighed so, Expert's own the best of them; kept per position.
-// Only the claims that keep best play's value are asked about (the caller's floor).
+// who takes a claim of the highest Hard score, each of several equal ones as likely as the next,
+// since a fallible opponent is no one level with its own way of breaking ties. A claim's chances
+// are 1 for a win and a half for a draw, the plain player's claims weighed so, Expert's own the
+// best of them; kept per position.
 
 #include <cstdint>
 #include <unordered_map>

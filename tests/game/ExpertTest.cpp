@@ -298,8 +298,8 @@ TEST(ExpertStrength, PlaysForAPlainPlayersSlipInALostGame) {
 }
 
 // Player 2's chances against a plain red, counted the plain way: red takes one of the claims with
-// Hard's top score, each as likely as Hard's choice is to fall on it, player 2 its best claim; a
-// win counts 1 and a draw a half.
+// Hard's top score, each as likely as the next, player 2 its best claim; a win counts 1 and a draw
+// a half.
 double PlainChances(ProgramState& s, int16_t who);
 
 double PlainChancesAfter(ProgramState& s, int16_t node, int16_t who) {
@@ -325,13 +325,12 @@ double PlainChances(ProgramState& s, int16_t who) {
         }
         std::erase_if(claims, [&](int16_t n) { return NodeScoreFor(s, n, 3, 1) < top; });
     }
-    const std::vector<double> likely = EqualScoreChances(claims.size());
     double best = 0;
     double sum = 0;
     for (size_t i = 0; i < claims.size(); ++i) {
         const double v = PlainChancesAfter(s, claims[i], who);
         best = std::max(best, v);
-        sum += likely[i] * v;
+        sum += v / static_cast<double>(claims.size());
     }
     return who == 2 ? best : sum;
 }
@@ -372,8 +371,8 @@ TEST(ExpertStrength, PlaysTheClaimWithTheBestChancesInALostGame) {
 }
 
 // On STAR, after red's opening on node 4, every claim of blue loses; 2 and 6 lose by a point, 21
-// (the claim with the most chances against a red of Hard's rule) by three. Expert keeps the
-// one-point loss, whatever its draw.
+// (the claim with the most chances against a red of Hard's own tie-break) by three. Expert keeps
+// the one-point loss, whatever its draw.
 TEST(ExpertStrength, NeverGivesAwayPointsForAChanceToWin) {
     ProgramState s;
     ASSERT_TRUE(
