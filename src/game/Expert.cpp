@@ -96,7 +96,11 @@ struct ExpertSearch::Impl {
                 }
             }
         }
-        PlayForSlips(d, proof.Outcomes, best, result);
+        if (best == 0) {
+            // Every drawing claim keeps the draw; in a game proved lost the proof does not tell
+            // by how much each claim loses, so the search's choice stands.
+            PlayForSlips(d, proof.Outcomes, best, result);
+        }
     }
 
     ExpertResult Run() {
@@ -110,9 +114,13 @@ struct ExpertSearch::Impl {
         result.Proved = d.Solved;
         result.Outcome = d.Outcome;
         if (d.Solved && d.Outcome <= 0) {
-            std::vector<int> outcomes(d.Values.size());
-            std::transform(d.Values.begin(), d.Values.end(), outcomes.begin(), AlphaBeta::ResultOf);
-            PlayForSlips(d, outcomes, d.Outcome, result);
+            // Only the claims that keep best play's value may be played for a slip: a loss is
+            // never made bigger for the chance that the other errs.
+            const int32_t best = *std::max_element(d.Values.begin(), d.Values.end());
+            std::vector<int> keeps(d.Values.size());
+            std::transform(d.Values.begin(), d.Values.end(), keeps.begin(),
+                           [&](int32_t v) { return v == best ? d.Outcome : d.Outcome - 1; });
+            PlayForSlips(d, keeps, d.Outcome, result);
         } else if (!d.Solved && !d.Values.empty() && !(budget.Spent && budget.Stopped()) &&
                    d.Claims.size() <= ProveWidth) {
             Prove(d, result);

@@ -3,8 +3,8 @@
 // replies considered, solves the game outright once it is within reach. Where the budget runs out
 // before the solve, it still proves, when it can, which claims win, draw or lose
 // (game/ExpertProof). Where best play would beat it or hold it to a draw, it keeps what best play
-// allows and among those claims plays the one that gives a player of Hard's rule the most chances
-// to slip (game/SlipChances).
+// allows (in a lost game, the least loss) and among those claims plays the one that gives a
+// fallible player the most chances to slip (game/SlipChances).
 //
 // All of it plays on a private copy of the board with the game's own rules (game/ExpertBoard), so
 // it can run on another thread while the window lives. Its effort is a budget of positions, never

@@ -144,6 +144,37 @@ int32_t ExpertBoard::BestGain(int16_t who) {
     return best;
 }
 
+// A node bordering who alone stays so (the other may not claim it) unless the other claims a node
+// linked to it, and only a free node bordering nobody or the other is open to the other; what
+// borders who, or is taken or neutral, stays closed to the other for good.
+int32_t ExpertBoard::SafeNodes(int16_t who) {
+    const int16_t own = Color(who);
+    const NodeLinks& index = CurrentLinkIndex(board_);
+    int32_t safe = 0;
+    for (int n = 1; n <= board_.Board.NodeCount; ++n) {
+        const WebNode& node = board_.Board.Nodes[static_cast<size_t>(n)];
+        if (node.OwnerColor != FreeColor || node.NeighborColor != own) {
+            continue;
+        }
+        bool open = false;
+        for (int16_t o : LinkedNodes(index, n)) {
+            const WebNode& linked = board_.Board.Nodes[static_cast<size_t>(o)];
+            open = open || (linked.OwnerColor == FreeColor && linked.NeighborColor != own);
+        }
+        safe += open ? 0 : 1;
+    }
+    return safe;
+}
+
+std::pair<int32_t, int32_t> ExpertBoard::MarginBounds(int16_t who) {
+    const auto other = static_cast<int16_t>(3 - who);
+    const int32_t ownCaptured = who == 1 ? counts_.P1Captured : counts_.P2Captured;
+    const int32_t otherCaptured = who == 1 ? counts_.P2Captured : counts_.P1Captured;
+    const int32_t ownMost = counts_.Total(who);
+    const int32_t otherMost = counts_.Total(other);
+    return {ownCaptured + SafeNodes(who) - otherMost, ownMost - otherCaptured - SafeNodes(other)};
+}
+
 // What who's claim of node takes at once, as BestGain counts it.
 int32_t ExpertBoard::Gain(int16_t node, int16_t who) {
     const int16_t own = Color(who);

@@ -52,10 +52,20 @@ class ExpertBoard {
     // borders nobody, and each free neighbour that does not border who alone yet.
     int32_t BestGain(int16_t who);
 
+    // Bounds on who's total minus the other's at the end of the game that no play from here can
+    // break: each keeps what it has captured and every node it borders alone that the other can
+    // never turn neutral, and at most what it could still claim.
+    std::pair<int32_t, int32_t> MarginBounds(int16_t who);
+
+    // A legal claim that changes nothing but moving node from who's potential to who's captured.
+    bool IsPass(int16_t node, int16_t who);
+
   private:
     int16_t Color(int16_t who) const;
     int32_t Gain(int16_t node, int16_t who);
-    bool IsPass(int16_t node, int16_t who);
+    // The free nodes that border who alone and that the other cannot turn neutral: none of their
+    // links leads to a free node the other may claim.
+    int32_t SafeNodes(int16_t who);
 
     ProgramState board_;
     BoardCounts counts_;

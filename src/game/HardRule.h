@@ -1,7 +1,8 @@
 #pragma once
 // Medium and Hard's rule for a claim: the score of a legal node, and how a tie between nodes of
-// the same score falls. The computer's choice plays by it, and Expert both orders its search by
-// it and takes it as the plain player whose slips it plays for, so it is written once, here.
+// the same score falls. The computer's choice plays by it, and Expert orders its search by the
+// score and takes the plain player whose slips it plays for to claim by it, so it is written once,
+// here.
 
 #include <cstdint>
 #include <vector>

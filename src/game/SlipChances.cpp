@@ -4,8 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "game/HardRule.h"
-
 namespace mesk {
 
 namespace {
@@ -62,8 +60,9 @@ double SlipChances::Chances(int16_t who) {
     if (who == player_ && width_ > 0 && claims.size() > width_) {
         claims.resize(width_);
     }
-    const std::vector<double> likely =
-        who == player_ ? std::vector<double>{} : EqualScoreChances(claims.size());
+    // The plain player's top claims are all alike to it: each as likely as the next, rather than
+    // weighed by any one level's way of breaking ties.
+    const double likely = claims.empty() ? 0.0 : 1.0 / static_cast<double>(claims.size());
     double best = 0;
     double sum = 0;
     for (size_t i = 0; i < claims.size(); ++i) {
@@ -72,7 +71,7 @@ double SlipChances::Chances(int16_t who) {
             return 0;
         }
         best = std::max(best, v);
-        sum += who == player_ ? 0.0 : likely[i] * v;
+        sum += who == player_ ? 0.0 : likely * v;
         if (who == player_ && best >= 1.0) {
             break; // a sure win: no claim does better
         }

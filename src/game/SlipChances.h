@@ -1,9 +1,9 @@
 #pragma once
 // Where best play cannot win, Expert also asks what a claim is worth against a plain player: one
-// who plays as the game's own Hard does, a claim of the highest Hard score, and of several equal
-// ones each as likely as Hard's choice is to fall on it. The game ships no other plain player, so
-// its rule is taken whole rather than guessed at. A claim's chances are 1 for a win and a half for
-// a draw, the plain player's claims weighed so, Expert's own the best of them; kept per position.
+// who takes a claim of the highest Hard score, each of several equal ones as likely as the next,
+// since a fallible opponent is no one level with its own way of breaking ties. A claim's chances
+// are 1 for a win and a half for a draw, the plain player's claims weighed so, Expert's own the
+// best of them; kept per position.
 
 #include <cstdint>
 #include <unordered_map>
@@ -19,8 +19,8 @@ class SlipChances {
     // Chances for player, counted on board against budget.
     SlipChances(ExpertBoard& board, SearchBudget& budget, int16_t player);
 
-    // The game cannot be won against best play. A lost game is lost by every claim, so any of
-    // claims may be played; a drawn one only by those that keep the draw (outcome at least floor).
+    // The game cannot be won against best play. Only the claims whose outcome is at least floor
+    // may be played: the caller marks below it every claim that gives away what best play keeps.
     // Among those, the claims with the best chances against the plain player, equal chances going
     // to the better value (values, in quarter points), in claims' order. Empty when the count does
     // not finish within a budget of its own, even counting only player's best few claims at each

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "game/AlphaBeta.h"
 #include "game/Claim.h"
@@ -12,11 +11,13 @@
 #include "game/ExpertBoard.h"
 #include "game/ExpertProof.h"
 #include "game/GameFixture.h"
+#include "game/GameStart.h"
 #include "game/HardRule.h"
 #include "game/LinkIndex.h"
 #include "game/Scoring.h"
 #include "game/SearchBudget.h"
 #include "model/NullFrontend.h"
+#include "reference/PlainSolver.h"
 
 namespace mesk::testing {
 namespace {
@@ -139,64 +140,6 @@ TEST(ExpertRules, SearchBoardFollowsTheTurnFlow) {
     }
 }
 
-// The game's exact value by plain exhaustive search over the turn flow's own claim, count and
-// end test, each position remembered by its owners.
-class PlainSolver {
-  public:
-    explicit PlainSolver(const ProgramState& s) : s_(s) {}
-
-    void Follow(const std::vector<WebNode>& nodes) { s_.Board.Nodes = nodes; }
-
-    // Total 1 minus total 2 with best play from here, who to move.
-    int Value(int16_t who) {
-        uint64_t key = static_cast<uint64_t>(who);
-        for (int n = 1; n <= s_.Board.NodeCount; ++n) {
-            const int16_t owner = s_.Board.Nodes[n].OwnerColor;
-            key = key * 4 + (owner == s_.Colors.Player1   ? 1
-                             : owner == s_.Colors.Player2 ? 2
-                             : owner == FreeColor         ? 0
-                                                          : 3);
-        }
-        if (auto it = memo_.find(key); it != memo_.end()) {
-            return it->second;
-        }
-        int best = who == 1 ? -1000 : 1000;
-        for (int16_t n : TurnFlowClaims(s_, who)) {
-            const int v = After(n, who);
-            best = who == 1 ? std::max(best, v) : std::min(best, v);
-        }
-        memo_[key] = best;
-        return best;
-    }
-
-    // The lowest-numbered best claim for who.
-    int16_t BestClaim(int16_t who) {
-        const int value = Value(who);
-        for (int16_t n : TurnFlowClaims(s_, who)) {
-            if (After(n, who) == value) {
-                return n;
-            }
-        }
-        return 0;
-    }
-
-  private:
-    int After(int16_t n, int16_t who) {
-        const std::vector<WebNode> saved = s_.Board.Nodes;
-        ClaimNode(s_, n, who);
-        const BoardCounts c = CountBoard(s_);
-        const int v = NoFurtherMovesMatter(s_, c)
-                          ? (c.P1Captured + c.P1Potential) - (c.P2Captured + c.P2Potential)
-                          : Value(static_cast<int16_t>(3 - who));
-        s_.Board.Nodes = saved;
-        return v;
-    }
-
-    ProgramState s_;
-    NullFrontend fe_;
-    std::unordered_map<uint64_t, int> memo_;
-};
-
 // A two-player game on a generated web of fewest to fewest + spread - 1 nodes, after red's
 // opening claim on a random node.
 void StartAfterRandomOpening(GameFixture& g, SplitMix64& dice, int fewest, int spread) {
@@ -206,8 +149,8 @@ void StartAfterRandomOpening(GameFixture& g, SplitMix64& dice, int fewest, int s
 }
 
 // On webs of up to 14 nodes Expert solves the game: against a perfect player 1, through the real
-// clicks and replies at difficulty 4, it ends with exactly the game's value when it can draw or
-// win. A lost game it still loses, though perhaps by more, since it plays for a slip there.
+// clicks and replies at difficulty 4, it ends with exactly the game's value, won, drawn or lost:
+// playing for a slip never costs it a point against best play.
 TEST(ExpertStrength, ReachesTheExactValueAgainstPerfectPlayOnSmallWebs) {
     SplitMix64 dice;
     int decided = 0;
@@ -219,20 +162,14 @@ TEST(ExpertStrength, ReachesTheExactValueAgainstPerfectPlayOnSmallWebs) {
         const LinkList links = RandomLinks(dice, nodes, 1.0 + dice.Next() * 1.5, true);
         GameFixture g;
         g.Start(nodes, links, 1, ExpertDifficulty);
-        PlainSolver solver(g.s);
-        const int exact = solver.Value(1);
+        const int exact = reference::SolvePlainly(g.s, 1).Value;
         while (g.s.Game.InProgress) {
-            solver.Follow(g.s.Board.Nodes);
-            g.Click(solver.BestClaim(1));
+            g.Click(reference::SolvePlainly(g.s, 1).BestClaims.front());
         }
         const BoardCounts& last = g.fe.LastCounts;
         const int result =
             (last.P1Captured + last.P1Potential) - (last.P2Captured + last.P2Potential);
-        if (exact > 0) {
-            ASSERT_GE(result, exact);
-        } else {
-            ASSERT_EQ(result, exact);
-        }
+        ASSERT_EQ(result, exact);
         decided += exact != 0 ? 1 : 0;
     }
     EXPECT_GT(decided, 100) << "the webs should not all be draws";
@@ -252,7 +189,7 @@ TEST(ExpertStrength, ProvesTheGamesResultWhenTheBudgetCannotSolveIt) {
             continue;
         }
         // Player 2's total minus player 1's, with best play from here.
-        const int value = -PlainSolver(g.s).Value(2);
+        const int value = -reference::SolvePlainly(g.s, 2).Value;
         for (int64_t budget : {40, 150, 600}) {
             ExpertSearch search(g.s, 2, 0.5, budget);
             const ExpertResult r = search.Run();
@@ -264,9 +201,10 @@ TEST(ExpertStrength, ProvesTheGamesResultWhenTheBudgetCannotSolveIt) {
             ProgramState after = g.s;
             ClaimNode(after, r.Node, 2);
             const BoardCounts c = CountBoard(after);
-            const int claimed = NoFurtherMovesMatter(after, c) ? (c.P2Captured + c.P2Potential) -
-                                                                     (c.P1Captured + c.P1Potential)
-                                                               : -PlainSolver(after).Value(1);
+            const int claimed =
+                NoFurtherMovesMatter(after, c)
+                    ? (c.P2Captured + c.P2Potential) - (c.P1Captured + c.P1Potential)
+                    : -reference::SolvePlainly(after, 1).Value;
             if (value >= 0) {
                 EXPECT_EQ(claimed > 0, value > 0) << "budget " << budget << " claim " << r.Node;
                 EXPECT_GE(claimed, 0) << "budget " << budget << " claim " << r.Node;
@@ -297,7 +235,7 @@ TEST(ExpertProof, EachClaimsResultIsTheExhaustiveSearchsResult) {
             const BoardCounts c = CountBoard(after);
             return NoFurtherMovesMatter(after, c)
                        ? (c.P2Captured + c.P2Potential) - (c.P1Captured + c.P1Potential)
-                       : -PlainSolver(after).Value(1);
+                       : -reference::SolvePlainly(after, 1).Value;
         };
         ExpertBoard board(g.s);
         SearchBudget budget(1'000'000, nullptr);
@@ -322,39 +260,46 @@ TEST(ExpertProof, EachClaimsResultIsTheExhaustiveSearchsResult) {
     EXPECT_GT(others, 5);
 }
 
-// Where best play cannot win, Expert plays for the other's slip: after these openings red wins
-// against best play, but a red that always takes a claim of Hard's top score loses to Expert.
+// Where best play cannot win, Expert plays for the other's slip without giving up a point: in
+// games that red wins against best play after its opening, a red of Hard's rule never ends further
+// ahead than best play would, and often loses to Expert.
 TEST(ExpertStrength, PlaysForAPlainPlayersSlipInALostGame) {
-    struct Case {
-        int nodes;
-        LinkList links;
-        int opening;
-    };
-    const Case cases[] = {
-        {7, {{3, 2}, {5, 6}, {5, 3}, {4, 6}, {2, 1}, {4, 7}, {5, 3}, {1, 7}, {6, 3}, {2, 3}}, 5},
-        {7, {{4, 2}, {1, 5}, {5, 3}, {6, 1}, {4, 2}, {2, 7}}, 3},
-        {9, {{4, 1}, {4, 9}, {7, 9}, {8, 5}, {6, 5}, {2, 7}, {6, 3}, {6, 8}, {4, 1}}, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("opening " + std::to_string(c.opening));
+    SplitMix64 dice;
+    int lost = 0;
+    int turned = 0;
+    for (int web = 0; web < 150; ++web) {
+        SCOPED_TRACE("web " + std::to_string(web));
+        const int nodes = 6 + static_cast<int>(dice.Next() * 7);
         GameFixture g;
-        g.Start(c.nodes, c.links, 1, ExpertDifficulty);
+        g.Start(nodes, RandomLinks(dice, nodes, 1.0 + dice.Next() * 1.5, true), 1,
+                ExpertDifficulty);
+        const int opening = 1 + static_cast<int>(dice.Next() * nodes);
         ProgramState after = g.s;
-        NullFrontend fe;
-        ClaimNode(after, static_cast<int16_t>(c.opening), 1);
-        ASSERT_GT(PlainSolver(after).Value(2), 0) << "red should win against best play";
-        g.Click(c.opening);
+        ClaimNode(after, static_cast<int16_t>(opening), 1);
+        if (NoFurtherMovesMatter(after, CountBoard(after))) {
+            continue;
+        }
+        const int value = reference::SolvePlainly(after, 2).Value;
+        if (value <= 0) {
+            continue;
+        }
+        ++lost;
+        g.Click(opening);
         while (g.s.Game.InProgress) {
-            g.Click(ChooseNodeFor(g.s, 3, 1));
+            g.Click(ChooseNodeFor(g.s, HardDifficulty, 1));
         }
         const BoardCounts& last = g.fe.LastCounts;
-        EXPECT_LT(last.P1Captured + last.P1Potential, last.P2Captured + last.P2Potential);
+        const int result = last.Total(1) - last.Total(2);
+        EXPECT_LE(result, value) << "opening " << opening;
+        turned += result < 0 ? 1 : 0;
     }
+    EXPECT_GT(lost, 30);
+    EXPECT_GT(turned, 2) << "Expert should turn some lost games against a plain red";
 }
 
 // Player 2's chances against a plain red, counted the plain way: red takes one of the claims with
-// Hard's top score, each as likely as Hard's choice is to fall on it, player 2 its best claim; a
-// win counts 1 and a draw a half.
+// Hard's top score, each as likely as the next, player 2 its best claim; a win counts 1 and a draw
+// a half.
 double PlainChances(ProgramState& s, int16_t who);
 
 double PlainChancesAfter(ProgramState& s, int16_t node, int16_t who) {
@@ -380,20 +325,19 @@ double PlainChances(ProgramState& s, int16_t who) {
         }
         std::erase_if(claims, [&](int16_t n) { return NodeScoreFor(s, n, 3, 1) < top; });
     }
-    const std::vector<double> likely = EqualScoreChances(claims.size());
     double best = 0;
     double sum = 0;
     for (size_t i = 0; i < claims.size(); ++i) {
         const double v = PlainChancesAfter(s, claims[i], who);
         best = std::max(best, v);
-        sum += likely[i] * v;
+        sum += v / static_cast<double>(claims.size());
     }
     return who == 2 ? best : sum;
 }
 
-// In a solved game that best play would win for red, Expert's claim has the best chances of all
-// its claims against a red who plays Hard's rule, counted the plain way. Few webs tell Hard's
-// weighing of equal claims from an even one: three of these 600 do.
+// In a solved game that best play would win for red, Expert keeps the least loss best play
+// allows, and of the claims that keep it plays one with the best chances against a red who takes
+// Hard's top claims, counted the plain way.
 TEST(ExpertStrength, PlaysTheClaimWithTheBestChancesInALostGame) {
     SplitMix64 dice;
     int lost = 0;
@@ -402,87 +346,46 @@ TEST(ExpertStrength, PlaysTheClaimWithTheBestChancesInALostGame) {
         SCOPED_TRACE("web " + std::to_string(web));
         GameFixture g;
         StartAfterRandomOpening(g, dice, 6, 7);
-        if (!g.s.Game.InProgress || PlainSolver(g.s).Value(2) <= 0) {
+        if (!g.s.Game.InProgress) {
+            continue;
+        }
+        const reference::PlainSolution plain = reference::SolvePlainly(g.s, 2);
+        if (plain.Value <= 0) {
             continue;
         }
         ++lost;
         ExpertSearch search(g.s, 2, dice.Next(), 1'000'000);
         const ExpertResult r = search.Run();
         ASSERT_TRUE(r.Solved);
+        ASSERT_TRUE(std::count(plain.BestClaims.begin(), plain.BestClaims.end(), r.Node))
+            << "claim " << r.Node << " loses by more than " << plain.Value;
         double best = 0;
-        for (int16_t n : TurnFlowClaims(g.s, 2)) {
+        for (int16_t n : plain.BestClaims) {
             best = std::max(best, PlainChancesAfter(g.s, n, 2));
         }
         EXPECT_NEAR(PlainChancesAfter(g.s, r.Node, 2), best, 1e-9) << "claim " << r.Node;
         slips += best > 0 ? 1 : 0;
     }
-    EXPECT_GT(slips, 20) << "the webs should leave lost games with slips to play for";
+    EXPECT_GT(slips, 10) << "the webs should leave lost games with slips to play for";
     EXPECT_GT(lost, slips);
 }
 
-// In a game proved lost, where the budget cannot count every line of a slip's chances, Expert
-// still finds a claim that gives the plain red a chance to slip: here its claim has at least
-// these chances, where the search's own choice had fewer.
-TEST(ExpertStrength, PlaysForASlipWhenTheChancesCannotAllBeCounted) {
-    struct Case {
-        int nodes;
-        LinkList links;
-        int opening;
-        double chances;
-    };
-    const Case cases[] = {
-        {11,
-         {{4, 5},
-          {4, 8},
-          {6, 5},
-          {11, 10},
-          {4, 7},
-          {7, 9},
-          {8, 7},
-          {2, 9},
-          {3, 11},
-          {6, 5},
-          {3, 6},
-          {1, 8},
-          {3, 11},
-          {2, 5},
-          {9, 4}},
-         2,
-         1.0},
-        {12,
-         {{6, 9},
-          {5, 8},
-          {8, 7},
-          {9, 10},
-          {5, 4},
-          {1, 2},
-          {11, 9},
-          {9, 1},
-          {4, 11},
-          {6, 7},
-          {6, 2},
-          {2, 12},
-          {6, 3},
-          {10, 7},
-          {9, 7},
-          {5, 6},
-          {8, 3},
-          {1, 6},
-          {10, 1}},
-         1,
-         0.15},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("opening " + std::to_string(c.opening));
-        GameFixture g;
-        g.Start(c.nodes, c.links, 2);
-        g.Click(c.opening);
-        ASSERT_GT(PlainSolver(g.s).Value(2), 0) << "red should win against best play";
-        ExpertSearch search(g.s, 2, 0.5, 100);
-        const ExpertResult r = search.Run();
-        EXPECT_TRUE(r.Proved && !r.Solved);
-        EXPECT_EQ(r.Outcome, -1);
-        EXPECT_GE(PlainChancesAfter(g.s, r.Node, 2), c.chances) << "claim " << r.Node;
+// On STAR, after red's opening on node 4, every claim of blue loses; 2 and 6 lose by a point, 21
+// (the claim with the most chances against a red of Hard's own tie-break) by three. Expert keeps
+// the one-point loss, whatever its draw.
+TEST(ExpertStrength, NeverGivesAwayPointsForAChanceToWin) {
+    ProgramState s;
+    ASSERT_TRUE(
+        StartGame(s, std::string(MESK_PROGRAM_DIR) + "/webs/STAR.WEB", GameSetup{"A", "B", 1, 2})
+            .Ok);
+    ClaimNode(s, 4, 1);
+    const reference::PlainSolution plain = reference::SolvePlainly(s, 2);
+    ASSERT_EQ(plain.Value, 1);
+    ASSERT_EQ(plain.BestClaims, (std::vector<int16_t>{2, 6}));
+    for (double draw : {0.0, 0.25, 0.5, 0.75, 0.99}) {
+        ExpertSearch search(s, 2, draw, ExpertBudgetFor(s));
+        const int16_t node = search.Run().Node;
+        EXPECT_TRUE(node == 2 || node == 6) << "draw " << draw << " claim " << node;
     }
 }
 

@@ -119,6 +119,8 @@ env -u DISPLAY "$prefix/games/mesk" --bogus >/dev/null 2>"$E2E_WORK/bogus.err" |
 "$prefix/games/mesk-replay" --help | grep -q '^usage: mesk-replay' || fail "mesk-replay --help"
 "$prefix/games/mesk-duel" --help | grep -q '^usage: mesk-duel' || fail "mesk-duel --help"
 "$prefix/games/mesk-generate" --help | grep -q '^usage: mesk-generate' || fail "mesk-generate --help"
+# The solver reads the installed sample webs as the game does and answers for the smallest.
+"$prefix/games/mesk-solve" "$prefix/share/mesk/webs/TRIAD.WEB" | grep -q '^value ' || fail "mesk-solve TRIAD.WEB"
 env -u DISPLAY "$prefix/games/mesk-generate" --shape mirror --nodes 40 "$E2E_WORK/made.web" ||
     fail "mesk-generate made no web"
 read -r count _ <"$E2E_WORK/made.web"

@@ -4,8 +4,12 @@
 #include <map>
 #include <sstream>
 
+#include "game/GameStart.h"
+#include "reference/PlainSolver.h"
 #include "support/ScratchFolder.h"
 #include "support/ToolRun.h"
+#include "web/WebFormat.h"
+#include "web/WebGenerator.h"
 
 namespace {
 
@@ -33,7 +37,8 @@ TEST_F(Duel, GamesReplayAndAddUp) {
     // Keyed by the web's name as the game gives it, which the lines start with.
     const std::map<std::string, std::string> webs = {{"TRIAD.web", Web("TRIAD.WEB")},
                                                      {"STAR.web", Web("STAR.WEB")}};
-    for (const char* levels : {"--p1 hard --p2 expert", "--p1 expert --p2 medium"}) {
+    for (const char* levels : {"--p1 hard --p2 expert", "--p1 expert --p2 medium",
+                               "--p1 lookahead --p2 lookahead2", "--p1 lookahead2 --p2 solver"}) {
         SCOPED_TRACE(levels);
         const std::string args =
             std::string(levels) + " --seeds 2 " + webs.at("TRIAD.web") + " " + webs.at("STAR.web");
@@ -43,6 +48,7 @@ TEST_F(Duel, GamesReplayAndAddUp) {
         std::string line;
         std::map<std::string, int> tally;
         int games = 0;
+        int margin = 0;
         while (std::getline(lines, line) && line.rfind("p1 ", 0) != 0) {
             std::istringstream words(line);
             std::string web, result, moves;
@@ -52,6 +58,7 @@ TEST_F(Duel, GamesReplayAndAddUp) {
             EXPECT_EQ(result, total1 > total2 ? "p1" : total1 < total2 ? "p2" : "draw") << line;
             ++tally[result];
             ++games;
+            margin += total1 - total2;
             const ToolRun replay =
                 Tool("mesk-replay", webs.at(web) + " --players 2 --moves " + moves.substr(6));
             EXPECT_EQ(replay.out.find("refused"), std::string::npos) << line;
@@ -66,7 +73,8 @@ TEST_F(Duel, GamesReplayAndAddUp) {
         }
         EXPECT_EQ(games, 4);
         EXPECT_EQ(line, "p1 " + std::to_string(tally["p1"]) + " p2 " + std::to_string(tally["p2"]) +
-                            " draw " + std::to_string(tally["draw"]) + " games 4");
+                            " draw " + std::to_string(tally["draw"]) + " games 4 margin " +
+                            std::to_string(margin));
         EXPECT_EQ(Tool("mesk-duel", args).out, run.out);
     }
 }
@@ -81,7 +89,49 @@ TEST_F(Duel, BadArgumentsAndBadWebs) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("was not loaded"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("TRIAD.web 1 "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("games 1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("games 1 margin "), std::string::npos) << run.out;
+}
+
+// The exact player never ends a game below the web's value under best play, in either seat and
+// against every other level, on webs small enough for the plain solver to value.
+TEST_F(Duel, SolverNeverEndsBelowTheWebsValue) {
+    std::vector<std::string> webs = {Web("TRIAD.WEB")};
+    for (auto [shape, nodes] :
+         {std::pair{mesk::WebShape::Scatter, 14}, {mesk::WebShape::Rings, 16}}) {
+        const mesk::GeneratedWeb web = mesk::GenerateWeb({shape, nodes, 50, 3}, 631, 339);
+        ASSERT_TRUE(web.Ok) << web.Error;
+        webs.push_back(folder_.Write("web" + std::to_string(webs.size()) + ".web",
+                                     mesk::FormatWeb(web.Board)));
+    }
+    for (const std::string& web : webs) {
+        mesk::ProgramState s;
+        ASSERT_TRUE(mesk::StartGame(s, web, mesk::GameSetup{"A", "B", 1, 2}).Ok);
+        const int value = mesk::reference::SolvePlainly(s, 1).Value;
+        for (const char* other :
+             {"easy", "medium", "hard", "expert", "lookahead", "lookahead2", "solver"}) {
+            for (bool solverFirst : {true, false}) {
+                const std::string levels = solverFirst
+                                               ? std::string("--p1 solver --p2 ") + other
+                                               : std::string("--p1 ") + other + " --p2 solver";
+                SCOPED_TRACE(web + " " + levels);
+                const ToolRun run = Tool("mesk-duel", levels + " --seeds 2 " + web);
+                ASSERT_EQ(run.status, 0) << run.err;
+                std::istringstream lines(run.out);
+                std::string line;
+                while (std::getline(lines, line) && line.rfind("p1 ", 0) != 0) {
+                    std::istringstream words(line);
+                    std::string name;
+                    int seed = 0, total1 = 0, total2 = 0;
+                    words >> name >> seed >> total1 >> total2;
+                    if (solverFirst) {
+                        EXPECT_GE(total1 - total2, value) << line;
+                    } else {
+                        EXPECT_LE(total1 - total2, value) << line;
+                    }
+                }
+            }
+        }
+    }
 }
 
 // The program's replay plays Expert too, the same game every time.

@@ -17,6 +17,7 @@
 #include "game/Computer.h"
 #include "game/GameStart.h"
 #include "game/Turn.h"
+#include "game/Yardsticks.h"
 #include "model/ProgramState.h"
 
 namespace {
@@ -35,25 +36,49 @@ int Help() {
         << "Plays the computer against itself on web files, one game per web and seed, and\n"
            "prints one line per game and a last line with the tally:\n"
            "  WEBNAME SEED TOTAL1 TOTAL2 RESULT moves=N,N,...\n"
-           "  p1 W1 p2 W2 draw D games G\n"
-           "RESULT is p1, p2 or draw; `mesk-replay WEBFILE --players 2 --moves N,N,...` replays\n"
-           "a game. The slowest choice of the run is told on standard error.\n\n"
-           "  --p1 LEVEL    player 1 (red, moves first): easy, medium, hard or expert (hard)\n"
-           "  --p2 LEVEL    player 2 (blue): easy, medium, hard or expert (expert)\n"
+           "  p1 W1 p2 W2 draw D games G margin M\n"
+           "RESULT is p1, p2 or draw and M the sum of TOTAL1 - TOTAL2 over the games;\n"
+           "`mesk-replay WEBFILE --players 2 --moves N,N,...` replays a game. The slowest\n"
+           "choice of the run is told on standard error.\n\n"
+           "  --p1 LEVEL    player 1 (red, moves first): a level of the game, easy, medium,\n"
+           "                hard or expert, or a yardstick: lookahead (one claim ahead, expecting\n"
+           "                Hard's answer), lookahead2 (two claims ahead, expecting the best\n"
+           "                answer) or solver (exact play where it can solve, else expert) (hard)\n"
+           "  --p2 LEVEL    player 2 (blue), from the same (expert)\n"
            "  --seeds N     games per web, with the random stream started at 1..N (1)\n"
            "  -h, --help    show this help and exit\n"
            "  --version     show the version and exit\n";
     return 0;
 }
 
+// The game's four levels keep their difficulty numbers; the yardsticks follow them.
+constexpr const char* LevelNames[] = {"easy",      "medium",     "hard",  "expert",
+                                      "lookahead", "lookahead2", "solver"};
+constexpr int16_t Lookahead = 5;
+constexpr int16_t Lookahead2 = 6;
+constexpr int16_t Solver = 7;
+
 int16_t ParseLevel(const std::string& text) {
-    const char* names[] = {"easy", "medium", "hard", "expert"};
-    for (int i = 0; i < 4; ++i) {
+    const auto& names = LevelNames;
+    for (int i = 0; i < 7; ++i) {
         if (text == names[i]) {
             return static_cast<int16_t>(i + 1);
         }
     }
     return 0;
+}
+
+int16_t Choose(mesk::ProgramState& state, int16_t level, int16_t player) {
+    switch (level) {
+    case Lookahead:
+        return mesk::ChooseLookaheadNode(state, player);
+    case Lookahead2:
+        return mesk::ChooseLookahead2Node(state, player);
+    case Solver:
+        return mesk::ChooseSolverNode(state, player);
+    default:
+        return mesk::ChooseNodeFor(state, level, player);
+    }
 }
 
 class FinalCounts : public mesk::TurnListener {
@@ -86,7 +111,8 @@ int main(int argc, char** argv) {
         if ((arg == "--p1" || arg == "--p2") && hasValue) {
             const int16_t level = ParseLevel(argv[++i]);
             if (level == 0) {
-                return Usage(arg + " takes easy, medium, hard or expert");
+                return Usage(arg +
+                             " takes easy, medium, hard, expert, lookahead, lookahead2 or solver");
             }
             levels[arg == "--p1" ? 1 : 2] = level;
         } else if (arg == "--seeds" && hasValue) {
@@ -106,6 +132,7 @@ int main(int argc, char** argv) {
     }
 
     int wins1 = 0;
+    long margin = 0; // player 1's totals less player 2's, summed over the games
     int wins2 = 0;
     int draws = 0;
     int status = 0;
@@ -132,7 +159,7 @@ int main(int argc, char** argv) {
             while (state.Game.InProgress) {
                 const int16_t player = state.Game.CurrentPlayer;
                 const auto start = std::chrono::steady_clock::now();
-                const int16_t n = mesk::ChooseNodeFor(state, levels[player], player);
+                const int16_t n = Choose(state, levels[player], player);
                 const double seconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 if (n < 1) {
@@ -152,12 +179,13 @@ int main(int argc, char** argv) {
             const int total2 = counts.Last.Total(2);
             const char* result = total1 > total2 ? "p1" : total1 < total2 ? "p2" : "draw";
             (total1 > total2 ? wins1 : total1 < total2 ? wins2 : draws) += 1;
+            margin += total1 - total2;
             std::cout << state.WebTitle << ' ' << seed << ' ' << total1 << ' ' << total2 << ' '
                       << result << " moves=" << moves << std::endl;
         }
     }
     std::cout << "p1 " << wins1 << " p2 " << wins2 << " draw " << draws << " games "
-              << wins1 + wins2 + draws << std::endl;
+              << wins1 + wins2 + draws << " margin " << margin << std::endl;
     char line[64];
     std::snprintf(line, sizeof line, "%.3f", slowest.Seconds);
     std::cerr << "slowest choice " << line << " s (" << slowest.Where << ")\n";

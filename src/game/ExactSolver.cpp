@@ -1,0 +1,228 @@
+#include "game/ExactSolver.h"
+
+#include <algorithm>
+
+#include "game/ExpertBoard.h"
+#include "game/SearchBudget.h"
+
+namespace mesk {
+
+namespace {
+
+// Beyond any margin a web can have, and far from overflow when negated.
+constexpr int32_t Lowest = -(1 << 24);
+constexpr int32_t Highest = 1 << 24;
+
+// A value for the mover, proved to lie in [Low, High].
+struct Interval {
+    int32_t Low;
+    int32_t High;
+
+    bool Exact() const { return Low == High; }
+    Interval Flip() const { return {-High, -Low}; }
+    Interval Meet(Interval other) const {
+        return {std::max(Low, other.Low), std::min(High, other.High)};
+    }
+};
+
+class IntervalSearch {
+  public:
+    IntervalSearch(ExpertBoard& board, SearchBudget& budget) : board_(board), budget_(budget) {
+        // Room for about one position in two of the budget, within a few tens of megabytes.
+        const size_t wanted = static_cast<size_t>(std::max<int64_t>(budget.Share, 1)) / 2;
+        size_t size = size_t{1} << 12;
+        while (size < wanted && size < (size_t{1} << 21)) {
+            size <<= 1;
+        }
+        table_.resize(size);
+        mask_ = size - 1;
+    }
+
+    // The value for who to move, in a position that is not over, searched depth claims deep where
+    // the window (alpha, beta) leaves it open. The interval always holds the value; the search
+    // stops narrowing it once it lies wholly at or below alpha, or at or above beta.
+    Interval Search(int16_t who, int depth, int32_t alpha, int32_t beta) {
+        const uint64_t key = board_.Key();
+        Entry& entry = table_[key & mask_];
+        const auto [low, high] = board_.MarginBounds(who);
+        Interval known{low, high};
+        int16_t first = 0;
+        if (entry.Used && entry.Key == key) {
+            known = known.Meet(entry.Value);
+            first = entry.Move;
+        }
+        if (known.Exact() || known.Low >= beta || known.High <= alpha || depth <= 0 ||
+            budget_.Spent) {
+            return known;
+        }
+        std::vector<ScoredClaim> claims;
+        board_.ScoredClaims(who, claims);
+        if (first > 0) {
+            const auto at = std::find_if(claims.begin(), claims.end(),
+                                         [first](const ScoredClaim& c) { return c.Node == first; });
+            if (at != claims.end()) {
+                std::rotate(claims.begin(), at, at + 1);
+            }
+        }
+        // The best of the claims searched so far, and the most any claim searched could be worth.
+        if (claims.empty()) {
+            return known; // not reached: a game that is not over leaves its mover a claim
+        }
+        int32_t best = Lowest;
+        int32_t most = best;
+        int16_t bestMove = 0;
+        bool complete = true;
+        for (const ScoredClaim& c : claims) {
+            const Interval v = After(c.Node, who, depth - 1, std::max(alpha, best), beta);
+            if (v.Low > best) {
+                best = v.Low;
+                bestMove = c.Node;
+            }
+            most = std::max(most, v.High);
+            if (best >= beta || best >= known.High) {
+                complete = false; // the claims not searched cannot raise the value past High
+                break;
+            }
+        }
+        // An unsearched claim is worth at most what the position's bounds allow.
+        Interval found{best, complete ? most : known.High};
+        found = found.Meet(known);
+        Entry& slot = table_[key & mask_];
+        if (!slot.Used || slot.Key != key) {
+            slot = Entry{key, found, bestMove, true};
+        } else {
+            slot.Value = slot.Value.Meet(found);
+            slot.Move = bestMove != 0 ? bestMove : slot.Move;
+        }
+        return found;
+    }
+
+    // The value for who once who has claimed node, as Search finds it for the other.
+    Interval After(int16_t node, int16_t who, int depth, int32_t alpha, int32_t beta) {
+        board_.Play(node, who);
+        budget_.Count();
+        const auto other = static_cast<int16_t>(3 - who);
+        Interval v;
+        if (board_.Over()) {
+            const int32_t margin = board_.Counts().Margin(who);
+            v = {margin, margin};
+        } else {
+            v = Search(other, depth, -beta, -alpha).Flip();
+        }
+        board_.Unplay();
+        return v;
+    }
+
+  private:
+    struct Entry {
+        uint64_t Key = 0;
+        Interval Value{0, 0};
+        int16_t Move = 0;
+        bool Used = false; // a slot never written holds no position, not the empty board
+    };
+
+    ExpertBoard& board_;
+    SearchBudget& budget_;
+    std::vector<Entry> table_;
+    uint64_t mask_ = 0;
+};
+
+} // namespace
+
+ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t budget,
+                           const std::atomic<bool>* stop) {
+    ExpertBoard board(state);
+    SearchBudget spend(budget, stop);
+    IntervalSearch search(board, spend);
+    ExactSolution solution;
+    // Red's view of a value for the mover.
+    const auto forRed = [player](Interval v) { return player == 1 ? v : v.Flip(); };
+    const auto store = [&](Interval v) {
+        const Interval red = forRed(v);
+        solution.Low = red.Low;
+        solution.High = red.High;
+        solution.Solved = red.Exact();
+    };
+    if (board.Over()) {
+        const int32_t margin = board.Counts().Margin(player);
+        store({margin, margin});
+        solution.BestKnown = true;
+        return solution;
+    }
+    const int free = board.FreeNodes();
+    // A narrow question at a time, is the value at least test: each answer proves a bound and the
+    // next question asks just past it, so every search cuts wherever it can. The first asks
+    // whether the mover can draw, the commonest answer on a fair web. Half the budget goes here.
+    Interval value = search.Search(player, 0, Lowest, Highest);
+    spend.Limit = spend.Share / 2;
+    int32_t test = std::clamp(0, value.Low + 1, value.High);
+    while (!value.Exact() && !spend.Spent) {
+        const Interval answer = search.Search(player, free, test - 1, test);
+        value = value.Meet(answer);
+        test = answer.Low >= test ? value.Low + 1 : value.High;
+    }
+    // Where that did not finish, the rest of the budget narrows the bounds from both ends: a
+    // question far from the value is answered sooner, so each side asks a step in from its bound,
+    // the step doubling after an answer and halving when a quarter of what is left ran out first.
+    int32_t steps[2] = {1, 1};
+    while (!value.Exact() && (steps[0] > 0 || steps[1] > 0) && !spend.Stopped()) {
+        for (int side = 0; side < 2 && !value.Exact(); ++side) {
+            const int64_t left = spend.Share - spend.Positions;
+            if (steps[side] == 0 || left <= 0) {
+                steps[side] = 0;
+                continue;
+            }
+            const int32_t at = side == 0 ? std::min(value.Low + steps[side], value.High)
+                                         : std::max(value.High - steps[side] + 1, value.Low + 1);
+            spend.Limit = spend.Positions + std::max<int64_t>(left / 4, 1);
+            spend.Spent = false;
+            const Interval answer = search.Search(player, free, at - 1, at);
+            value = value.Meet(answer);
+            const bool answered = answer.Low >= at || answer.High < at;
+            steps[side] = answered ? steps[side] * 2 : steps[side] / 2;
+        }
+    }
+    spend.Spent = !value.Exact();
+    store(value);
+    solution.Positions = spend.Positions;
+    solution.Stopped = spend.Stopped();
+    if (!value.Exact()) {
+        return solution;
+    }
+    // Which claims keep the value: each is searched with a window just below it. Claims that
+    // change nothing but their own node are all alike, so the first one answers for the rest.
+    spend.Renew();
+    const int32_t target = value.Low;
+    int passAnswer = -1;
+    for (int n = 1; n <= board.NodeCount() && !spend.Spent; ++n) {
+        const auto node = static_cast<int16_t>(n);
+        if (!board.IsLegal(node, player)) {
+            continue;
+        }
+        const bool pass = board.IsPass(node, player);
+        if (pass && passAnswer >= 0) {
+            if (passAnswer == 1) {
+                solution.BestClaims.push_back(node);
+            }
+            continue;
+        }
+        Interval v{0, 0};
+        // The window narrows until the claim is shown to keep the value or to fall short of it.
+        do {
+            v = search.After(node, player, free, target - 1, target);
+        } while (!spend.Spent && v.Low < target && v.High >= target);
+        const bool keeps = v.Low >= target;
+        if (pass) {
+            passAnswer = keeps ? 1 : 0;
+        }
+        if (keeps) {
+            solution.BestClaims.push_back(node);
+        }
+    }
+    solution.BestKnown = !spend.Spent;
+    solution.Positions = spend.Positions;
+    solution.Stopped = spend.Spent && spend.Stopped();
+    return solution;
+}
+
+} // namespace mesk

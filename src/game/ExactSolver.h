@@ -1,0 +1,39 @@
+#pragma once
+// The game's exact value under best play, and the mover's claims that keep it: a search to the end
+// of every game that only ever cuts what provably cannot matter. Every position's value is carried
+// as an interval that is proved to hold it (from what is already captured and what can no longer
+// be lost or won, and from the positions searched below it), so a search cut short by its budget
+// still proves bounds. Positions reached by different orders of the same claims are searched once,
+// and claims that change nothing but their own node stand as one.
+//
+// Its effort is a budget of positions (claims tried), never a time: the same web and budget give
+// the same answer on any machine.
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "model/ProgramState.h"
+
+namespace mesk {
+
+struct ExactSolution {
+    // Red's total minus blue's at the end of a game played best from the position lies in
+    // [Low, High]; Solved when they meet.
+    int Low = 0;
+    int High = 0;
+    bool Solved = false;
+    // When solved and the budget lasted: every claim of the mover that keeps the value, in node
+    // order (BestKnown true). Empty when the game is already over.
+    std::vector<int16_t> BestClaims;
+    bool BestKnown = false;
+    int64_t Positions = 0;
+    bool Stopped = false; // stopped from outside before the search was done
+};
+
+// The position in state, player (1 or 2) to move; the state is not touched. The budget counts
+// positions for the value and as many again for the best claims.
+ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t budget,
+                           const std::atomic<bool>* stop = nullptr);
+
+} // namespace mesk

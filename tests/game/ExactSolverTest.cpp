@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "game/AlphaBeta.h"
+#include "game/Claim.h"
+#include "game/ExactSolver.h"
+#include "game/Expert.h"
+#include "game/ExpertBoard.h"
+#include "game/SearchBudget.h"
+#include "model/Random.h"
+#include "reference/PlainSolver.h"
+#include "support/ScratchFolder.h"
+#include "support/StartOnWeb.h"
+#include "web/WebGenerator.h"
+
+namespace mesk::testing {
+namespace {
+
+// A position on a generated web of at most mostNodes nodes, as a game started on it leaves it and
+// then after a few random claims, so that either player may be to move and parts of the web may
+// already be cut off from each other.
+struct Position {
+    ProgramState s;
+    int16_t mover = 1;
+    std::string name;
+};
+
+std::vector<Position> GeneratedPositions(int mostNodes, int count) {
+    ScratchFolder folder("mesk-exact");
+    SplitMix64 dice;
+    std::vector<Position> out;
+    for (int i = 0; static_cast<int>(out.size()) < count; ++i) {
+        const WebShapeInfo& shape = WebShapes()[static_cast<size_t>(i) % WebShapes().size()];
+        const int nodes =
+            shape.MinNodes + static_cast<int>(dice.Next() * (mostNodes - shape.MinNodes + 1));
+        const WebChoice choice{shape.Shape, nodes, static_cast<int>(dice.Next() * 101),
+                               static_cast<uint32_t>(1 + i)};
+        Position p;
+        const GeneratedWeb web = GenerateWeb(choice, p.s.MapWidth, p.s.MapHeight);
+        if (!web.Ok) {
+            continue;
+        }
+        p.s.Board = web.Board;
+        StartGameOnTables(p.s, folder.Path("generated.web"), GameSetup{"A", "B", 1, 2});
+        const int opening = static_cast<int>(dice.Next() * 3);
+        for (int c = 0; c < opening; ++c) {
+            std::vector<int16_t> legal;
+            for (int n = 1; n <= p.s.Board.NodeCount; ++n) {
+                if (IsLegalClaim(p.s, static_cast<int16_t>(n), p.mover)) {
+                    legal.push_back(static_cast<int16_t>(n));
+                }
+            }
+            if (legal.empty()) {
+                break;
+            }
+            ClaimNode(p.s, legal[static_cast<size_t>(dice.Next() * legal.size())], p.mover);
+            p.mover = static_cast<int16_t>(3 - p.mover);
+        }
+        p.name = std::string(shape.Name) + " nodes " + std::to_string(nodes) + " density " +
+                 std::to_string(choice.Density) + " seed " + std::to_string(choice.Seed) +
+                 " opening " + std::to_string(opening);
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+// The exact solver, given room, finds the plain solver's value and exactly its best claims; with
+// too little room, the bounds it proves still hold the value.
+TEST(ExactSolver, AgreesWithThePlainSolverAndItsBoundsHold) {
+    int decided = 0;
+    int bounded = 0;
+    for (const Position& p : GeneratedPositions(16, 120)) {
+        SCOPED_TRACE(p.name);
+        const reference::PlainSolution plain = reference::SolvePlainly(p.s, p.mover);
+        const ExactSolution exact = SolveExactly(p.s, p.mover, 1'000'000);
+        ASSERT_TRUE(exact.Solved);
+        ASSERT_TRUE(exact.BestKnown);
+        EXPECT_EQ(exact.Low, plain.Value);
+        EXPECT_EQ(exact.BestClaims, plain.BestClaims);
+        decided += plain.Value != 0 ? 1 : 0;
+        for (int64_t budget : {1, 30, 300, 3000}) {
+            const ExactSolution cut = SolveExactly(p.s, p.mover, budget);
+            EXPECT_LE(cut.Low, plain.Value) << "budget " << budget;
+            EXPECT_GE(cut.High, plain.Value) << "budget " << budget;
+            EXPECT_EQ(cut.Solved, cut.Low == cut.High);
+            bounded += cut.Solved ? 0 : 1;
+        }
+    }
+    EXPECT_GT(decided, 30) << "the webs should not all be draws";
+    EXPECT_GT(bounded, 100) << "small budgets should leave bounds to check";
+}
+
+// Expert's own search, solving the game, values it as the plain solver does, and in a game it
+// can win or draw it plays a claim that keeps the value.
+TEST(ExpertValue, EqualsThePlainSolversOnGeneratedWebs) {
+    for (const Position& p : GeneratedPositions(16, 80)) {
+        SCOPED_TRACE(p.name);
+        const reference::PlainSolution plain = reference::SolvePlainly(p.s, p.mover);
+        if (plain.BestClaims.empty()) {
+            continue; // over before the mover's turn
+        }
+        const int forMover = p.mover == 1 ? plain.Value : -plain.Value;
+        ExpertBoard board(p.s);
+        SearchBudget budget(5'000'000, nullptr);
+        AlphaBeta search(board, budget);
+        const AlphaBeta::Deepening d = search.Deepen(p.mover, 0.5);
+        ASSERT_TRUE(d.Solved);
+        const int32_t best = *std::max_element(d.Values.begin(), d.Values.end());
+        EXPECT_EQ(best, 4 * forMover);
+        for (size_t i = 0; i < d.Claims.size(); ++i) {
+            const bool keeps =
+                std::count(plain.BestClaims.begin(), plain.BestClaims.end(), d.Claims[i].Node) > 0;
+            EXPECT_EQ(d.Values[i] == best, keeps) << "claim " << d.Claims[i].Node;
+        }
+        if (forMover >= 0) {
+            ExpertSearch expert(p.s, p.mover, 0.5, ExpertBudgetFor(p.s));
+            const int16_t node = expert.Run().Node;
+            EXPECT_TRUE(std::count(plain.BestClaims.begin(), plain.BestClaims.end(), node))
+                << "claim " << node << " gives away value " << forMover;
+        }
+    }
+}
+
+} // namespace
+} // namespace mesk::testing
