@@ -291,6 +291,12 @@ void MainWindow::BuildMenus() {
             NewWeb(state_, fe_, store_);
         }
     });
+    separator(game, "mnuDash3");
+    item(game, "mnuHighScores", "Hall of Fame", [this] { ShowHallOfFameCommand(state_, fe_); });
+    item(game, "mnuClearHigh", "Clear Hall of Fame", [this] { ClearHallOfFame(state_, fe_); });
+    // The entries a game adds follow the Hall of Fame's, so that every entry before them keeps
+    // its place in the menu for a player who walks it by keys.
+    separator(game, "mnuDashClaim");
     mnuRestart_ = item(game, "mnuRestart", "Restart", [this] { game_->Restart(); });
     item(game, "mnuOpenGame", "Open Game...", [this] { OpenGameCommand(state_, fe_, *game_); });
     mnuSaveGame_ = item(game, "mnuSaveGame", "Save Game...", [this] {
@@ -298,7 +304,7 @@ void MainWindow::BuildMenus() {
             SaveGameCommand(state_, fe_, store_);
         }
     });
-    separator(game, "mnuDashClaim");
+    separator(game, "mnuDashUndoClaim");
     // The game's own undo: its keys are the Spinner's, and only the entries of the mode shown
     // are visible, so each key reaches the one undo on screen.
     mnuUndoClaim_ = item(game, "mnuUndoClaim", "Undo Claim", [this] { game_->UndoClaim(); });
@@ -308,9 +314,6 @@ void MainWindow::BuildMenus() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     mnuHint_ = item(game, "mnuHint", "Hint", [this] { game_->Hint(); });
     mnuHint_->setShortcut(QKeySequence(Qt::Key_H));
-    separator(game, "mnuDash3");
-    item(game, "mnuHighScores", "Hall of Fame", [this] { ShowHallOfFameCommand(state_, fe_); });
-    item(game, "mnuClearHigh", "Clear Hall of Fame", [this] { ClearHallOfFame(state_, fe_); });
     item(game, "mnuLoad", "Load", [this] { LoadCommand(state_, fe_, store_); });
     item(game, "mnuSave", "Save", [this] { SaveWeb(state_, fe_, store_); });
     item(game, "mnuGenerate", "Generate Web...",

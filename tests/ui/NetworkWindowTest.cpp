@@ -2,6 +2,7 @@
 // peer (mesk-replay --join) plays blue from another process: the claims both sides print and see
 // are those of the same game played at one desk, and the win enters the host's Hall of Fame as
 // Network.
+#include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -86,6 +87,19 @@ TEST_F(NetworkWindow, TheProgramHostsAndTheScriptedPeerJoins) {
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return s.Board.Nodes[3].OwnerColor != FreeColor; }, SignalWait));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Game().Waiting(); }, SignalWait));
+    // A shared game cannot be taken back, hinted or put away: the other side would go on with
+    // a game this one no longer plays.
+    w.activateWindow();
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_H);
+    EXPECT_NE(s.Board.Nodes[3].OwnerColor, FreeColor);
+    EXPECT_EQ(w.findChild<QLabel*>("lblHelped")->text(), "");
+    for (const char* entry :
+         {"mnuUndoClaim", "mnuRedoClaim", "mnuRestart", "mnuSaveGame", "mnuHint"}) {
+        const QAction* action = w.findChild<QAction*>(entry);
+        ASSERT_NE(action, nullptr) << entry;
+        EXPECT_FALSE(action->isEnabled()) << entry;
+    }
     click(4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.Game.InProgress; }, SignalWait));
     ASSERT_TRUE(guest.state() == QProcess::NotRunning || guest.waitForFinished(SignalWait));
