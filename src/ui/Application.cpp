@@ -63,6 +63,8 @@ bool Application::StartUp() {
     }
     // Data files named without a folder (help texts, sounds) are found in the data folder.
     QDir::setCurrent(folder_);
+    // Before the first window: every text is translated as it is made.
+    translation_ = std::make_unique<Translation>(folder_);
     state_.Paths.ProgramFolder = QDir(folder_).absolutePath().toStdString();
 
     state_.Game.FirstGame = true;

@@ -9,11 +9,12 @@
 #include <memory>
 
 #include "model/ProgramState.h"
-#include "services/qt/SoundService.h"
 #include "services/qt/QtFileStore.h"
+#include "services/qt/SoundService.h"
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
 #include "ui/TitleWindow.h"
+#include "ui/Translation.h"
 
 namespace mesk {
 
@@ -54,6 +55,7 @@ class Application : public QObject {
     void ShowTitle();
 
     QString folder_;
+    std::unique_ptr<Translation> translation_;
     ProgramState state_;
     QtFileStore store_;
     std::unique_ptr<QtFrontend> fe_;

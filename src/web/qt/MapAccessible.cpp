@@ -1,5 +1,7 @@
 #include "web/qt/MapAccessible.h"
 
+#include <QCoreApplication>
+
 #include "web/qt/MapView.h"
 
 namespace mesk {
@@ -113,7 +115,7 @@ void* MapAccessible::interface_cast(QAccessible::InterfaceType t) {
 QString MapAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) {
         const QString own = QAccessibleWidget::text(t);
-        return own.isEmpty() ? QStringLiteral("Map") : own;
+        return own.isEmpty() ? QCoreApplication::translate("mesk::MapView", "Map") : own;
     }
     return QAccessibleWidget::text(t);
 }
