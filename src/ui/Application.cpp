@@ -13,6 +13,7 @@
 #include "services/qt/FolderFacts.h"
 #include "services/qt/SafeFile.h"
 #include "ui/HelpKey.h"
+#include "ui/TextFit.h"
 #include "ui/WindowFit.h"
 #include "web/WebCommands.h"
 
@@ -90,6 +91,10 @@ bool Application::StartUp() {
     qApp->installEventFilter(new HelpKeyFilter(state_, this));
     // Every window but the main one opens whole on the screen, its title uncut.
     qApp->installEventFilter(new WindowFitFilter(this));
+    // A translated text may run longer than the English one its place was laid out for.
+    if (translation_->Language() != QLatin1String("en")) {
+        qApp->installEventFilter(new TranslatedTextFilter(this));
+    }
 
     title_ = new TitleWindow(state_, *fe_);
     title_->SetSecondLength(second_);
