@@ -425,6 +425,30 @@ Reinstall MESK, or keep its data files beside the program.</source>
 Gesucht in:%1
 Installieren Sie MESK neu, oder legen Sie die Datendateien neben das Programm.</translation>
     </message>
+    <message>
+      <source>Grid</source>
+      <translation>Gitter</translation>
+    </message>
+    <message>
+      <source>Rings</source>
+      <translation>Ringe</translation>
+    </message>
+    <message>
+      <source>Tree</source>
+      <translation>Baum</translation>
+    </message>
+    <message>
+      <source>Spider</source>
+      <translation>Spinne</translation>
+    </message>
+    <message>
+      <source>Scatter</source>
+      <translation>Streuung</translation>
+    </message>
+    <message>
+      <source>Mirror</source>
+      <translation>Spiegel</translation>
+    </message>
   </context>
   <context>
     <name>CountNames</name>

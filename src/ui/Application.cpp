@@ -85,7 +85,8 @@ bool Application::StartUp() {
     } else {
         LoadSoundSettings(state_, settingsFile);
     }
-    state_.Paths.HelpFile = state_.Paths.ProgramFolder + "/mesk.hlp";
+    state_.Paths.HelpFile =
+        state_.Paths.ProgramFolder + "/" + LocalizedName(folder_, "mesk.hlp").toStdString();
 
     // F1 anywhere opens the help at the topic of what is on screen.
     qApp->installEventFilter(new HelpKeyFilter(state_, this));

@@ -83,6 +83,12 @@ constexpr const char* Context = "CoreText";
     QT_TRANSLATE_NOOP("CoreText", "The file cannot be opened."),
     QT_TRANSLATE_NOOP("CoreText", "the web has no nodes"),
     QT_TRANSLATE_NOOP("CoreText", "wrong node count"),
+    QT_TRANSLATE_NOOP("CoreText", "Grid"),
+    QT_TRANSLATE_NOOP("CoreText", "Rings"),
+    QT_TRANSLATE_NOOP("CoreText", "Tree"),
+    QT_TRANSLATE_NOOP("CoreText", "Spider"),
+    QT_TRANSLATE_NOOP("CoreText", "Scatter"),
+    QT_TRANSLATE_NOOP("CoreText", "Mirror"),
 };
 
 // Texts built around names, numbers and other texts. Each %N stands for a piece that is kept as
@@ -124,8 +130,8 @@ const Pattern Patterns[] = {
                        "The web file \"%1\" cannot be played: node %2 at (%3, %4) lies outside "
                        "the map."),
      0},
-    {QT_TRANSLATE_NOOP("CoreText", "The map is too small for the shape %1."), 0},
-    {QT_TRANSLATE_NOOP("CoreText", "%1 takes %2 to %3 nodes on this map."), 0},
+    {QT_TRANSLATE_NOOP("CoreText", "The map is too small for the shape %1."), Piece(1)},
+    {QT_TRANSLATE_NOOP("CoreText", "%1 takes %2 to %3 nodes on this map."), Piece(1)},
     {QT_TRANSLATE_NOOP("CoreText", "The web could not be made: %1."), Piece(1)},
     {QT_TRANSLATE_NOOP("CoreText", "node %1 at (%2, %3) leaves the map"), 0},
     {QT_TRANSLATE_NOOP("CoreText", "nodes %1 and %2 overlap"), 0},

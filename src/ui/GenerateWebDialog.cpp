@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ui/CoreTexts.h"
 #include "ui/Layout.h"
 #include "ui/WindowPlacement.h"
 #include "web/WebCommands.h"
@@ -83,7 +84,7 @@ void GenerateWebDialog::BuildControls() {
     cmbShape_->setGeometry(TwipsRect(1800, 180, 1695, 315));
     cmbShape_->setFont(RegularFont());
     for (const WebShapeInfo& info : WebShapes()) {
-        cmbShape_->addItem(QString::fromUtf8(info.Name));
+        cmbShape_->addItem(CoreText(std::string(info.Name)));
     }
 
     spnNodes_ = MakeSpin(this, "spnNodes", TwipsRect(1800, 660, 1095, 315), 0, 0);

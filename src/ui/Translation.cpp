@@ -25,7 +25,24 @@ bool IsEnglish(const QString& name) {
     return name == QLatin1String("en") || name.startsWith(QLatin1String("en_"));
 }
 
+// The language of the translation installed last; English while there is none.
+QString& LanguageInUse() {
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
 } // namespace
+
+QString LocalizedName(const QString& folder, const QString& file) {
+    const QString language = LanguageInUse();
+    if (language == QLatin1String("en")) {
+        return file;
+    }
+    const QFileInfo info(file);
+    const QString localized = info.completeBaseName() + '_' + language +
+                              (info.suffix().isEmpty() ? QString() : '.' + info.suffix());
+    return QFileInfo(QDir(folder).filePath(localized)).isFile() ? localized : file;
+}
 
 QStringList WantedLanguages(const std::function<QString(const char*)>& environment) {
     QStringList wanted;
@@ -81,6 +98,7 @@ Translation::Translation(const QString& dataFolder) {
     language_ = file.mid(5, file.size() - 8); // mesk_XX.qm
     QCoreApplication::installTranslator(own.get());
     own_ = std::move(own);
+    LanguageInUse() = language_;
     // Qt's own texts: the Yes and No of a question, the file dialog's labels.
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QLocale(language_), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -91,6 +109,9 @@ Translation::Translation(const QString& dataFolder) {
 }
 
 Translation::~Translation() {
+    if (own_) {
+        LanguageInUse() = QStringLiteral("en");
+    }
     if (qt_) {
         QCoreApplication::removeTranslator(qt_.get());
     }

@@ -19,6 +19,10 @@ QStringList WantedLanguages(const std::function<QString(const char*)>& environme
 // A territory without a file of its own falls back on the language ("de_AT" on "de").
 QString TranslationFileFor(const QStringList& wanted, const QString& folder);
 
+// The name of a data file in the language in use, when the folder has one ("mesk_de.hlp" for
+// "mesk.hlp" in German); else the name itself.
+QString LocalizedName(const QString& folder, const QString& file);
+
 // Installs the chosen translation (ours from the data folder, Qt's own for its standard buttons
 // and dialogs) into the application; removed again when destroyed.
 class Translation {

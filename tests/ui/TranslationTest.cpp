@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -145,6 +146,27 @@ TEST_F(GermanWindows, BuiltTextsKeepTheirPiecesAndUnknownTextsStayAsTheyCame) {
     for (const auto& c : cases) {
         EXPECT_EQ(CoreText(std::string(c.english)), QString::fromUtf8(c.german)) << c.english;
     }
+}
+
+// F1 opens the German help, and it has every topic the English one has, so that each window's
+// key lands on its own part.
+TEST_F(GermanWindows, TheHelpIsTheGermanFileWithEveryTopicOfTheEnglishOne) {
+    CopyProgramFiles({"mesk.hlp", "mesk_de.hlp"});
+    EXPECT_TRUE(QString::fromStdString(App().State().Paths.HelpFile).endsWith("/mesk_de.hlp"));
+    auto topics = [](const QString& name) {
+        QFile file(QString(MESK_SOURCE_DIR) + "/data/files/" + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        QStringList found;
+        static const QRegularExpression anchor("name=\"(topic\\d+)\"");
+        for (auto it = anchor.globalMatch(text); it.hasNext();) {
+            found << it.next().captured(1);
+        }
+        return found;
+    };
+    const QStringList english = topics("mesk.hlp");
+    EXPECT_GE(english.size(), 10);
+    EXPECT_EQ(topics("mesk_de.hlp"), english);
 }
 
 TEST(EnglishWindows, WithoutATranslationTheRulesTextsAreShownAsTheyCame) {
