@@ -35,3 +35,23 @@ add_custom_target(mesk-translations ALL DEPENDS ${MESK_QM_FILES})
 add_dependencies(mesk-data mesk-translations)
 include(GNUInstallDirs)
 install(FILES ${MESK_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/mesk)
+
+# Manual pages in other languages: data/man/LANG/PROGRAM.6, installed compressed under
+# man/LANG/man6 (the version filled in, as for the English pages).
+file(GLOB MESK_LOCAL_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/man/*/*.6)
+set(MESK_LOCAL_PAGES_GZ)
+foreach(page ${MESK_LOCAL_PAGES})
+    get_filename_component(name ${page} NAME)
+    get_filename_component(dir ${page} DIRECTORY)
+    get_filename_component(language ${dir} NAME)
+    set(configured ${CMAKE_BINARY_DIR}/man/${language}/${name})
+    set(gz ${CMAKE_BINARY_DIR}/compressed/${language}/${name}.gz)
+    configure_file(${page} ${configured} @ONLY)
+    add_custom_command(OUTPUT ${gz}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/compressed/${language}
+        COMMAND sh -c "gzip -9nc \"$1\" >\"$2\"" sh ${configured} ${gz}
+        DEPENDS ${configured} VERBATIM)
+    install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6)
+    list(APPEND MESK_LOCAL_PAGES_GZ ${gz})
+endforeach()
+add_custom_target(mesk-local-pages ALL DEPENDS ${MESK_LOCAL_PAGES_GZ})
