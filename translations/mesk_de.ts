@@ -449,6 +449,110 @@ Installieren Sie MESK neu, oder legen Sie die Datendateien neben das Programm.</
         <source>Mirror</source>
         <translation>Spiegel</translation>
     </message>
+    <message>
+        <source>the node count</source>
+        <translation>die Knotenzahl</translation>
+    </message>
+    <message>
+        <source>the link count</source>
+        <translation>die Verbindungszahl</translation>
+    </message>
+    <message>
+        <source>the vertical offset</source>
+        <translation>der senkrechte Versatz</translation>
+    </message>
+    <message>
+        <source>the horizontal offset</source>
+        <translation>der waagrechte Versatz</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is &quot;%3&quot;, too long to be a number.</source>
+        <translation>Zeile %1: %2 ist „%3“, zu lang für eine Zahl.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is &quot;%3&quot;, which is not a number.</source>
+        <translation>Zeile %1: %2 ist „%3“, keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is %3, outside -32768 to 32767.</source>
+        <translation>Zeile %1: %2 ist %3, außerhalb von -32768 bis 32767.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is %3, which is negative.</source>
+        <translation>Zeile %1: %2 ist %3, also negativ.</translation>
+    </message>
+    <message>
+        <source>Line %1: a comma stands where %2 should be.</source>
+        <translation>Zeile %1: ein Komma steht, wo %2 stehen sollte.</translation>
+    </message>
+    <message>
+        <source>Line %1: node %2 lies outside -32768 to 32767 once the offsets are added.</source>
+        <translation>Zeile %1: Knoten %2 liegt außerhalb von -32768 bis 32767, sobald die Versätze addiert sind.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 names node %3, but the nodes are numbered nowhere (there are none).</source>
+        <translation>Zeile %1: %2 nennt Knoten %3, aber es gibt keine Knoten.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 names node %3, but the nodes are numbered 1 to %4.</source>
+        <translation>Zeile %1: %2 nennt Knoten %3, aber die Knoten sind von 1 bis %4 nummeriert.</translation>
+    </message>
+    <message>
+        <source>The file ends before %1.</source>
+        <translation>Die Datei endet zu früh; es fehlt %1.</translation>
+    </message>
+    <message>
+        <source>the X position of node %1</source>
+        <translation>die X-Position von Knoten %1</translation>
+    </message>
+    <message>
+        <source>the Y position of node %1</source>
+        <translation>die Y-Position von Knoten %1</translation>
+    </message>
+    <message>
+        <source>end %1 of link %2</source>
+        <translation>Ende %1 von Verbindung %2</translation>
+    </message>
+    <message>
+        <source>Node %1, free, borders %2, %3 may claim it</source>
+        <translation>Knoten %1, frei, grenzt an %2, %3 darf ihn besetzen</translation>
+    </message>
+    <message>
+        <source>Node %1, free, borders %2, %3 may not claim it</source>
+        <translation>Knoten %1, frei, grenzt an %2, %3 darf ihn nicht besetzen</translation>
+    </message>
+    <message>
+        <source>Node %1, free, %2 may claim it</source>
+        <translation>Knoten %1, frei, %2 darf ihn besetzen</translation>
+    </message>
+    <message>
+        <source>Node %1, free, %2 may not claim it</source>
+        <translation>Knoten %1, frei, %2 darf ihn nicht besetzen</translation>
+    </message>
+    <message>
+        <source>Node %1, free, borders %2</source>
+        <translation>Knoten %1, frei, grenzt an %2</translation>
+    </message>
+    <message>
+        <source>Node %1, %2</source>
+        <translation>Knoten %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>CountNames</name>

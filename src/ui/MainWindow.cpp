@@ -112,9 +112,7 @@ void MainWindow::BuildMap() {
     connect(map_, &MapView::CursorKeyPressed, this, &MainWindow::OnCursorKey);
     map_->SetReading(
         MapReading{[this] { return static_cast<int>(state_.Board.NodeCount); },
-                   [this](int n) {
-                       return QString::fromStdString(NodeReading(state_, static_cast<int16_t>(n)));
-                   },
+                   [this](int n) { return CoreText(NodeReading(state_, static_cast<int16_t>(n))); },
                    [this](int n) {
                        const WebNode& node = state_.Board.Nodes[static_cast<size_t>(n)];
                        return QPoint(node.X, node.Y);

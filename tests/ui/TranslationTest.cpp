@@ -139,6 +139,14 @@ TEST_F(GermanWindows, BuiltTextsKeepTheirPiecesAndUnknownTextsStayAsTheyCame) {
         {"Undo Add Node", "Rückgängig: Knoten hinzufügen"},
         {"The web could not be made: nodes 3 and 4 overlap.",
          "Das Netz konnte nicht erzeugt werden: Knoten 3 und 4 überlappen sich."},
+        {"The web file \"/w/A.web\" was not loaded.\r\nLine 7: the X position of node 3 is "
+         "\"x1\", which is not a number.",
+         "Die Netzdatei „/w/A.web“ wurde nicht geladen.\nZeile 7: die X-Position von Knoten 3 "
+         "ist „x1“, keine Zahl."},
+        {"Node 4, free, borders red, blue may not claim it",
+         "Knoten 4, frei, grenzt an rot, blau darf ihn nicht besetzen"},
+        {"Node 4, free, borders red", "Knoten 4, frei, grenzt an rot"},
+        {"Node 9, neutral", "Knoten 9, neutral"},
         {"Hard", "Schwer"},
         {"A text nobody translated", "A text nobody translated"},
         {"", ""},
