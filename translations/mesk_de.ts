@@ -598,7 +598,7 @@ Installieren Sie MESK neu, oder legen Sie die Datendateien neben das Programm.</
     </message>
     <message>
         <source>Grand Total</source>
-        <translation>Knoten gesamt</translation>
+        <translation>Alle Knoten</translation>
     </message>
 </context>
 <context>
@@ -616,6 +616,10 @@ Bitte prüfen Sie den Namen.</translation>
         <source>Special file</source>
         <translation>Spezialdatei</translation>
     </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1-Datei</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -629,10 +633,6 @@ Bitte prüfen Sie den Namen.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 File</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -741,7 +741,7 @@ Bitte prüfen Sie den Namen.</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation>Knoten gesamt</translation>
+        <translation>Alle Knoten</translation>
     </message>
     <message>
         <source>Difficulty:</source>

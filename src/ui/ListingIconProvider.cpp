@@ -59,9 +59,9 @@ QString ListingIconProvider::type(const QFileInfo& info) const {
     if (!mime.isDefault()) {
         return mime.comment();
     }
-    // Qt's own words for these, so that its translation names them as the rest of the dialog.
+    // Qt's own word for a file, so that its translation names it as the rest of the dialog does.
     return info.suffix().isEmpty() ? QApplication::translate("QAbstractFileIconProvider", "File")
-                                   : QApplication::translate("QAbstractFileIconProvider", "%1 File")
+                                   : QApplication::translate("ListingIconProvider", "%1 File")
                                          .arg(info.suffix().toUpper());
 }
 

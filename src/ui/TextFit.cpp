@@ -104,6 +104,10 @@ std::pair<int, int> FreeRoom(QWidget* w) {
             left = std::min(left, me.left() - g.right() - 1);
         } else if (g.left() > me.right()) {
             right = std::min(right, g.left() - me.right() - 1);
+        } else if (g.center().x() > me.center().x()) {
+            right = 0; // laid out overlapping already: no room on that side
+        } else {
+            left = 0;
         }
     }
     return {std::max(0, left), std::max(0, right)};
@@ -130,10 +134,35 @@ void Grow(QWidget* w, int missing) {
     w->setGeometry(g);
 }
 
+// Whether a sibling drawn above the widget covers part of the text it shows.
+bool Covered(QWidget* w) {
+    auto* label = qobject_cast<QLabel*>(w);
+    QWidget* parent = w->parentWidget();
+    if (!label || !parent || label->text().isEmpty() || !label->pixmap().isNull()) {
+        return false;
+    }
+    const QRect room = label->contentsRect();
+    const int width = std::min(room.width(), WidestLine(label->fontMetrics(), label->text()));
+    const Qt::Alignment align = label->alignment();
+    const int left = align & Qt::AlignRight     ? room.right() + 1 - width
+                     : align & Qt::AlignHCenter ? room.left() + (room.width() - width) / 2
+                                                : room.left();
+    const QRect text(label->mapToParent(QPoint(left, room.top())), QSize(width, room.height()));
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+        auto* above = qobject_cast<QWidget*>(siblings[i]);
+        if (above && !above->isWindow() && above->isVisibleTo(parent) &&
+            above->autoFillBackground() && above->geometry().intersects(text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Shrink(QWidget* w) {
     QFont font = w->font();
     const double floor = font.pointSizeF() * 0.75;
-    while (Missing(w) > 0 && font.pointSizeF() - 0.5 >= floor) {
+    while ((Missing(w) > 0 || Covered(w)) && font.pointSizeF() - 0.5 >= floor) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
         w->setFont(font);
     }
@@ -144,7 +173,7 @@ void Shrink(QWidget* w) {
 QStringList CutTexts(QWidget& window) {
     QStringList cut;
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&window) || w->width() <= 0 || Missing(w) == 0) {
+        if (!w->isVisibleTo(&window) || w->width() <= 0 || (Missing(w) == 0 && !Covered(w))) {
             continue;
         }
         QString text;
@@ -163,13 +192,13 @@ QStringList CutTexts(QWidget& window) {
 void FitTranslatedTexts(QWidget& window) {
     for (QWidget* w : window.findChildren<QWidget*>()) {
         const int missing = Missing(w);
-        if (missing == 0 || !w->parentWidget()) {
+        if ((missing == 0 && !Covered(w)) || !w->parentWidget()) {
             continue;
         }
-        Grow(w, missing);
-        if (Missing(w) > 0) {
-            Shrink(w);
+        if (missing > 0) {
+            Grow(w, missing);
         }
+        Shrink(w);
     }
 }
 

@@ -10,8 +10,8 @@ class QWidget;
 
 namespace mesk {
 
-// The texts of a window's visible labels, buttons and frames that their widgets cut, each as
-// "window/widget: text".
+// The texts of a window's visible labels, buttons and frames that their widgets cut, or that a
+// neighbour drawn above them hides in part, each as "window/widget: text".
 QStringList CutTexts(QWidget& window);
 
 // Gives each cut text of the window room: the widget grows into free space beside it (away from
