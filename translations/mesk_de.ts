@@ -553,6 +553,10 @@ Installieren Sie MESK neu, oder legen Sie die Datendateien neben das Programm.</
         <source>Node %1, %2</source>
         <translation>Knoten %1, %2</translation>
     </message>
+    <message>
+        <source>Med.</source>
+        <translation>Mittel</translation>
+    </message>
 </context>
 <context>
     <name>CountNames</name>
@@ -845,6 +849,10 @@ Bitte prüfen Sie den Namen.</translation>
     <message>
         <source>Map</source>
         <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>Knoten</translation>
     </message>
 </context>
 <context>

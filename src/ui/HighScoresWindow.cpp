@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "services/ScoreLines.h"
+#include "ui/CoreTexts.h"
 #include "ui/Layout.h"
 #include "ui/WindowPlacement.h"
 
@@ -196,7 +197,12 @@ HighScoresWindow::HighScoresWindow(const ProgramState& state, QWidget* parent)
     // The loading steps.
     CenterWindow(*this);
     for (const std::string& line : ScoreLines(state)) {
-        list->addItem(QString::fromStdString(line));
+        // The difficulty is the rules' word for it; the web and the player are names.
+        QStringList fields = QString::fromStdString(line).split('\t');
+        if (fields.size() > 1) {
+            fields[1] = CoreText(fields[1]);
+        }
+        list->addItem(fields.join('\t'));
     }
 }
 

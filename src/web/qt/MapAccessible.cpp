@@ -193,7 +193,7 @@ int MapAccessible::selectedRowCount() const {
     return 0;
 }
 QString MapAccessible::columnDescription(int) const {
-    return QStringLiteral("Node");
+    return QCoreApplication::translate("mesk::MapView", "Node");
 }
 QString MapAccessible::rowDescription(int row) const {
     return QString::number(row + 1);
