@@ -35,10 +35,13 @@ QString Accented(const QString& text, int& visible) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == '%' && i + 1 < text.size() && (text[i + 1].isDigit() || text[i + 1] == 'n')) {
+            // A place to fill counts as long as it is written: what fills it is not known here.
             out += c;
             out += text[++i];
+            visible += 2;
             while (i + 1 < text.size() && text[i + 1].isDigit()) {
                 out += text[++i];
+                ++visible;
             }
             continue;
         }

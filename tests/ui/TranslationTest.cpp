@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -175,6 +176,46 @@ TEST_F(GermanWindows, TheHelpIsTheGermanFileWithEveryTopicOfTheEnglishOne) {
     const QStringList english = topics("mesk.hlp");
     EXPECT_GE(english.size(), 10);
     EXPECT_EQ(topics("mesk_de.hlp"), english);
+}
+
+// The pseudo-translation the build makes: every text longer by at least 40 %, with the same
+// places to fill, the same mnemonic letters and the same tags, so that the program behaves as in
+// English while every text that reaches the translation looks foreign.
+TEST(PseudoTranslation, EveryTextIsLongerAndKeepsItsPlacesMnemonicsAndTags) {
+    QFile file(QString(MESK_PROGRAM_DIR) + "/../translations/mesk_en_XA.ts");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    static const QRegularExpression place("%\\d"), mnemonic("&([^&\\s])"), tag("<[^>]*>");
+    auto all = [](const QRegularExpression& re, const QString& text) {
+        QStringList found;
+        for (auto it = re.globalMatch(text); it.hasNext();) {
+            found << it.next().captured(0);
+        }
+        found.sort();
+        return found;
+    };
+    // What a reader sees: no tags, no spaces, no mnemonic marks.
+    auto visible = [](QString text) {
+        return text.remove(tag).remove(QRegularExpression("\\s|&(?=[^&])")).size();
+    };
+    QXmlStreamReader xml(&file);
+    QString source;
+    int checked = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+            const QString pseudo = xml.readElementText();
+            EXPECT_GE(visible(pseudo) * 10, visible(source) * 14) << pseudo.toStdString();
+            EXPECT_EQ(all(place, pseudo), all(place, source)) << pseudo.toStdString();
+            EXPECT_EQ(all(mnemonic, pseudo), all(mnemonic, source)) << pseudo.toStdString();
+            EXPECT_EQ(all(tag, pseudo), all(tag, source)) << pseudo.toStdString();
+            EXPECT_NE(pseudo, source);
+            ++checked;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(checked, 150) << "the pseudo-translation holds every text of the German file";
 }
 
 TEST(EnglishWindows, WithoutATranslationTheRulesTextsAreShownAsTheyCame) {
