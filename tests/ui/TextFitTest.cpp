@@ -1,7 +1,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -47,7 +49,12 @@ class TextFit : public testing::AppFixture, public ::testing::WithParamInterface
 
 TEST_P(TextFit, NoWindowCutsItsTexts) {
     const QStringList cut = CutInEveryWindow();
-    EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n" << cut.join('\n').toStdString();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_TRUE(cut.isEmpty()) << GetParam() << " on a screen of " << screen.width() << "x"
+                               << screen.height() << ":\n"
+                               << cut.join('\n').toStdString();
+    RecordProperty("screen",
+                   QString("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::Values("en", "de", "en_XA"));
