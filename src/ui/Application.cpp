@@ -14,6 +14,7 @@
 #include "services/qt/FolderFacts.h"
 #include "services/qt/SafeFile.h"
 #include "ui/HelpKey.h"
+#include "ui/TextFit.h"
 #include "ui/WindowFit.h"
 #include "web/WebCommands.h"
 
@@ -64,6 +65,8 @@ bool Application::StartUp() {
     }
     // Data files named without a folder (help texts, sounds) are found in the data folder.
     QDir::setCurrent(folder_);
+    // Before the first window: every text is translated as it is made.
+    translation_ = std::make_unique<Translation>(folder_);
     state_.Paths.ProgramFolder = QDir(folder_).absolutePath().toStdString();
 
     state_.Game.FirstGame = true;
@@ -83,12 +86,17 @@ bool Application::StartUp() {
     } else {
         LoadSoundSettings(state_, settingsFile);
     }
-    state_.Paths.HelpFile = state_.Paths.ProgramFolder + "/mesk.hlp";
+    state_.Paths.HelpFile =
+        state_.Paths.ProgramFolder + "/" + LocalizedName(folder_, "mesk.hlp").toStdString();
 
     // F1 anywhere opens the help at the topic of what is on screen.
     qApp->installEventFilter(new HelpKeyFilter(state_, this));
     // Every window but the main one opens whole on the screen, its title uncut.
     qApp->installEventFilter(new WindowFitFilter(this));
+    // A translated text may run longer than the English one its place was laid out for.
+    if (translation_->Language() != QLatin1String("en")) {
+        qApp->installEventFilter(new TranslatedTextFilter(this));
+    }
 
     title_ = new TitleWindow(state_, *fe_);
     title_->SetSecondLength(second_);

@@ -14,6 +14,7 @@
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
 #include "ui/TitleWindow.h"
+#include "ui/Translation.h"
 
 namespace mesk {
 
@@ -55,6 +56,7 @@ class Application : public QObject {
     void ShowTitle();
 
     QString folder_;
+    std::unique_ptr<Translation> translation_;
     ProgramState state_;
     QtFileStore store_;
     std::unique_ptr<QtFrontend> fe_;

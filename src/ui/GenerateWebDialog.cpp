@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ui/CoreTexts.h"
 #include "ui/Layout.h"
 #include "ui/WindowPlacement.h"
 #include "web/WebCommands.h"
@@ -52,7 +53,7 @@ GenerateWebDialog::GenerateWebDialog(const WebChoice& start, int mapWidth, int m
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       mapWidth_(mapWidth), mapHeight_(mapHeight) {
     setObjectName("frmGenerateWeb");
-    setWindowTitle("Generate Web");
+    setWindowTitle(tr("Generate Web"));
     setModal(true);
     setFont(LayoutFont("MS Sans Serif", 8.25, true));
     FillBackground(this, Face);
@@ -78,30 +79,30 @@ GenerateWebDialog::GenerateWebDialog(const WebChoice& start, int mapWidth, int m
 void GenerateWebDialog::BuildControls() {
     const Qt::Alignment right = Qt::AlignRight;
     cmbShape_ = new QComboBox(this);
-    MakeLabel(this, "lblShape", "Shape:", TwipsRect(120, 180, 1575, 315), right, cmbShape_);
+    MakeLabel(this, "lblShape", tr("Shape:"), TwipsRect(120, 180, 1575, 315), right, cmbShape_);
     cmbShape_->setObjectName("cmbShape");
     cmbShape_->setGeometry(TwipsRect(1800, 180, 1695, 315));
     cmbShape_->setFont(RegularFont());
     for (const WebShapeInfo& info : WebShapes()) {
-        cmbShape_->addItem(QString::fromUtf8(info.Name));
+        cmbShape_->addItem(CoreText(std::string(info.Name)));
     }
 
     spnNodes_ = MakeSpin(this, "spnNodes", TwipsRect(1800, 660, 1095, 315), 0, 0);
-    MakeLabel(this, "lblNodes", "Nodes:", TwipsRect(120, 660, 1575, 315), right, spnNodes_);
+    MakeLabel(this, "lblNodes", tr("Nodes:"), TwipsRect(120, 660, 1575, 315), right, spnNodes_);
     lblRange_ = MakeLabel(this, "lblRange", "", TwipsRect(3000, 660, 1635, 315), Qt::AlignLeft);
 
     spnDensity_ = MakeSpin(this, "spnDensity", TwipsRect(1800, 1140, 1095, 315), 0, MaxDensity);
-    MakeLabel(this, "lblDensity", "Density of links:", TwipsRect(120, 1140, 1575, 315), right,
+    MakeLabel(this, "lblDensity", tr("Density of links:"), TwipsRect(120, 1140, 1575, 315), right,
               spnDensity_);
     spnDensity_->setSuffix(" %");
 
     spnSeed_ = MakeSpin(this, "spnSeed", TwipsRect(1800, 1620, 1695, 315), 0, MaxWebSeed);
-    MakeLabel(this, "lblSeed", "Seed:", TwipsRect(120, 1620, 1575, 315), right, spnSeed_);
+    MakeLabel(this, "lblSeed", tr("Seed:"), TwipsRect(120, 1620, 1575, 315), right, spnSeed_);
 
-    cmdOk_ = new QPushButton("Ok", this);
+    cmdOk_ = new QPushButton(tr("Ok"), this);
     cmdOk_->setObjectName("cmdOk");
     cmdOk_->setGeometry(TwipsRect(1020, 2100, 1095, 435));
-    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_ = new QPushButton(tr("Cancel"), this);
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setGeometry(TwipsRect(2640, 2100, 1095, 435));
     // Enter anywhere means Ok, Escape means Cancel, whichever control has the focus.
@@ -125,8 +126,8 @@ void GenerateWebDialog::ShowShape(int index) {
     // The count stays where it was when the new range holds it, else goes to the nearest end.
     spnNodes_->setRange(info.MinNodes, fits ? most : info.MinNodes);
     spnNodes_->setEnabled(fits);
-    lblRange_->setText(fits ? QString("(%1 to %2)").arg(info.MinNodes).arg(most)
-                            : QString("(too large for the map)"));
+    lblRange_->setText(fits ? tr("(%1 to %2)").arg(info.MinNodes).arg(most)
+                            : tr("(too large for the map)"));
     spnDensity_->setEnabled(info.HasDensity);
     cmdOk_->setEnabled(fits);
 }

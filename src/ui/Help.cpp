@@ -5,6 +5,7 @@
 
 #include "ui/DesktopOpener.h"
 #include "ui/HelpWindow.h"
+#include "ui/Translation.h"
 
 namespace mesk {
 namespace {
@@ -67,7 +68,7 @@ void SetTextEditorLauncher(TextEditorLauncher launcher) {
 }
 
 void ShowHelpText(ProgramState& state, Frontend& fe) {
-    ShowTextFile(state, fe, "webhelp.txt");
+    ShowTextFile(state, fe, LocalizedName(QDir::currentPath(), "webhelp.txt").toStdString());
 }
 
 void ShowCatalog(ProgramState& state, Frontend& fe) {

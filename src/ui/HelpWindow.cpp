@@ -18,11 +18,11 @@ namespace mesk {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("frmHelp");
-    setWindowTitle("MESK Help");
+    setWindowTitle(tr("MESK Help"));
     // Closing the help never counts as closing the program's last window.
     setAttribute(Qt::WA_QuitOnClose, false);
     browser_ = new QTextBrowser(this);
-    browser_->setAccessibleName("Help text");
+    browser_->setAccessibleName(tr("Help text"));
     browser_->setObjectName("txtHelp");
     browser_->setOpenLinks(true);
     auto* layout = new QVBoxLayout(this);
@@ -41,7 +41,7 @@ HelpWindow& HelpWindow::Shared() {
 
 void HelpWindow::ShowTextFile(const QString& path) {
     topic_ = 0;
-    setWindowTitle("MESK - " + QFileInfo(path).fileName());
+    setWindowTitle(tr("MESK - %1").arg(QFileInfo(path).fileName()));
     QFile file(path);
     // The help texts are a few pages; a file far larger than that is not one of them.
     constexpr qint64 Limit = 4 * 1024 * 1024;
@@ -60,12 +60,12 @@ void HelpWindow::ShowTextFile(const QString& path) {
 }
 
 void HelpWindow::ShowTopic(const QString& helpFile, int topic) {
-    setWindowTitle("MESK Help");
+    setWindowTitle(tr("MESK Help"));
     topic_ = topic;
     const QFileInfo file(helpFile);
     if (!file.isFile() || !file.isReadable()) {
         // The viewer says so itself, as a help viewer would, rather than failing silently.
-        browser_->setHtml(QStringLiteral("<p>The help file <b>%1</b> could not be opened.</p>")
+        browser_->setHtml(tr("<p>The help file <b>%1</b> could not be opened.</p>")
                               .arg(helpFile.toHtmlEscaped()));
     } else {
         QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());

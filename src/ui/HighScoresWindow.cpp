@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "services/ScoreLines.h"
+#include "ui/CoreTexts.h"
 #include "ui/Layout.h"
 #include "ui/WindowPlacement.h"
 
@@ -161,7 +162,7 @@ HighScoresWindow::HighScoresWindow(const ProgramState& state, QWidget* parent)
     // A title bar and nothing else: OK is the way out.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmHighScores");
-    setWindowTitle("HALL of FAME");
+    setWindowTitle(tr("HALL of FAME"));
     setModal(true);
     setFont(LayoutFont("MS Sans Serif", 8.25, true));
     FillBackground(this, QColor(192, 64, 0));
@@ -171,7 +172,7 @@ HighScoresWindow::HighScoresWindow(const ProgramState& state, QWidget* parent)
 
     auto* list = new QListWidget(this);
     list->setObjectName("LstScores");
-    list->setAccessibleName("Hall of Fame");
+    list->setAccessibleName(tr("Hall of Fame"));
     list->setGeometry(TwipsRect(0, 60, 5175, 3930));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSortingEnabled(false);
@@ -186,7 +187,7 @@ HighScoresWindow::HighScoresWindow(const ProgramState& state, QWidget* parent)
     list->setPalette(listPal);
     list->setItemDelegate(new TabbedDelegate(TabStopPixels(list->font()), list));
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("cmdOK");
     ok->setGeometry(TwipsRect(2160, 4080, 975, 375));
     setTabOrder(list, ok);
@@ -196,7 +197,12 @@ HighScoresWindow::HighScoresWindow(const ProgramState& state, QWidget* parent)
     // The loading steps.
     CenterWindow(*this);
     for (const std::string& line : ScoreLines(state)) {
-        list->addItem(QString::fromStdString(line));
+        // The difficulty is the rules' word for it; the web and the player are names.
+        QStringList fields = QString::fromStdString(line).split('\t');
+        if (fields.size() > 1) {
+            fields[1] = CoreText(fields[1]);
+        }
+        list->addItem(fields.join('\t'));
     }
 }
 

@@ -51,7 +51,7 @@ QString ListingIconProvider::type(const QFileInfo& info) const {
     }
     if (!info.isFile()) {
         // A FIFO, a socket or a device: nothing to name it by but that.
-        return QStringLiteral("Special file");
+        return QApplication::translate("ListingIconProvider", "Special file");
     }
     static const QMimeDatabase mimes;
     // By the name alone: the database would otherwise read the file to guess.
@@ -59,7 +59,10 @@ QString ListingIconProvider::type(const QFileInfo& info) const {
     if (!mime.isDefault()) {
         return mime.comment();
     }
-    return info.suffix().isEmpty() ? QStringLiteral("File") : info.suffix().toUpper() + " File";
+    // Qt's own word for a file, so that its translation names it as the rest of the dialog does.
+    return info.suffix().isEmpty() ? QApplication::translate("QAbstractFileIconProvider", "File")
+                                   : QApplication::translate("ListingIconProvider", "%1 File")
+                                         .arg(info.suffix().toUpper());
 }
 
 } // namespace mesk

@@ -14,6 +14,7 @@
 #include "app/NodeReading.h"
 #include "game/GameHistory.h"
 #include "services/Commands.h"
+#include "ui/CoreTexts.h"
 #include "ui/CountNames.h"
 #include "ui/GenerateWebDialog.h"
 #include "ui/Help.h"
@@ -41,7 +42,7 @@ struct LabelRow {
 };
 
 QLabel* MakeLabel(QWidget* parent, const LabelRow& row, const QColor& background) {
-    auto* label = new QLabel(QString::fromUtf8(row.caption), parent);
+    auto* label = new QLabel(QCoreApplication::translate("mesk::MainWindow", row.caption), parent);
     label->setObjectName(row.name);
     label->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
     label->setFont(LayoutFont("MS Sans Serif", 9.75, true));
@@ -116,9 +117,7 @@ void MainWindow::BuildMap() {
     connect(map_, &MapView::CursorKeyPressed, this, &MainWindow::OnCursorKey);
     map_->SetReading(
         MapReading{[this] { return static_cast<int>(state_.Board.NodeCount); },
-                   [this](int n) {
-                       return QString::fromStdString(NodeReading(state_, static_cast<int16_t>(n)));
-                   },
+                   [this](int n) { return CoreText(NodeReading(state_, static_cast<int16_t>(n))); },
                    [this](int n) {
                        const WebNode& node = state_.Board.Nodes[static_cast<size_t>(n)];
                        return QPoint(node.X, node.Y);
@@ -207,32 +206,33 @@ void MainWindow::BuildPanel() {
     const QColor windowText = palette().color(QPalette::WindowText);
     const Qt::Alignment L = Qt::AlignLeft, R = Qt::AlignRight, C = Qt::AlignHCenter;
     const LabelRow rows[] = {
-        {"Label1", "Captured", 1560, 240, 975, 255, DarkGray, L},
-        {"Label4", "Potential", 2880, 240, 975, 255, DarkGray, L},
-        {"Label8", "Total", 4080, 240, 615, 255, DarkGray, L},
-        {"lblPlayer1", "Player 1", 240, 540, 1395, 255, red, L},
+        {"Label1", QT_TR_NOOP("Captured"), 1560, 240, 975, 255, DarkGray, L},
+        {"Label4", QT_TR_NOOP("Potential"), 2880, 240, 975, 255, DarkGray, L},
+        {"Label8", QT_TR_NOOP("Total"), 4080, 240, 615, 255, DarkGray, L},
+        {"lblPlayer1", QT_TR_NOOP("Player 1"), 240, 540, 1395, 255, red, L},
         {"LblP1Captured", "0", 1980, 540, 555, 195, red, R},
         {"LblP1Potential", "0", 3300, 540, 495, 195, red, R},
         {"LblP1Total", "0", 4140, 540, 495, 195, red, R},
-        {"lblPlayer2", "Player 2", 240, 840, 1515, 255, blue, L},
+        {"lblPlayer2", QT_TR_NOOP("Player 2"), 240, 840, 1515, 255, blue, L},
         {"LblP2Captured", "0", 2100, 840, 435, 195, blue, R},
         {"LblP2Potential", "0", 3360, 840, 435, 195, blue, R},
         {"LblP2Total", "0", 4140, 840, 495, 195, blue, R},
-        {"Label5", "Free", 5340, 180, 615, 255, black, L},
+        {"Label5", QT_TR_NOOP("Free"), 5340, 180, 615, 255, black, L},
         {"LblFree", "0", 6480, 180, 555, 195, black, R},
-        {"Label6", "Neutral", 5340, 540, 915, 255, black, L},
+        {"Label6", QT_TR_NOOP("Neutral"), 5340, 540, 915, 255, black, L},
         {"LblNeutral", "0", 6480, 540, 555, 195, black, R},
-        {"Label7", "Grand Total", 5340, 900, 1335, 195, windowText, L},
+        {"Label7", QT_TR_NOOP("Grand Total"), 5340, 900, 1335, 195, windowText, L},
         {"LblGrandTotal", "0", 6600, 900, 435, 195, DarkGray, R},
-        {"Label9", "Difficulty:", 7740, 300, 1335, 255, DarkGray, C},
+        {"Label9", QT_TR_NOOP("Difficulty:"), 7740, 300, 1335, 255, DarkGray, C},
     };
     for (const auto& row : rows) {
         MakeLabel(panel, row, PanelFace);
     }
     // Before the first count the zeros already read with what they count.
     NameCounts(*panel, {}, {}, BoardCounts{}, 0);
-    QLabel* difficulty = MakeLabel(
-        panel, {"LblDifficulty", "Easy", 7920, 660, 915, 255, DarkGray, C}, QColor(255, 255, 255));
+    QLabel* difficulty =
+        MakeLabel(panel, {"LblDifficulty", QT_TR_NOOP("Easy"), 7920, 660, 915, 255, DarkGray, C},
+                  QColor(255, 255, 255));
     difficulty->setFrameStyle(QFrame::Box | QFrame::Plain);
     difficulty->setLineWidth(1);
     // Alone on its row, the boxed name sits in the middle of its box so that no descender is cut.
@@ -257,7 +257,7 @@ void MainWindow::BuildPanel() {
 
 void MainWindow::BuildMenus() {
     auto item = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
-        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        QAction* action = menu->addAction(tr(caption));
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
         return action;
@@ -266,7 +266,7 @@ void MainWindow::BuildMenus() {
         menu->addSeparator()->setObjectName(name);
     };
     auto topMenu = [this](const char* name, const char* caption, int topic, bool onBar) {
-        auto* menu = new QMenu(QString::fromUtf8(caption), this);
+        auto* menu = new QMenu(tr(caption), this);
         menu->setObjectName(name);
         menu->menuAction()->setObjectName(name);
         menu->setProperty(HelpTopicProperty, topic);
@@ -281,10 +281,10 @@ void MainWindow::BuildMenus() {
     // that drop from it.
     menuBar()->setFont(QApplication::font("QMenuBar"));
 
-    QMenu* game = topMenu("mnuGame", "&Game", 210, true);
+    QMenu* game = topMenu("mnuGame", QT_TR_NOOP("&Game"), 210, true);
     // A reply that came from the event loop changes what undo would take back.
     connect(game, &QMenu::aboutToShow, this, [this] { UpdateEditEntries(); });
-    item(game, "mnuNew", "New", [this] {
+    item(game, "mnuNew", QT_TR_NOOP("New"), [this] {
         if (state_.Game.Mode == PlayingMode) {
             game_->NewGame();
         } else {
@@ -292,14 +292,17 @@ void MainWindow::BuildMenus() {
         }
     });
     separator(game, "mnuDash3");
-    item(game, "mnuHighScores", "Hall of Fame", [this] { ShowHallOfFameCommand(state_, fe_); });
-    item(game, "mnuClearHigh", "Clear Hall of Fame", [this] { ClearHallOfFame(state_, fe_); });
+    item(game, "mnuHighScores", QT_TR_NOOP("Hall of Fame"),
+         [this] { ShowHallOfFameCommand(state_, fe_); });
+    item(game, "mnuClearHigh", QT_TR_NOOP("Clear Hall of Fame"),
+         [this] { ClearHallOfFame(state_, fe_); });
     // The entries a game adds follow the Hall of Fame's, so that every entry before them keeps
     // its place in the menu for a player who walks it by keys.
     separator(game, "mnuDashClaim");
-    mnuRestart_ = item(game, "mnuRestart", "Restart", [this] { game_->Restart(); });
-    item(game, "mnuOpenGame", "Open Game...", [this] { OpenGameCommand(state_, fe_, *game_); });
-    mnuSaveGame_ = item(game, "mnuSaveGame", "Save Game...", [this] {
+    mnuRestart_ = item(game, "mnuRestart", QT_TR_NOOP("Restart"), [this] { game_->Restart(); });
+    item(game, "mnuOpenGame", QT_TR_NOOP("Open Game..."),
+         [this] { OpenGameCommand(state_, fe_, *game_); });
+    mnuSaveGame_ = item(game, "mnuSaveGame", QT_TR_NOOP("Save Game..."), [this] {
         if (!game_->Shared()) {
             SaveGameCommand(state_, fe_, store_);
         }
@@ -307,60 +310,68 @@ void MainWindow::BuildMenus() {
     separator(game, "mnuDashUndoClaim");
     // The game's own undo: its keys are the Spinner's, and only the entries of the mode shown
     // are visible, so each key reaches the one undo on screen.
-    mnuUndoClaim_ = item(game, "mnuUndoClaim", "Undo Claim", [this] { game_->UndoClaim(); });
+    mnuUndoClaim_ =
+        item(game, "mnuUndoClaim", QT_TR_NOOP("Undo Claim"), [this] { game_->UndoClaim(); });
     mnuUndoClaim_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuRedoClaim_ = item(game, "mnuRedoClaim", "Redo Claim", [this] { game_->RedoClaim(); });
+    mnuRedoClaim_ =
+        item(game, "mnuRedoClaim", QT_TR_NOOP("Redo Claim"), [this] { game_->RedoClaim(); });
     mnuRedoClaim_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    mnuHint_ = item(game, "mnuHint", "Hint", [this] { game_->Hint(); });
+    mnuHint_ = item(game, "mnuHint", QT_TR_NOOP("Hint"), [this] { game_->Hint(); });
     mnuHint_->setShortcut(QKeySequence(Qt::Key_H));
-    item(game, "mnuLoad", "Load", [this] { LoadCommand(state_, fe_, store_); });
-    item(game, "mnuSave", "Save", [this] { SaveWeb(state_, fe_, store_); });
-    item(game, "mnuGenerate", "Generate Web...",
+    item(game, "mnuLoad", QT_TR_NOOP("Load"), [this] { LoadCommand(state_, fe_, store_); });
+    item(game, "mnuSave", QT_TR_NOOP("Save"), [this] { SaveWeb(state_, fe_, store_); });
+    item(game, "mnuGenerate", QT_TR_NOOP("Generate Web..."),
          [this] { GenerateWebDialog::Run(state_, fe_, store_, this); });
     separator(game, "mnuDashEdit");
     // Visible entries, so that their keys work in the Spinner and nowhere else.
-    mnuUndo_ = item(game, "mnuUndo", "Undo", [this] { UndoEdit(state_, fe_); });
+    mnuUndo_ = item(game, "mnuUndo", QT_TR_NOOP("Undo"), [this] { UndoEdit(state_, fe_); });
     mnuUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuRedo_ = item(game, "mnuRedo", "Redo", [this] { RedoEdit(state_, fe_); });
+    mnuRedo_ = item(game, "mnuRedo", QT_TR_NOOP("Redo"), [this] { RedoEdit(state_, fe_); });
     mnuRedo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     separator(game, "mnuDash5");
-    item(game, "mnuExit", "Exit", [this] { close(); });
+    item(game, "mnuExit", QT_TR_NOOP("Exit"), [this] { close(); });
 
-    QMenu* options = topMenu("mnuOptions", "&Options", 220, true);
-    QAction* sound =
-        item(options, "mnuSound", "Sound Effects", [this] { ToggleSound(state_, fe_); });
+    QMenu* options = topMenu("mnuOptions", QT_TR_NOOP("&Options"), 220, true);
+    QAction* sound = item(options, "mnuSound", QT_TR_NOOP("Sound Effects"),
+                          [this] { ToggleSound(state_, fe_); });
     sound->setCheckable(true);
     // Sound is on at every start, but a window opened again in the same run must not show a
     // check mark for sound that was switched off in the previous one.
     sound->setChecked(state_.Sound.Enabled);
-    QAction* mark =
-        item(options, "mnuMarkLast", "Mark Last Claims", [this] { game_->ToggleMarkLastClaims(); });
+    QAction* mark = item(options, "mnuMarkLast", QT_TR_NOOP("Mark Last Claims"),
+                         [this] { game_->ToggleMarkLastClaims(); });
     mark->setCheckable(true);
     mark->setChecked(state_.Game.MarkLastClaims);
-    QAction* grid = item(options, "mnuShowGrid", "Show Grid", [this] { ToggleGrid(state_, fe_); });
+    QAction* grid =
+        item(options, "mnuShowGrid", QT_TR_NOOP("Show Grid"), [this] { ToggleGrid(state_, fe_); });
     grid->setCheckable(true);
     grid->setChecked(false);
-    item(options, "mnuGridSnap", "Snap to Grid", [this] { SnapAllToGrid(state_, fe_); });
-    item(options, "mnuGridSpacing", "Grid Spacing", [this] { AskGridSpacing(state_, fe_); });
+    item(options, "mnuGridSnap", QT_TR_NOOP("Snap to Grid"),
+         [this] { SnapAllToGrid(state_, fe_); });
+    item(options, "mnuGridSpacing", QT_TR_NOOP("Grid Spacing"),
+         [this] { AskGridSpacing(state_, fe_); });
 
     // A top-level command without a submenu.
-    QAction* catalog = menuBar()->addAction("&Catalog");
+    QAction* catalog = menuBar()->addAction(tr("&Catalog"));
     catalog->setObjectName("mnuCatalog");
     catalog->setProperty(HelpTopicProperty, 240);
     connect(catalog, &QAction::triggered, this,
             [this] { Run([this] { ShowCatalog(state_, fe_); }); });
 
-    QMenu* help = topMenu("mnuHelp", "&Help", 250, true);
-    item(help, "mnuContents", "Contents", [this] { ShowHelpText(state_, fe_); });
-    item(help, "mnuAbout", "About ...", [this] { ShowAbout(state_, fe_); });
+    QMenu* help = topMenu("mnuHelp", QT_TR_NOOP("&Help"), 250, true);
+    item(help, "mnuContents", QT_TR_NOOP("Contents"), [this] { ShowHelpText(state_, fe_); });
+    item(help, "mnuAbout", QT_TR_NOOP("About ..."), [this] { ShowAbout(state_, fe_); });
 
     // Popped up over the map only, never on the bar.
     mnuPopup_ = topMenu("mnuPopup", "&Popup", 260, false);
-    item(mnuPopup_, "mnuConnect", "Co&nnect", [this] { state_.Editor.PopupChoice = PopupConnect; });
-    item(mnuPopup_, "mnuDelete", "&Delete", [this] { state_.Editor.PopupChoice = PopupDelete; });
-    item(mnuPopup_, "mnuCancel", "&Cancel", [this] { state_.Editor.PopupChoice = PopupCancel; });
+    item(mnuPopup_, "mnuConnect", QT_TR_NOOP("Co&nnect"),
+         [this] { state_.Editor.PopupChoice = PopupConnect; });
+    item(mnuPopup_, "mnuDelete", QT_TR_NOOP("&Delete"),
+         [this] { state_.Editor.PopupChoice = PopupDelete; });
+    item(mnuPopup_, "mnuCancel", QT_TR_NOOP("&Cancel"),
+         [this] { state_.Editor.PopupChoice = PopupCancel; });
     mnuPopupMisc_ = topMenu("mnuPopupMisc", "&PopupMisc", 270, false);
     item(mnuPopupMisc_, "mnuPopupMessage", "Any message", [] {});
 }
@@ -405,14 +416,14 @@ void MainWindow::AfterHandler() {
 }
 
 void MainWindow::UpdateEditEntries() {
-    mnuUndo_->setText(QString::fromStdString(UndoCaption(state_)));
+    mnuUndo_->setText(CoreText(UndoCaption(state_)));
     mnuUndo_->setEnabled(CanUndo(state_));
-    mnuRedo_->setText(QString::fromStdString(RedoCaption(state_)));
+    mnuRedo_->setText(CoreText(RedoCaption(state_)));
     mnuRedo_->setEnabled(CanRedo(state_));
-    mnuUndoClaim_->setText(QString::fromStdString(UndoClaimCaption(state_)));
+    mnuUndoClaim_->setText(CoreText(UndoClaimCaption(state_)));
     const bool own = !game_->Shared();
     mnuUndoClaim_->setEnabled(own && CanUndoClaim(state_));
-    mnuRedoClaim_->setText(QString::fromStdString(RedoClaimCaption(state_)));
+    mnuRedoClaim_->setText(CoreText(RedoClaimCaption(state_)));
     mnuRedoClaim_->setEnabled(own && CanRedoClaim(state_));
     mnuRestart_->setEnabled(own && state_.Game.Record.Active);
     mnuSaveGame_->setEnabled(own && state_.Game.InProgress && state_.Game.Record.Active);

@@ -37,7 +37,7 @@ QFont RegularFont() {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect geometry,
                   Qt::Alignment align, const QColor& background) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    auto* label = new QLabel(NewGameDialog::tr(caption), parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(RegularFont());
@@ -47,7 +47,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect 
 }
 
 QRadioButton* MakeOption(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-    auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
+    auto* option = new QRadioButton(NewGameDialog::tr(caption), parent);
     option->setObjectName(name);
     option->setGeometry(geometry);
     option->setFont(RegularFont());
@@ -87,7 +87,7 @@ NewGameDialog::NewGameDialog(ProgramState& state, Frontend& fe, FileStore& store
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
       fe_(fe), store_(store) {
     setObjectName("frmNewGame");
-    setWindowTitle("New Game");
+    setWindowTitle(tr("New Game"));
     setModal(true);
     setFont(LayoutFont("MS Sans Serif", 8.25, true));
     FillBackground(this, Face);
@@ -105,8 +105,8 @@ NewGameDialog::NewGameDialog(ProgramState& state, Frontend& fe, FileStore& store
 }
 
 void NewGameDialog::BuildControls() {
-    MakeLabel(this, "Label1", "Map selected:", TwipsRect(120, 180, 1215, 195), Qt::AlignRight,
-              Face);
+    MakeLabel(this, "Label1", QT_TR_NOOP("Map selected:"), TwipsRect(120, 180, 1215, 195),
+              Qt::AlignRight, Face);
     lblMap_ =
         MakeLabel(this, "LblMap", "Label2", TwipsRect(1440, 180, 3195, 255), Qt::AlignLeft, Face);
     lblMap_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -116,43 +116,45 @@ void NewGameDialog::BuildControls() {
     players->setObjectName("Frame3D1");
     players->setGeometry(TwipsRect(120, 600, 4515, 1815));
     players->setFont(RegularFont());
-    optPlayers_[0] = MakeOption(players, "optPlayers", "Single player vs. the Computer",
+    optPlayers_[0] = MakeOption(players, "optPlayers", QT_TR_NOOP("Single player vs. the Computer"),
                                 TwipsRect(180, 240, 2535, 255));
-    optPlayers_[1] =
-        MakeOption(players, "optPlayers", "Player vs. Player", TwipsRect(180, 660, 1575, 255));
+    optPlayers_[1] = MakeOption(players, "optPlayers", QT_TR_NOOP("Player vs. Player"),
+                                TwipsRect(180, 660, 1575, 255));
     for (int i = 0; i < 2; ++i) {
         optPlayers_[i]->setProperty(ControlIndexProperty, i);
     }
-    QLabel* heading1 = MakeLabel(players, "Label4", "Player 1", TwipsRect(420, 1140, 1635, 195),
-                                 Qt::AlignHCenter, QColor(0, 192, 192));
-    QLabel* heading2 = MakeLabel(players, "Label4", "Player 2", TwipsRect(2520, 1140, 1635, 195),
-                                 Qt::AlignHCenter, QColor(0, 255, 255));
+    QLabel* heading1 =
+        MakeLabel(players, "Label4", QT_TR_NOOP("Player 1"), TwipsRect(420, 1140, 1635, 195),
+                  Qt::AlignHCenter, QColor(0, 192, 192));
+    QLabel* heading2 =
+        MakeLabel(players, "Label4", QT_TR_NOOP("Player 2"), TwipsRect(2520, 1140, 1635, 195),
+                  Qt::AlignHCenter, QColor(0, 255, 255));
     heading1->setProperty(ControlIndexProperty, 0);
     heading2->setProperty(ControlIndexProperty, 1);
     cmbPlayer1_ = MakeNameBox(players, "cmbPlayer1", TwipsRect(420, 1380, 1635, 315));
     cmbPlayer2_ = MakeNameBox(players, "cmbPlayer2", TwipsRect(2520, 1380, 1635, 315));
     // The headings stand above the boxes, not beside them: a screen reader is told which is which.
-    players->setAccessibleName("Players");
-    cmbPlayer1_->setAccessibleName("Player 1 name");
-    cmbPlayer2_->setAccessibleName("Player 2 name");
+    players->setAccessibleName(tr("Players"));
+    cmbPlayer1_->setAccessibleName(tr("Player 1 name"));
+    cmbPlayer2_->setAccessibleName(tr("Player 2 name"));
 
-    fraDifficulty_ = new QGroupBox("Difficulty Level", this);
+    fraDifficulty_ = new QGroupBox(tr("Difficulty Level"), this);
     fraDifficulty_->setObjectName("fraDifficulty");
     fraDifficulty_->setGeometry(TwipsRect(120, 2520, 4515, 1155));
     fraDifficulty_->setFont(RegularFont());
     optDifficulty_[0] =
-        MakeOption(fraDifficulty_, "OptEasy", "Easy", TwipsRect(360, 360, 675, 255));
-    optDifficulty_[1] =
-        MakeOption(fraDifficulty_, "OptMedium", "Medium", TwipsRect(1740, 360, 915, 255));
+        MakeOption(fraDifficulty_, "OptEasy", QT_TR_NOOP("Easy"), TwipsRect(360, 360, 675, 255));
+    optDifficulty_[1] = MakeOption(fraDifficulty_, "OptMedium", QT_TR_NOOP("Medium"),
+                                   TwipsRect(1740, 360, 915, 255));
     optDifficulty_[2] =
-        MakeOption(fraDifficulty_, "OptHard", "Hard", TwipsRect(3360, 360, 675, 255));
-    optDifficulty_[3] =
-        MakeOption(fraDifficulty_, "OptExpert", "Expert", TwipsRect(3360, 720, 855, 255));
+        MakeOption(fraDifficulty_, "OptHard", QT_TR_NOOP("Hard"), TwipsRect(3360, 360, 675, 255));
+    optDifficulty_[3] = MakeOption(fraDifficulty_, "OptExpert", QT_TR_NOOP("Expert"),
+                                   TwipsRect(3360, 720, 855, 255));
 
-    cmdOk_ = new QPushButton("Ok", this);
+    cmdOk_ = new QPushButton(tr("Ok"), this);
     cmdOk_->setObjectName("cmdOk");
     cmdOk_->setGeometry(TwipsRect(1020, 4020, 1095, 435));
-    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_ = new QPushButton(tr("Cancel"), this);
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setGeometry(TwipsRect(2640, 4020, 1095, 435));
     // Enter anywhere means Ok, Escape means Cancel. A focused auto-default button would take the

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "ui/CoreTexts.h"
 #include "ui/CountNames.h"
 #include "ui/HighScoresWindow.h"
 #include "ui/ListingIconProvider.h"
@@ -34,7 +35,7 @@ QString Q(const std::string& s) {
 // within the screen; the text itself, and the name wherever it is stored, stay whole.
 QString MessageText(const std::string& s) {
     constexpr int LongestRun = 60;
-    const QString text = Q(s).replace("\r\n", "\n");
+    const QString text = CoreText(s);
     QString out;
     out.reserve(text.size());
     int run = 0;
@@ -109,9 +110,11 @@ class FileDialog : public QFileDialog {
         if (acceptMode() == AcceptSave && !files.isEmpty()) {
             const QFileInfo chosen(files.first());
             if (!chosen.isDir() && !chosen.dir().exists()) {
-                QMessageBox::warning(this, windowTitle(),
-                                     QDir::toNativeSeparators(chosen.absolutePath()) +
-                                         "\nThe folder does not exist.\nPlease check the name.");
+                QMessageBox::warning(
+                    this, windowTitle(),
+                    QDir::toNativeSeparators(chosen.absolutePath()) + "\n" +
+                        QCoreApplication::translate(
+                            "FileDialog", "The folder does not exist.\nPlease check the name."));
                 return;
             }
         }
@@ -163,7 +166,8 @@ QWidget* QtFrontend::DialogParent() const {
 
 void QtFrontend::Message(const std::string& text, const std::string& title, MsgIcon icon) {
     ReturnActivation back(DialogParent());
-    QMessageBox box(BoxIcon(icon), Q(title), MessageText(text), QMessageBox::Ok, DialogParent());
+    QMessageBox box(BoxIcon(icon), CoreText(title), MessageText(text), QMessageBox::Ok,
+                    DialogParent());
     WidenToTitle(box);
     box.exec();
 }
@@ -171,8 +175,8 @@ void QtFrontend::Message(const std::string& text, const std::string& title, MsgI
 bool QtFrontend::Ask(const std::string& text, const std::string& title, MsgIcon icon,
                      bool defaultNo) {
     ReturnActivation back(DialogParent());
-    QuestionBox box(BoxIcon(icon), Q(title), MessageText(text), QMessageBox::Yes | QMessageBox::No,
-                    DialogParent());
+    QuestionBox box(BoxIcon(icon), CoreText(title), MessageText(text),
+                    QMessageBox::Yes | QMessageBox::No, DialogParent());
     box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
     WidenToTitle(box);
     return box.exec() == QMessageBox::Yes;
@@ -182,8 +186,8 @@ std::string QtFrontend::InputBox(const std::string& prompt, const std::string& t
                                  const std::string& preset) {
     ReturnActivation back(DialogParent());
     bool ok = false;
-    const QString answer = QInputDialog::getText(DialogParent(), Q(title), MessageText(prompt),
-                                                 QLineEdit::Normal, Q(preset), &ok);
+    const QString answer = QInputDialog::getText(
+        DialogParent(), CoreText(title), MessageText(prompt), QLineEdit::Normal, Q(preset), &ok);
     return ok ? answer.toStdString() : std::string();
 }
 
@@ -276,7 +280,7 @@ void QtFrontend::ShowCounts(const BoardCounts& c, int16_t nodeCount) {
 
 void QtFrontend::ShowPlayers(const std::string& difficulty, const std::string& player1,
                              const std::string& player2) {
-    SetLabelText("LblDifficulty", difficulty);
+    SetLabelText("LblDifficulty", CoreText(difficulty).toStdString());
     SetLabelText("lblPlayer1", player1);
     SetLabelText("lblPlayer2", player2);
 }
@@ -324,7 +328,7 @@ void QtFrontend::SetMenuChecked(const std::string& menu, bool checked) {
 void QtFrontend::SetMenuCaption(const std::string& menu, const std::string& caption) {
     if (main_) {
         if (auto* action = main_->findChild<QAction*>(Q(menu))) {
-            action->setText(Q(caption));
+            action->setText(CoreText(caption));
         }
     }
 }
@@ -343,7 +347,7 @@ void QtFrontend::PopupPrompt(const std::string& text) {
     }
     QMenu* prompt = main_->PromptPopup();
     if (auto* action = prompt->findChild<QAction*>("mnuPopupMessage")) {
-        action->setText(Q(text));
+        action->setText(CoreText(text));
     }
     // A popup menu would grab the mouse and swallow the click that closes it, so the player would
     // have to click the second node twice; the tip grabs nothing.
@@ -353,7 +357,7 @@ void QtFrontend::PopupPrompt(const std::string& text) {
     }
     // A player at the keys looks at the cursor, not at the mouse pointer.
     const std::optional<QPoint> cursor = main_->Map()->CursorOnScreen();
-    tip->ShowAt(cursor ? *cursor : QCursor::pos(), Q(text));
+    tip->ShowAt(cursor ? *cursor : QCursor::pos(), CoreText(text));
 }
 
 std::string QtFrontend::RunFileDialog(const FileDialogSettings& s, bool save) {
@@ -361,7 +365,7 @@ std::string QtFrontend::RunFileDialog(const FileDialogSettings& s, bool save) {
     // guess their type.
     ListingIconProvider icons;
     ReturnActivation back(DialogParent());
-    FileDialog dialog(DialogParent(), Q(s.Title));
+    FileDialog dialog(DialogParent(), CoreText(s.Title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -16,7 +16,7 @@ namespace {
 
 QLabel* YellowLabel(QWidget* parent, const char* name, const char* caption, QRect geometry,
                     const QFont& font) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    auto* label = new QLabel(TitleWindow::tr(caption), parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(font);
@@ -32,7 +32,7 @@ QLabel* YellowLabel(QWidget* parent, const char* name, const char* caption, QRec
 QToolButton* TitleButton(QWidget* parent, const char* name, const char* caption, int left,
                          const QString& iconFile) {
     auto* button = new QToolButton(parent);
-    button->setText(QString::fromUtf8(caption));
+    button->setText(TitleWindow::tr(caption));
     button->setObjectName(name);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -53,7 +53,7 @@ TitleWindow::TitleWindow(ProgramState& state, Frontend& fe, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(state),
       farewellSound_(state, fe) {
     setObjectName("frmMeskTitle");
-    setWindowTitle("Mesk");
+    setWindowTitle(tr("Mesk"));
     setFixedSize(Twips(8865), Twips(6150));
     setFont(LayoutFont("MS Sans Serif", 8.25, true));
     FillBackground(this, QColor(0, 0, 255));
@@ -71,29 +71,30 @@ TitleWindow::TitleWindow(ProgramState& state, Frontend& fe, QWidget* parent)
         picture->setPixmap(title);
     }
 
-    YellowLabel(this, "Label1", "Tolvane Software", TwipsRect(0, 360, 8895, 1095),
+    YellowLabel(this, "Label1", QT_TR_NOOP("Tolvane Software"), TwipsRect(0, 360, 8895, 1095),
                 LayoutFont("MS Sans Serif", 48, true));
-    YellowLabel(this, "Label2", "presents", TwipsRect(-120, 1560, 8955, 555),
+    YellowLabel(this, "Label2", QT_TR_NOOP("presents"), TwipsRect(-120, 1560, 8955, 555),
                 LayoutFont("MS Sans Serif", 24, true));
     YellowLabel(this, "Label3", "M e s k", TwipsRect(0, 2700, 8895, 855),
                 LayoutFont("Arial", 42, true));
     QLabel* version =
         YellowLabel(this, "lblVersion", "v 0.0", TwipsRect(5460, 3900, 1275, 255), font());
     thankYou_ =
-        YellowLabel(this, "lblThankYou", "Thank you for playing Mesk !",
+        YellowLabel(this, "lblThankYou", QT_TR_NOOP("Thank you for playing Mesk !"),
                     TwipsRect(-420, 5580, 9255, 615), LayoutFont("MS Sans Serif", 24, true));
     thankYou_->hide();
 
-    QToolButton* play = TitleButton(this, "cmdMain", "Play", 2100, folder + "/MESK_ICON.BMP");
+    QToolButton* play =
+        TitleButton(this, "cmdMain", QT_TR_NOOP("Play"), 2100, folder + "/MESK_ICON.BMP");
     QToolButton* builder =
-        TitleButton(this, "cmdBuilder", "Builder", 3780, folder + "/SPINNER_ICON.BMP");
-    QToolButton* exit = TitleButton(this, "cmdExit", "Exit", 5460, QString());
+        TitleButton(this, "cmdBuilder", QT_TR_NOOP("Builder"), 3780, folder + "/SPINNER_ICON.BMP");
+    QToolButton* exit = TitleButton(this, "cmdExit", QT_TR_NOOP("Exit"), 5460, QString());
     exit->setFont(LayoutFont("MS Sans Serif", 13.5, true));
     setTabOrder(play, builder);
     setTabOrder(builder, exit);
 
     // The loading steps.
-    builder->setText("Spinner");
+    builder->setText(tr("Spinner"));
     version->setText(QString("v ") + ProgramVersion);
     setWindowIcon(QIcon(folder + "/MESK_ICON.BMP"));
     CenterWindow(*this);

@@ -16,6 +16,8 @@ E2E_PROGRAM="$E2E_WORK/mesk" # the program's scratch folder: MESK.HOF and Player
 export HOME="$E2E_WORK/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+# The scripts read the windows' English texts, whatever language the developer's desktop speaks.
+export LANGUAGE=en
 XVFB_PID=""
 MESK_PID=""
 WM_PID=""

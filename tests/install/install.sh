@@ -48,7 +48,7 @@ cmp -s <(zcat "$prefix/share/doc/mesk/changelog.gz") "$(dirname "$0")/../../data
     fail "the installed changelog differs"
 [ -f "$prefix/share/mime/packages/mesk.xml" ] || fail "the web file type is missing"
 for file in MESK.INI TITLE.BMP TITLE@2x.BMP MESK_ICON.BMP SPINNER_ICON.BMP mesk.hlp webhelp.txt \
-    TOLVANE.TXT OPENING.WAV webs/TRIAD.WEB; do
+    TOLVANE.TXT OPENING.WAV webs/TRIAD.WEB mesk_de.qm; do
     [ -f "$prefix/share/mesk/$file" ] || fail "share/mesk/$file is missing"
 done
 for file in "${programs[@]}" MESK.HOF Player.dat; do

@@ -1,5 +1,7 @@
 #include "web/qt/MapAccessible.h"
 
+#include <QCoreApplication>
+
 #include "web/qt/MapView.h"
 
 namespace mesk {
@@ -113,7 +115,7 @@ void* MapAccessible::interface_cast(QAccessible::InterfaceType t) {
 QString MapAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) {
         const QString own = QAccessibleWidget::text(t);
-        return own.isEmpty() ? QStringLiteral("Map") : own;
+        return own.isEmpty() ? QCoreApplication::translate("mesk::MapView", "Map") : own;
     }
     return QAccessibleWidget::text(t);
 }
@@ -191,7 +193,7 @@ int MapAccessible::selectedRowCount() const {
     return 0;
 }
 QString MapAccessible::columnDescription(int) const {
-    return QStringLiteral("Node");
+    return QCoreApplication::translate("mesk::MapView", "Node");
 }
 QString MapAccessible::rowDescription(int row) const {
     return QString::number(row + 1);

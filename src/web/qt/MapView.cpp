@@ -87,7 +87,7 @@ MapView::MapView(QWidget* parent) : QFrame(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Before anything that makes Qt build the map's accessible interface, which it then keeps.
     InstallMapAccessibility();
-    setAccessibleName("Map");
+    setAccessibleName(tr("Map"));
     colors_.Background = palette().color(QPalette::Base);
     colors_.Foreground = palette().color(QPalette::Text);
     hintTimer_.setInterval(HintHalfPeriodMs);

@@ -1,0 +1,228 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <map>
+
+#include "support/AppFixture.h"
+#include "ui/CoreTexts.h"
+#include "ui/Translation.h"
+
+namespace mesk {
+namespace {
+
+using testing::AppFixture;
+
+// Sets one environment variable for the life of the object and puts the old value back.
+class EnvironmentValue {
+  public:
+    EnvironmentValue(const char* name, const char* value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        value ? qputenv(name, value) : qunsetenv(name);
+    }
+    ~EnvironmentValue() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+  private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(TranslationChoice, LanguagesComeFromTheEnvironmentInTheDesktopsOrder) {
+    struct Case {
+        std::map<std::string, QString> env;
+        QStringList wanted;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{{"LANG", "de_DE.UTF-8"}}, {"de_DE"}},
+        {{{"LANGUAGE", "de:fr"}, {"LANG", "en_GB.UTF-8"}}, {"de", "fr", "en_GB"}},
+        {{{"LC_ALL", "C"}, {"LANG", "de_DE"}}, {"en"}},
+        {{{"LC_MESSAGES", "de_AT@euro"}, {"LANG", "fr_FR"}}, {"de_AT"}},
+        {{{"LANGUAGE", ""}, {"LANG", "POSIX"}}, {"en"}},
+    };
+    for (const Case& c : cases) {
+        const QStringList got = WantedLanguages([&c](const char* name) {
+            const auto it = c.env.find(name);
+            return it == c.env.end() ? QString() : it->second;
+        });
+        EXPECT_EQ(got, c.wanted) << got.join(',').toStdString();
+    }
+}
+
+TEST(TranslationChoice, TheFirstLanguageWithAFileWinsAndEnglishNeedsNone) {
+    QTemporaryDir dir;
+    for (const char* name : {"mesk_de.qm", "mesk_en_XA.qm"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        QStringList wanted;
+        QString file;
+    } cases[] = {
+        {{"de"}, "mesk_de.qm"},
+        {{"de_AT"}, "mesk_de.qm"},
+        {{"fr", "de_CH"}, "mesk_de.qm"},
+        {{"en_GB", "de"}, ""},
+        {{"en_XA"}, "mesk_en_XA.qm"},
+        {{"fr"}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TranslationFileFor(c.wanted, dir.path()), c.file)
+            << c.wanted.join(',').toStdString();
+    }
+}
+
+class GermanWindows : public AppFixture {
+  protected:
+    void SetUp() override { CopyProgramFiles({"mesk_de.qm", "MESK_ICON.BMP"}); }
+    EnvironmentValue language_{"LANGUAGE", "de"};
+};
+
+// The whole path a player takes: the language from the environment, the title window's buttons,
+// the main window's menus, and a question the rules ask through the seam, with Qt's own buttons.
+TEST_F(GermanWindows, WindowsMenusAndTheRulesQuestionsSpeakGerman) {
+    TitleWindow& title = *App().Title();
+    EXPECT_EQ(title.findChild<QToolButton*>("cmdMain")->text(), "Spielen");
+    EXPECT_EQ(title.findChild<QToolButton*>("cmdExit")->text(), "Beenden");
+
+    QTest::keyClick(&title, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return App().Main() && App().Main()->isVisible(); }));
+    MainWindow& main = *App().Main();
+    QStringList bar;
+    for (QAction* a : main.menuBar()->actions()) {
+        if (a->isVisible()) {
+            bar << a->text();
+        }
+    }
+    EXPECT_EQ(bar, QStringList({"&Spiel", "&Optionen", "&Katalog", "&Hilfe"}));
+    EXPECT_EQ(main.findChild<QLabel*>("Label1")->text(), "Erobert");
+
+    QString asked, yes, no;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        asked = box->text();
+        yes = box->button(QMessageBox::Yes)->text();
+        no = box->button(QMessageBox::No)->text();
+        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    });
+    main.findChild<QAction*>("mnuClearHigh")->trigger();
+    EXPECT_EQ(asked, "Wollen Sie die Bestenliste wirklich löschen?");
+    EXPECT_EQ(yes.remove('&'), "Ja");
+    EXPECT_EQ(no.remove('&'), "Nein");
+}
+
+// Texts the rules build around names and numbers: the pattern is translated, the pieces kept, and
+// only the pieces that are themselves texts of the rules translated in turn.
+TEST_F(GermanWindows, BuiltTextsKeepTheirPiecesAndUnknownTextsStayAsTheyCame) {
+    App();
+    const struct {
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {"Hard is the Winner\r\nwith 12 points!", "Hard hat gewonnen\nmit 12 Punkten!"},
+        {"%2 is the Winner\r\nwith 7 points!", "%2 hat gewonnen\nmit 7 Punkten!"},
+        {"Routine: SaveScoresFile\r\nError #: 70\r\nMessage: Permission denied\r\n",
+         "Routine: SaveScoresFile\nFehler Nr.: 70\nMeldung: Zugriff verweigert\n"},
+        {"Undo Add Node", "Rückgängig: Knoten hinzufügen"},
+        {"The web could not be made: nodes 3 and 4 overlap.",
+         "Das Netz konnte nicht erzeugt werden: Knoten 3 und 4 überlappen sich."},
+        {"The web file \"/w/A.web\" was not loaded.\r\nLine 7: the X position of node 3 is "
+         "\"x1\", which is not a number.",
+         "Die Netzdatei „/w/A.web“ wurde nicht geladen.\nZeile 7: die X-Position von Knoten 3 "
+         "ist „x1“, keine Zahl."},
+        {"Node 4, free, borders red, blue may not claim it",
+         "Knoten 4, frei, grenzt an rot, blau darf ihn nicht besetzen"},
+        {"Node 4, free, borders red", "Knoten 4, frei, grenzt an rot"},
+        {"Node 9, neutral", "Knoten 9, neutral"},
+        {"Hard", "Schwer"},
+        {"A text nobody translated", "A text nobody translated"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CoreText(std::string(c.english)), QString::fromUtf8(c.german)) << c.english;
+    }
+}
+
+// F1 opens the German help, and it has every topic the English one has, so that each window's
+// key lands on its own part.
+TEST_F(GermanWindows, TheHelpIsTheGermanFileWithEveryTopicOfTheEnglishOne) {
+    CopyProgramFiles({"mesk.hlp", "mesk_de.hlp"});
+    EXPECT_TRUE(QString::fromStdString(App().State().Paths.HelpFile).endsWith("/mesk_de.hlp"));
+    auto topics = [](const QString& name) {
+        QFile file(QString(MESK_SOURCE_DIR) + "/data/files/" + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        QStringList found;
+        static const QRegularExpression anchor("name=\"(topic\\d+)\"");
+        for (auto it = anchor.globalMatch(text); it.hasNext();) {
+            found << it.next().captured(1);
+        }
+        return found;
+    };
+    const QStringList english = topics("mesk.hlp");
+    EXPECT_GE(english.size(), 10);
+    EXPECT_EQ(topics("mesk_de.hlp"), english);
+}
+
+// The pseudo-translation the build makes: every text longer by at least 40 %, with the same
+// places to fill, the same mnemonic letters and the same tags, so that the program behaves as in
+// English while every text that reaches the translation looks foreign.
+TEST(PseudoTranslation, EveryTextIsLongerAndKeepsItsPlacesMnemonicsAndTags) {
+    QFile file(QString(MESK_PROGRAM_DIR) + "/../translations/mesk_en_XA.ts");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    static const QRegularExpression place("%\\d"), mnemonic("&([^&\\s])"), tag("<[^>]*>");
+    auto all = [](const QRegularExpression& re, const QString& text) {
+        QStringList found;
+        for (auto it = re.globalMatch(text); it.hasNext();) {
+            found << it.next().captured(0);
+        }
+        found.sort();
+        return found;
+    };
+    // What a reader sees: no tags, no spaces, no mnemonic marks.
+    auto visible = [](QString text) {
+        return text.remove(tag).remove(QRegularExpression("\\s|&(?=[^&])")).size();
+    };
+    QXmlStreamReader xml(&file);
+    QString source;
+    int checked = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+            const QString pseudo = xml.readElementText();
+            EXPECT_GE(visible(pseudo) * 10, visible(source) * 14) << pseudo.toStdString();
+            EXPECT_EQ(all(place, pseudo), all(place, source)) << pseudo.toStdString();
+            EXPECT_EQ(all(mnemonic, pseudo), all(mnemonic, source)) << pseudo.toStdString();
+            EXPECT_EQ(all(tag, pseudo), all(tag, source)) << pseudo.toStdString();
+            EXPECT_NE(pseudo, source);
+            ++checked;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(checked, 150) << "the pseudo-translation holds every text of the German file";
+}
+
+TEST(EnglishWindows, WithoutATranslationTheRulesTextsAreShownAsTheyCame) {
+    EnvironmentValue language("LANGUAGE", "en");
+    EXPECT_EQ(CoreText(std::string("Hard is the Winner\r\nwith 12 points!")),
+              "Hard is the Winner\nwith 12 points!");
+}
+
+} // namespace
+} // namespace mesk
