@@ -843,6 +843,34 @@ Bitte prüfen Sie den Namen.</translation>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Open Game...</source>
+        <translation>Spiel öffnen...</translation>
+    </message>
+    <message>
+        <source>Save Game...</source>
+        <translation>Spiel speichern...</translation>
+    </message>
+    <message>
+        <source>Undo Claim</source>
+        <translation>Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Redo Claim</source>
+        <translation>Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Mark Last Claims</source>
+        <translation>Letzte Züge markieren</translation>
+    </message>
 </context>
 <context>
     <name>mesk::MapView</name>
