@@ -557,6 +557,36 @@ Installieren Sie MESK neu, oder legen Sie die Datendateien neben das Programm.</
         <source>Med.</source>
         <translation>Mittel</translation>
     </message>
+    <message>
+        <source>Undo Claim</source>
+        <translation>Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Redo Claim</source>
+        <translation>Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>Helped: no record</source>
+        <translation>Mit Hilfe: kein Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 is the Winner
+with %2 points!
+
+Undo or a hint was used in this game, so its win does not enter the Hall of Fame.</source>
+        <translation>%1 hat gewonnen
+mit %2 Punkten!
+
+In diesem Spiel wurde ein Zug zurückgenommen oder ein Tipp benutzt, darum kommt der Sieg nicht in die Bestenliste.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Claim of Node %2 and the Reply</source>
+        <translation>Zug von %1 auf Knoten %2 und die Antwort</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Claim of Node %2</source>
+        <translation>Zug von %1 auf Knoten %2</translation>
+    </message>
 </context>
 <context>
     <name>CountNames</name>

@@ -68,6 +68,9 @@ constexpr const char* Context = "CoreText";
     QT_TRANSLATE_NOOP("CoreText", "Load"),
     QT_TRANSLATE_NOOP("CoreText", "Undo"),
     QT_TRANSLATE_NOOP("CoreText", "Redo"),
+    QT_TRANSLATE_NOOP("CoreText", "Undo Claim"),
+    QT_TRANSLATE_NOOP("CoreText", "Redo Claim"),
+    QT_TRANSLATE_NOOP("CoreText", "Helped: no record"),
     QT_TRANSLATE_NOOP("CoreText", "Cancel Link"),
     QT_TRANSLATE_NOOP("CoreText", "Cancel Move"),
     QT_TRANSLATE_NOOP("CoreText", "Move node cancelled."),
@@ -112,6 +115,10 @@ constexpr unsigned Piece(int n) {
 }
 
 const Pattern Patterns[] = {
+    {QT_TRANSLATE_NOOP("CoreText",
+                       "%1 is the Winner\nwith %2 points!\n\nUndo or a hint was used in this "
+                       "game, so its win does not enter the Hall of Fame."),
+     0},
     {QT_TRANSLATE_NOOP("CoreText", "%1 is the Winner\nwith %2 points!"), 0},
     {QT_TRANSLATE_NOOP("CoreText", "Undo %1"), Piece(1)},
     {QT_TRANSLATE_NOOP("CoreText", "About %1"), 0},
@@ -120,6 +127,9 @@ const Pattern Patterns[] = {
      0},
     {QT_TRANSLATE_NOOP("CoreText", "The file %1 was not found in\n%2."), 0},
     {QT_TRANSLATE_NOOP("CoreText", "Redo %1"), Piece(1)},
+    // After Undo and Redo, so that those words never end up inside a claimer's name.
+    {QT_TRANSLATE_NOOP("CoreText", "%1's Claim of Node %2 and the Reply"), 0},
+    {QT_TRANSLATE_NOOP("CoreText", "%1's Claim of Node %2"), 0},
     {QT_TRANSLATE_NOOP("CoreText", "Routine: %1\nError #: %2\nMessage: %3\n"), Piece(3)},
     {QT_TRANSLATE_NOOP("CoreText", "Enter grid spacing\n(%1 to %2):"), 0},
     {QT_TRANSLATE_NOOP("CoreText", "Spacing will be set to minimum of %1."), 0},

@@ -138,6 +138,15 @@ TEST_F(GermanWindows, BuiltTextsKeepTheirPiecesAndUnknownTextsStayAsTheyCame) {
         {"Routine: SaveScoresFile\r\nError #: 70\r\nMessage: Permission denied\r\n",
          "Routine: SaveScoresFile\nFehler Nr.: 70\nMeldung: Zugriff verweigert\n"},
         {"Undo Add Node", "Rückgängig: Knoten hinzufügen"},
+        {"Undo Claim", "Zug zurücknehmen"},
+        {"Undo Ann's Claim of Node 3 and the Reply",
+         "Rückgängig: Zug von Ann auf Knoten 3 und die Antwort"},
+        {"Redo Bob's Claim of Node 12", "Wiederholen: Zug von Bob auf Knoten 12"},
+        {"Ann is the Winner\r\nwith 9 points!\r\n\r\nUndo or a hint was used in this game, so its "
+         "win does not enter the Hall of Fame.",
+         "Ann hat gewonnen\nmit 9 Punkten!\n\nIn diesem Spiel wurde ein Zug zurückgenommen oder "
+         "ein "
+         "Tipp benutzt, darum kommt der Sieg nicht in die Bestenliste."},
         {"The web could not be made: nodes 3 and 4 overlap.",
          "Das Netz konnte nicht erzeugt werden: Knoten 3 und 4 überlappen sich."},
         {"The web file \"/w/A.web\" was not loaded.\r\nLine 7: the X position of node 3 is "
