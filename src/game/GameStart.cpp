@@ -14,6 +14,24 @@ GameStartResult Refused(ProgramState& state, std::string message) {
     return GameStartResult{false, std::move(message), "Mesk Error", MsgIcon::Exclamation};
 }
 
+// What every start does once its web is on the board, wherever the web came from: a node off the
+// map refuses the game, naming the web as what says ("The web file \"...\""); else it begins.
+GameStartResult BeginOnBoard(ProgramState& state, const std::string& name,
+                             const std::string& what) {
+    if (const int16_t n = FirstNodeOutsideMap(state); n != 0) {
+        const WebNode& node = state.Board.Nodes[static_cast<size_t>(n)];
+        return Refused(state, what + " cannot be played: node " + std::to_string(n) + " at (" +
+                                  std::to_string(node.X) + ", " + std::to_string(node.Y) +
+                                  ") lies outside the map.");
+    }
+    state.WebPath = name;
+    state.WebTitle = WebName(name);
+    RebuildLinkIndex(state);
+    state.Game.InProgress = true;
+    state.Game.CurrentPlayer = 1;
+    return GameStartResult{true, "", "", MsgIcon::None};
+}
+
 } // namespace
 
 GameStartResult StartGame(ProgramState& state, const std::string& webPath, const GameSetup& setup) {
@@ -25,19 +43,11 @@ GameStartResult StartGame(ProgramState& state, const std::string& webPath, const
     if (std::string fault = ReadWeb(state, path); !fault.empty()) {
         return Refused(state, std::move(fault));
     }
-    if (const int16_t n = FirstNodeOutsideMap(state); n != 0) {
-        const WebNode& node = state.Board.Nodes[static_cast<size_t>(n)];
-        return Refused(state, "The web file \"" + path + "\" cannot be played: node " +
-                                  std::to_string(n) + " at (" + std::to_string(node.X) + ", " +
-                                  std::to_string(node.Y) + ") lies outside the map.");
+    GameStartResult started = BeginOnBoard(state, path, "The web file \"" + path + "\"");
+    if (started.Ok) {
+        BeginRecord(state);
     }
-    state.WebPath = path;
-    state.WebTitle = WebName(path);
-    RebuildLinkIndex(state);
-    state.Game.InProgress = true;
-    state.Game.CurrentPlayer = 1;
-    BeginRecord(state);
-    return GameStartResult{true, "", "", MsgIcon::None};
+    return started;
 }
 
 GameStartResult StartGameOnText(ProgramState& state, std::string_view text, const std::string& name,
@@ -53,18 +63,7 @@ GameStartResult StartGameOnText(ProgramState& state, std::string_view text, cons
     state.Editor.MovePending = false;
     state.Editor.LinkPending = false;
     state.Editor.EditNode = 0;
-    if (const int16_t n = FirstNodeOutsideMap(state); n != 0) {
-        const WebNode& node = state.Board.Nodes[static_cast<size_t>(n)];
-        return Refused(state, "The web \"" + name + "\" cannot be played: node " +
-                                  std::to_string(n) + " at (" + std::to_string(node.X) + ", " +
-                                  std::to_string(node.Y) + ") lies outside the map.");
-    }
-    state.WebPath = name;
-    state.WebTitle = WebName(name);
-    RebuildLinkIndex(state);
-    state.Game.InProgress = true;
-    state.Game.CurrentPlayer = 1;
-    return GameStartResult{true, "", "", MsgIcon::None};
+    return BeginOnBoard(state, name, "The web \"" + name + "\"");
 }
 
 } // namespace mesk
