@@ -72,9 +72,12 @@ void HelpWindow::ShowTopic(const QString& helpFile, int topic) {
         if (topic > 0) {
             url.setFragment(AnchorName(topic));
         }
-        // The .hlp suffix says nothing to Qt: the file is HTML.
-        if (browser_->source().adjusted(QUrl::RemoveFragment) !=
-            url.adjusted(QUrl::RemoveFragment)) {
+        // The .hlp suffix says nothing to Qt: the file is HTML. Another topic of the file shown
+        // goes through setSource too, which only scrolls there, so that the browser's own idea
+        // of where it is (its source, Back and Forward) stays true.
+        const bool sameFile =
+            browser_->source().adjusted(QUrl::RemoveFragment) == url.adjusted(QUrl::RemoveFragment);
+        if (!sameFile || (topic > 0 && browser_->source() != url)) {
             browser_->setSource(url, QTextDocument::HtmlResource);
         } else if (topic > 0) {
             browser_->scrollToAnchor(AnchorName(topic));
