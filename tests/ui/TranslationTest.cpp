@@ -158,6 +158,29 @@ TEST_F(GermanWindows, BuiltTextsKeepTheirPiecesAndUnknownTextsStayAsTheyCame) {
         {"Node 4, free, borders red", "Knoten 4, frei, grenzt an rot"},
         {"Node 9, neutral", "Knoten 9, neutral"},
         {"Hard", "Schwer"},
+        // Network play: the refusal of a press out of turn, and faults whose pieces are the
+        // other side's words or names of messages.
+        {"It is Ann's turn. Wait for their claim.",
+         "Ann ist am Zug. Warten Sie auf den Zug des anderen."},
+        {"The other side sent a web instead of the host's name.",
+         "Die Gegenseite sandte ein Netz statt den Namen des Gastgebers."},
+        {"The other side sent \"x instead of y\", which is no message of Mesk's.",
+         "Die Gegenseite sandte „x instead of y“, was keine Nachricht von Mesk ist."},
+        {"The other side left the game: The game code is wrong.",
+         "Die Gegenseite hat das Spiel verlassen: Der Spielcode ist falsch."},
+        {"The other side left the game: Ann's Claim of Node 3",
+         "Die Gegenseite hat das Spiel verlassen: Zug von Ann auf Knoten 3"},
+        {"The other side has not answered for 1 second.",
+         "Die Gegenseite hat 1 Sekunde lang nicht geantwortet."},
+        {"The other side claimed node 40, but the web has only 12 nodes.",
+         "Die Gegenseite besetzte Knoten 40, aber das Netz hat nur 12 Knoten."},
+        {"The other side runs Mesk 2.1, which plays network version 7; this Mesk 1.0 plays "
+         "network version 1. Both players need versions that play the same.",
+         "Auf der Gegenseite läuft Mesk 2.1, das die Netzwerkversion 7 spielt; dieses Mesk 1.0 "
+         "spielt die Netzwerkversion 1. Beide Spieler brauchen Versionen, die gleich spielen."},
+        {"Mesk could not connect to [::1]:29317: Connection refused",
+         "Mesk konnte keine Verbindung zu [::1]:29317 aufbauen: Connection refused"},
+        {"Network Game", "Netzwerkspiel"},
         {"A text nobody translated", "A text nobody translated"},
         {"", ""},
     };
