@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -14,6 +16,9 @@
 
 #include "support/AppFixture.h"
 #include "ui/CoreTexts.h"
+#include "ui/HostWaitDialog.h"
+#include "ui/JoinDialog.h"
+#include "ui/NewGameDialog.h"
 #include "ui/Translation.h"
 
 namespace mesk {
@@ -187,6 +192,45 @@ TEST_F(GermanWindows, BuiltTextsKeepTheirPiecesAndUnknownTextsStayAsTheyCame) {
     for (const auto& c : cases) {
         EXPECT_EQ(CoreText(std::string(c.english)), QString::fromUtf8(c.german)) << c.english;
     }
+}
+
+// The network row of New Game, the host's window and the join window, down to the refusal of a
+// join without an address that Enter brings up.
+TEST_F(GermanWindows, TheNetworkWindowsSpeakGerman) {
+    NewGameDialog newGame(App().State(), App().Front());
+    EXPECT_EQ(newGame.findChild<QLabel*>("lblNetwork")->text(),
+              "Spieler gegen Spieler im Netzwerk:");
+    EXPECT_EQ(newGame.findChild<QPushButton*>("cmdHost")->text(), "Gastgeber...");
+    EXPECT_EQ(newGame.findChild<QPushButton*>("cmdJoin")->text(), "Beitreten...");
+
+    HostWaitDialog wait({}, 29317, "0472");
+    EXPECT_EQ(wait.windowTitle(), "Warten auf einen Mitspieler");
+    EXPECT_EQ(wait.findChild<QLabel*>("lblAddresses")->text(), "Adresse: (keine gefunden)");
+    EXPECT_EQ(wait.findChild<QLabel*>("lblPort")->text(), "Port: 29317");
+    EXPECT_EQ(wait.findChild<QLabel*>("lblCode")->text(), "Spielcode: 0472");
+    EXPECT_EQ(wait.findChild<QPushButton*>("cmdCancel")->text(), "Abbrechen");
+
+    JoinDialog join("Ann");
+    EXPECT_EQ(join.windowTitle(), "Einem Netzwerkspiel beitreten");
+    EXPECT_EQ(join.findChild<QPushButton*>("cmdJoin")->text(), "Beitreten");
+    join.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&join));
+    QString title, said;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+        }));
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        title = box->windowTitle();
+        said = box->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QTest::keyClick(join.findChild<QWidget*>("txtAddress"), Qt::Key_Return);
+    EXPECT_EQ(title, "MESK");
+    EXPECT_EQ(said, "Tippen Sie die Adresse des Gastgebers so ein, wie er sie anzeigt: einen Namen "
+                    "oder Zahlen, dahinter :Port, wenn der Gastgeber einen anderen als den "
+                    "üblichen Port nutzt.");
+    EXPECT_TRUE(join.isVisible());
 }
 
 // F1 opens the German help, and it has every topic the English one has, so that each window's
