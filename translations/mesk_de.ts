@@ -587,6 +587,186 @@ In diesem Spiel wurde ein Zug zurückgenommen oder ein Tipp benutzt, darum kommt
         <source>%1&apos;s Claim of Node %2</source>
         <translation>Zug von %1 auf Knoten %2</translation>
     </message>
+    <message>
+        <source>Network Game</source>
+        <translation>Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>This name cannot be sent to the other player: it is too long or holds characters that cannot be shown.</source>
+        <translation>Dieser Name kann nicht an den anderen Spieler gesendet werden: Er ist zu lang oder enthält Zeichen, die sich nicht anzeigen lassen.</translation>
+    </message>
+    <message>
+        <source>The other side sent more than any game needs at once.</source>
+        <translation>Die Gegenseite sandte auf einmal mehr, als ein Spiel je braucht.</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s greeting is not one Mesk sends.</source>
+        <translation>Der Gruß der Gegenseite ist keiner, den Mesk sendet.</translation>
+    </message>
+    <message>
+        <source>The other side sent a game code that is not four digits.</source>
+        <translation>Die Gegenseite sandte einen Spielcode, der nicht aus vier Ziffern besteht.</translation>
+    </message>
+    <message>
+        <source>The other side sent a player&apos;s name that cannot be shown.</source>
+        <translation>Die Gegenseite sandte einen Spielernamen, der sich nicht anzeigen lässt.</translation>
+    </message>
+    <message>
+        <source>The other side sent a web&apos;s name that cannot be shown.</source>
+        <translation>Die Gegenseite sandte einen Netznamen, der sich nicht anzeigen lässt.</translation>
+    </message>
+    <message>
+        <source>The other side left with words that cannot be shown.</source>
+        <translation>Die Gegenseite ging mit Worten, die sich nicht anzeigen lassen.</translation>
+    </message>
+    <message>
+        <source>The other side announced a web without a length.</source>
+        <translation>Die Gegenseite kündigte ein Netz ohne Länge an.</translation>
+    </message>
+    <message>
+        <source>The other side announced a web larger than 4 MB, more than any web can be.</source>
+        <translation>Die Gegenseite kündigte ein Netz über 4 MB an, größer als jedes Netz sein kann.</translation>
+    </message>
+    <message>
+        <source>The other side claimed something that is not a node.</source>
+        <translation>Die Gegenseite besetzte etwas, das kein Knoten ist.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the game began.</source>
+        <translation>Die Verbindung brach ab, bevor das Spiel begann.</translation>
+    </message>
+    <message>
+        <source>The connection to the other side was lost.</source>
+        <translation>Die Verbindung zur Gegenseite ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The other side closed the connection.</source>
+        <translation>Die Gegenseite hat die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <source>The game code is wrong.</source>
+        <translation>Der Spielcode ist falsch.</translation>
+    </message>
+    <message>
+        <source>The other player ended the game.</source>
+        <translation>Der andere Spieler hat das Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>a greeting</source>
+        <translation>einen Gruß</translation>
+    </message>
+    <message>
+        <source>a request to join</source>
+        <translation>eine Bitte um Beitritt</translation>
+    </message>
+    <message>
+        <source>the host&apos;s name</source>
+        <translation>den Namen des Gastgebers</translation>
+    </message>
+    <message>
+        <source>the web&apos;s name</source>
+        <translation>den Namen des Netzes</translation>
+    </message>
+    <message>
+        <source>a web</source>
+        <translation>ein Netz</translation>
+    </message>
+    <message>
+        <source>the web</source>
+        <translation>das Netz</translation>
+    </message>
+    <message>
+        <source>a claim</source>
+        <translation>einen Zug</translation>
+    </message>
+    <message>
+        <source>a farewell</source>
+        <translation>einen Abschied</translation>
+    </message>
+    <message>
+        <source>a message</source>
+        <translation>eine Nachricht</translation>
+    </message>
+    <message>
+        <source>The other side sent &quot;%1&quot;, which is no message of Mesk&apos;s.</source>
+        <translation>Die Gegenseite sandte „%1“, was keine Nachricht von Mesk ist.</translation>
+    </message>
+    <message>
+        <source>The other side sent a message longer than %1 bytes.</source>
+        <translation>Die Gegenseite sandte eine Nachricht, die länger als %1 Bytes ist.</translation>
+    </message>
+    <message>
+        <source>The other side sent %1 during the game.</source>
+        <translation>Die Gegenseite sandte während des Spiels %1.</translation>
+    </message>
+    <message>
+        <source>The other side sent %1 instead of %2.</source>
+        <translation>Die Gegenseite sandte %1 statt %2.</translation>
+    </message>
+    <message>
+        <source>The other side did not greet as Mesk does: it sent %1 first.</source>
+        <translation>Die Gegenseite grüßte nicht, wie Mesk es tut: Sie sandte zuerst %1.</translation>
+    </message>
+    <message>
+        <source>The other side left the game: %1</source>
+        <translation>Die Gegenseite hat das Spiel verlassen: %1</translation>
+    </message>
+    <message>
+        <source>The other side runs Mesk %1, which plays network version %2; this Mesk %3 plays network version %4. Both players need versions that play the same.</source>
+        <translation>Auf der Gegenseite läuft Mesk %1, das die Netzwerkversion %2 spielt; dieses Mesk %3 spielt die Netzwerkversion %4. Beide Spieler brauchen Versionen, die gleich spielen.</translation>
+    </message>
+    <message>
+        <source>The other side claimed node %1 after the game was decided.</source>
+        <translation>Die Gegenseite besetzte Knoten %1, nachdem das Spiel entschieden war.</translation>
+    </message>
+    <message>
+        <source>The other side claimed node %1 before its claim of node %2 was played.</source>
+        <translation>Die Gegenseite besetzte Knoten %1, bevor ihr Zug auf Knoten %2 ausgeführt war.</translation>
+    </message>
+    <message>
+        <source>The other side claimed node %1 out of its turn.</source>
+        <translation>Die Gegenseite besetzte Knoten %1, ohne am Zug zu sein.</translation>
+    </message>
+    <message>
+        <source>The other side claimed node %1, but the web has only %2 nodes.</source>
+        <translation>Die Gegenseite besetzte Knoten %1, aber das Netz hat nur %2 Knoten.</translation>
+    </message>
+    <message>
+        <source>The other side claimed node %1, which the rules do not allow it to claim.</source>
+        <translation>Die Gegenseite besetzte Knoten %1, den sie nach den Regeln nicht besetzen darf.</translation>
+    </message>
+    <message>
+        <source>The other side has not answered for %1 second.</source>
+        <translation>Die Gegenseite hat %1 Sekunde lang nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The other side has not answered for %1 seconds.</source>
+        <translation>Die Gegenseite hat %1 Sekunden lang nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The host did not answer within %1 seconds.</source>
+        <translation>Der Gastgeber hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>Someone tried to join with the wrong game code (%1). The game is no longer hosted.</source>
+        <translation>Jemand wollte mit einem falschen Spielcode (%1) beitreten. Das Spiel wird nicht mehr angeboten.</translation>
+    </message>
+    <message>
+        <source>It is %1&apos;s turn. Wait for their claim.</source>
+        <translation>%1 ist am Zug. Warten Sie auf den Zug des anderen.</translation>
+    </message>
+    <message>
+        <source>Mesk cannot wait for a guest on port %1: %2</source>
+        <translation>Mesk kann auf Port %1 nicht auf einen Gast warten: %2</translation>
+    </message>
+    <message>
+        <source>Mesk could not connect to %1: %2</source>
+        <translation>Mesk konnte keine Verbindung zu %1 aufbauen: %2</translation>
+    </message>
+    <message>
+        <source>The connection was lost: %1</source>
+        <translation>Die Verbindung ist abgebrochen: %1</translation>
+    </message>
 </context>
 <context>
     <name>CountNames</name>
@@ -741,6 +921,94 @@ Bitte prüfen Sie den Namen.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>mesk::HostWaitDialog</name>
+    <message>
+        <source>Waiting for a Player</source>
+        <translation>Warten auf einen Mitspieler</translation>
+    </message>
+    <message>
+        <source>Waiting for your friend to join.
+Tell them one of the addresses, the port and the code:</source>
+        <translation>Warten, bis Ihr Gegenüber beitritt.
+Nennen Sie ihm eine der Adressen, den Port und den Code:</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adresse: %1</translation>
+    </message>
+    <message>
+        <source>(none found)</source>
+        <translation>(keine gefunden)</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Port: %1</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Spielcode: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>mesk::JoinDialog</name>
+    <message>
+        <source>Join a Network Game</source>
+        <translation>Einem Netzwerkspiel beitreten</translation>
+    </message>
+    <message>
+        <source>host or host:%1</source>
+        <translation>Rechner oder Rechner:%1</translation>
+    </message>
+    <message>
+        <source>four digits</source>
+        <translation>vier Ziffern</translation>
+    </message>
+    <message>
+        <source>Host&apos;s &amp;address:</source>
+        <translation>&amp;Adresse des Gastgebers:</translation>
+    </message>
+    <message>
+        <source>Game &amp;code:</source>
+        <translation>Spiel&amp;code:</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Ihr &amp;Name:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address as it shows it: a name or numbers, with :port after it when the host uses another port than the usual one.</source>
+        <translation>Tippen Sie die Adresse des Gastgebers so ein, wie er sie anzeigt: einen Namen oder Zahlen, dahinter :Port, wenn der Gastgeber einen anderen als den üblichen Port nutzt.</translation>
+    </message>
+    <message>
+        <source>The game code is the four digits the host&apos;s window shows.</source>
+        <translation>Der Spielcode sind die vier Ziffern, die das Fenster des Gastgebers zeigt.</translation>
+    </message>
+    <message>
+        <source>Type your name, as the other player will see it.</source>
+        <translation>Tippen Sie Ihren Namen ein, so wie der andere Spieler ihn sehen soll.</translation>
+    </message>
+    <message>
+        <source>MESK</source>
+        <translation>MESK</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 ...</source>
+        <translation>Verbinde mit %1 ...</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1246,18 @@ Bitte prüfen Sie den Namen.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Player vs. Player over the network:</source>
+        <translation>Spieler gegen Spieler im Netzwerk:</translation>
+    </message>
+    <message>
+        <source>Host...</source>
+        <translation>Gastgeber...</translation>
+    </message>
+    <message>
+        <source>Join...</source>
+        <translation>Beitreten...</translation>
     </message>
 </context>
 <context>

@@ -15,27 +15,28 @@ HostWaitDialog::HostWaitDialog(const QStringList& addresses, quint16 port, const
                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmHostWait");
-    setWindowTitle("Waiting for a Player");
+    setWindowTitle(tr("Waiting for a Player"));
     setModal(true);
     setProperty(HelpTopicProperty, NetworkHelpTopic);
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(
-        "Waiting for your friend to join.\nTell them one of the addresses, the port and the code:",
-        this);
+    auto* intro = new QLabel(tr("Waiting for your friend to join.\nTell them one of the addresses, "
+                                "the port and the code:"),
+                             this);
     intro->setObjectName("lblWaiting");
     layout->addWidget(intro);
     auto* where = new QLabel(this);
     where->setObjectName("lblAddresses");
-    where->setText("Address: " + (addresses.isEmpty() ? QString("(none found)")
-                                                      : addresses.join(QStringLiteral(", "))));
+    where->setText(
+        tr("Address: %1")
+            .arg(addresses.isEmpty() ? tr("(none found)") : addresses.join(QStringLiteral(", "))));
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     where->setWordWrap(true);
     layout->addWidget(where);
-    auto* portLabel = new QLabel(QStringLiteral("Port: %1").arg(port), this);
+    auto* portLabel = new QLabel(tr("Port: %1").arg(port), this);
     portLabel->setObjectName("lblPort");
     portLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(portLabel);
-    auto* codeLabel = new QLabel("Game code: " + code, this);
+    auto* codeLabel = new QLabel(tr("Game code: %1").arg(code), this);
     codeLabel->setObjectName("lblCode");
     QFont big = codeLabel->font();
     big.setBold(true);
@@ -43,7 +44,7 @@ HostWaitDialog::HostWaitDialog(const QStringList& addresses, quint16 port, const
     codeLabel->setFont(big);
     codeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(codeLabel);
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("cmdCancel");
     // Enter must not end the hosting by chance: only Cancel, Escape or closing the window do.
     cancel->setAutoDefault(false);

@@ -28,27 +28,27 @@ QLineEdit* Box(QWidget* parent, const char* name) {
 JoinDialog::JoinDialog(const QString& name, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmJoin");
-    setWindowTitle("Join a Network Game");
+    setWindowTitle(tr("Join a Network Game"));
     setModal(true);
     setProperty(HelpTopicProperty, NetworkHelpTopic);
     auto* form = new QFormLayout;
     address_ = Box(this, "txtAddress");
-    address_->setPlaceholderText(QStringLiteral("host or host:%1").arg(net::DefaultPort));
+    address_->setPlaceholderText(tr("host or host:%1").arg(net::DefaultPort));
     code_ = Box(this, "txtCode");
     code_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), code_));
-    code_->setPlaceholderText("four digits");
+    code_->setPlaceholderText(tr("four digits"));
     name_ = Box(this, "txtName");
     name_->setText(name);
     name_->setMaxLength(static_cast<int>(net::MaxTextBytes) / 4);
-    form->addRow("Host's &address:", address_);
-    form->addRow("Game &code:", code_);
-    form->addRow("Your &name:", name_);
+    form->addRow(tr("Host's &address:"), address_);
+    form->addRow(tr("Game &code:"), code_);
+    form->addRow(tr("Your &name:"), name_);
     status_ = new QLabel(this);
     status_->setObjectName("lblStatus");
-    join_ = new QPushButton("Join", this);
+    join_ = new QPushButton(tr("Join"), this);
     join_->setObjectName("cmdJoin");
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("cmdCancel");
     join_->setAutoDefault(false);
     cancel->setAutoDefault(false);
@@ -73,26 +73,26 @@ void JoinDialog::Join() {
     std::string host;
     int port = 0;
     const std::string address = address_->text().trimmed().toStdString();
-    const char* problem = nullptr;
+    QString problem;
     QLineEdit* wrong = nullptr;
     if (!net::ParseAddress(address, host, port)) {
-        problem = "Type the host's address as it shows it: a name or numbers, with :port after "
-                  "it when the host uses another port than the usual one.";
+        problem = tr("Type the host's address as it shows it: a name or numbers, with :port after "
+                     "it when the host uses another port than the usual one.");
         wrong = address_;
     } else if (code_->text().size() != 4) {
-        problem = "The game code is the four digits the host's window shows.";
+        problem = tr("The game code is the four digits the host's window shows.");
         wrong = code_;
     } else if (!net::IsPlainText(name_->text().trimmed().toStdString())) {
-        problem = "Type your name, as the other player will see it.";
+        problem = tr("Type your name, as the other player will see it.");
         wrong = name_;
     }
-    if (problem != nullptr) {
-        QMessageBox::warning(this, "MESK", QString::fromUtf8(problem));
+    if (!problem.isEmpty()) {
+        QMessageBox::warning(this, tr("MESK"), problem);
         wrong->setFocus();
         return;
     }
     SetBusy(true);
-    status_->setText(QStringLiteral("Connecting to %1 ...").arg(QString::fromStdString(address)));
+    status_->setText(tr("Connecting to %1 ...").arg(QString::fromStdString(address)));
     emit JoinAsked(QString::fromStdString(host), port, net::ParseCode(code_->text().toStdString()),
                    name_->text().trimmed());
 }

@@ -163,13 +163,13 @@ void NewGameDialog::BuildControls() {
     cmdCancel_->setAutoDefault(false);
     cmdOk_->setDefault(true);
 
-    auto* network = MakeLabel(this, "lblNetwork", "Player vs. Player over the network:",
+    auto* network = MakeLabel(this, "lblNetwork", QT_TR_NOOP("Player vs. Player over the network:"),
                               TwipsRect(120, 4680, 2640, 255), Qt::AlignLeft, Face);
     network->setFont(RegularFont());
-    cmdHost_ = new QPushButton("Host...", this);
+    cmdHost_ = new QPushButton(tr("Host..."), this);
     cmdHost_->setObjectName("cmdHost");
     cmdHost_->setGeometry(TwipsRect(2820, 4620, 855, 375));
-    cmdJoin_ = new QPushButton("Join...", this);
+    cmdJoin_ = new QPushButton(tr("Join..."), this);
     cmdJoin_->setObjectName("cmdJoin");
     cmdJoin_->setGeometry(TwipsRect(3735, 4620, 855, 375));
     for (QPushButton* b : {cmdHost_, cmdJoin_}) {

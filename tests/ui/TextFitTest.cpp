@@ -10,6 +10,8 @@
 #include "support/AppFixture.h"
 #include "ui/GenerateWebDialog.h"
 #include "ui/HighScoresWindow.h"
+#include "ui/HostWaitDialog.h"
+#include "ui/JoinDialog.h"
 #include "ui/NewGameDialog.h"
 #include "ui/TextFit.h"
 #include "web/WebGenerator.h"
@@ -43,6 +45,12 @@ class TextFit : public testing::AppFixture, public ::testing::WithParamInterface
         HighScoresWindow fame(state);
         fame.show();
         cut << CutTexts(fame);
+        HostWaitDialog wait({"192.168.100.200", "fd00:1234:5678::abcd"}, 29317, "0472");
+        wait.show();
+        cut << CutTexts(wait);
+        JoinDialog join("Ann");
+        join.show();
+        cut << CutTexts(join);
         return cut;
     }
 };

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -14,6 +16,9 @@
 
 #include "support/AppFixture.h"
 #include "ui/CoreTexts.h"
+#include "ui/HostWaitDialog.h"
+#include "ui/JoinDialog.h"
+#include "ui/NewGameDialog.h"
 #include "ui/Translation.h"
 
 namespace mesk {
@@ -158,12 +163,74 @@ TEST_F(GermanWindows, BuiltTextsKeepTheirPiecesAndUnknownTextsStayAsTheyCame) {
         {"Node 4, free, borders red", "Knoten 4, frei, grenzt an rot"},
         {"Node 9, neutral", "Knoten 9, neutral"},
         {"Hard", "Schwer"},
+        // Network play: the refusal of a press out of turn, and faults whose pieces are the
+        // other side's words or names of messages.
+        {"It is Ann's turn. Wait for their claim.",
+         "Ann ist am Zug. Warten Sie auf den Zug des anderen."},
+        {"The other side sent a web instead of the host's name.",
+         "Die Gegenseite sandte ein Netz statt den Namen des Gastgebers."},
+        {"The other side sent \"x instead of y\", which is no message of Mesk's.",
+         "Die Gegenseite sandte „x instead of y“, was keine Nachricht von Mesk ist."},
+        {"The other side left the game: The game code is wrong.",
+         "Die Gegenseite hat das Spiel verlassen: Der Spielcode ist falsch."},
+        {"The other side left the game: Ann's Claim of Node 3",
+         "Die Gegenseite hat das Spiel verlassen: Zug von Ann auf Knoten 3"},
+        {"The other side has not answered for 1 second.",
+         "Die Gegenseite hat 1 Sekunde lang nicht geantwortet."},
+        {"The other side claimed node 40, but the web has only 12 nodes.",
+         "Die Gegenseite besetzte Knoten 40, aber das Netz hat nur 12 Knoten."},
+        {"The other side runs Mesk 2.1, which plays network version 7; this Mesk 1.0 plays "
+         "network version 1. Both players need versions that play the same.",
+         "Auf der Gegenseite läuft Mesk 2.1, das die Netzwerkversion 7 spielt; dieses Mesk 1.0 "
+         "spielt die Netzwerkversion 1. Beide Spieler brauchen Versionen, die gleich spielen."},
+        {"Mesk could not connect to [::1]:29317: Connection refused",
+         "Mesk konnte keine Verbindung zu [::1]:29317 aufbauen: Connection refused"},
+        {"Network Game", "Netzwerkspiel"},
         {"A text nobody translated", "A text nobody translated"},
         {"", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CoreText(std::string(c.english)), QString::fromUtf8(c.german)) << c.english;
     }
+}
+
+// The network row of New Game, the host's window and the join window, down to the refusal of a
+// join without an address that Enter brings up.
+TEST_F(GermanWindows, TheNetworkWindowsSpeakGerman) {
+    NewGameDialog newGame(App().State(), App().Front());
+    EXPECT_EQ(newGame.findChild<QLabel*>("lblNetwork")->text(),
+              "Spieler gegen Spieler im Netzwerk:");
+    EXPECT_EQ(newGame.findChild<QPushButton*>("cmdHost")->text(), "Gastgeber...");
+    EXPECT_EQ(newGame.findChild<QPushButton*>("cmdJoin")->text(), "Beitreten...");
+
+    HostWaitDialog wait({}, 29317, "0472");
+    EXPECT_EQ(wait.windowTitle(), "Warten auf einen Mitspieler");
+    EXPECT_EQ(wait.findChild<QLabel*>("lblAddresses")->text(), "Adresse: (keine gefunden)");
+    EXPECT_EQ(wait.findChild<QLabel*>("lblPort")->text(), "Port: 29317");
+    EXPECT_EQ(wait.findChild<QLabel*>("lblCode")->text(), "Spielcode: 0472");
+    EXPECT_EQ(wait.findChild<QPushButton*>("cmdCancel")->text(), "Abbrechen");
+
+    JoinDialog join("Ann");
+    EXPECT_EQ(join.windowTitle(), "Einem Netzwerkspiel beitreten");
+    EXPECT_EQ(join.findChild<QPushButton*>("cmdJoin")->text(), "Beitreten");
+    join.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&join));
+    QString title, said;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+        }));
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        title = box->windowTitle();
+        said = box->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QTest::keyClick(join.findChild<QWidget*>("txtAddress"), Qt::Key_Return);
+    EXPECT_EQ(title, "MESK");
+    EXPECT_EQ(said, "Tippen Sie die Adresse des Gastgebers so ein, wie er sie anzeigt: einen Namen "
+                    "oder Zahlen, dahinter :Port, wenn der Gastgeber einen anderen als den "
+                    "üblichen Port nutzt.");
+    EXPECT_TRUE(join.isVisible());
 }
 
 // F1 opens the German help, and it has every topic the English one has, so that each window's
