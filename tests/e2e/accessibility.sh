@@ -7,7 +7,15 @@
 # Usage: accessibility.sh PROGRAM_FOLDER
 if [ -z "${MESK_E2E_OWN_BUS:-}" ]; then
     # A session bus of the test's own, never the desktop's: the accessibility bus starts on it.
-    MESK_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+    # The services the bus starts (the accessibility bus, dconf) keep caches under the home they
+    # inherit from the bus, so the bus gets a scratch home of its own too.
+    bus_home=$(mktemp -d "${TMPDIR:-/tmp}/mesk-e2e-bus-home.XXXXXX")
+    status=0
+    HOME="$bus_home" XDG_CONFIG_HOME="$bus_home/.config" XDG_DATA_HOME="$bus_home/.local/share" \
+        XDG_CACHE_HOME="$bus_home/.cache" MESK_E2E_OWN_BUS=1 \
+        dbus-run-session -- bash "$0" "$@" || status=$?
+    rm -rf "$bus_home"
+    exit "$status"
 fi
 source "$(dirname "$0")/lib.bash"
 READER="$(cd "$(dirname "$0")" && pwd)/atspi_map.py"
