@@ -83,12 +83,6 @@ bool PlayingKey(ProgramState& state, Frontend& fe, MapCursor& cursor, CursorKey 
                    NodeInDirection(state.Board, cursor.X, cursor.Y, DirectionOf(key)));
         }
         return true;
-    case CursorKey::Home:
-        JumpTo(state, cursor, 1);
-        return true;
-    case CursorKey::End:
-        JumpTo(state, cursor, state.Board.NodeCount);
-        return true;
     case CursorKey::Activate:
         if (ValidNode(state, cursor.Node)) {
             MapPress(state, fe, LeftButton, static_cast<float>(cursor.X),
@@ -116,12 +110,6 @@ bool SpinnerKey(ProgramState& state, Frontend& fe, MapCursor& cursor, CursorKey 
         } else {
             StepOnGrid(state, cursor, DirectionOf(key));
         }
-        return true;
-    case CursorKey::Home:
-        JumpTo(state, cursor, 1);
-        return true;
-    case CursorKey::End:
-        JumpTo(state, cursor, state.Board.NodeCount);
         return true;
     case CursorKey::Activate:
         if (editor.MovePending) {
@@ -165,13 +153,13 @@ bool SpinnerKey(ProgramState& state, Frontend& fe, MapCursor& cursor, CursorKey 
             return true;
         }
         if (editor.LinkPending) {
-            editor.LinkPending = false;
-            editor.EditNode = 0;
+            editor.EndPending();
             return true;
         }
         return false;
+    default:
+        return false;
     }
-    return false;
 }
 
 } // namespace
@@ -231,6 +219,12 @@ void CursorFollowsPress(const ProgramState& state, MapCursor& cursor, float x, f
 bool MapCursorKey(ProgramState& state, Frontend& fe, MapCursor& cursor, CursorKey key, bool ctrl,
                   GameSession* game) {
     KeepCursorOnWeb(state, cursor);
+    // The first and the last node, in either mode.
+    if (key == CursorKey::Home || key == CursorKey::End) {
+        JumpTo(state, cursor, key == CursorKey::Home ? 1 : state.Board.NodeCount);
+        KeepCursorOnWeb(state, cursor);
+        return true;
+    }
     const bool used = state.Game.Mode == PlayingMode ? PlayingKey(state, fe, cursor, key, game)
                                                      : SpinnerKey(state, fe, cursor, key, ctrl);
     KeepCursorOnWeb(state, cursor);

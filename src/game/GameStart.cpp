@@ -60,9 +60,7 @@ GameStartResult StartGameOnText(ProgramState& state, std::string_view text, cons
                        "The web \"" + name + "\" was not loaded." + state.NewLine + read.Error);
     }
     state.Board = std::move(read.Web);
-    state.Editor.MovePending = false;
-    state.Editor.LinkPending = false;
-    state.Editor.EditNode = 0;
+    state.Editor.EndPending();
     return BeginOnBoard(state, name, "The web \"" + name + "\"");
 }
 

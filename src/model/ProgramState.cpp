@@ -3,9 +3,7 @@
 namespace mesk {
 
 void ResetWeb(ProgramState& state) {
-    state.Editor.LinkPending = false;
-    state.Editor.MovePending = false;
-    state.Editor.EditNode = 0;
+    state.Editor.EndPending();
     state.WebPath.clear();
     state.WebTitle.clear();
     state.Editor.WebChanged = false;

@@ -118,6 +118,12 @@ struct EditorState {
     bool MovePending = false;
     bool LinkPending = false;
     int16_t EditNode = 0;
+    // Back to idle: no node picked up, no link waiting for its second end.
+    void EndPending() {
+        MovePending = false;
+        LinkPending = false;
+        EditNode = 0;
+    }
     int16_t PopupChoice = PopupNone;
     float PointerX = 0;
     float PointerY = 0;

@@ -149,12 +149,6 @@ void AfterStep(ProgramState& state, Frontend& fe, const EditStep& step) {
     fe.RedrawWeb();
 }
 
-void EndPendingEdit(ProgramState& state) {
-    state.Editor.MovePending = false;
-    state.Editor.LinkPending = false;
-    state.Editor.EditNode = 0;
-}
-
 const EditHistory* HistoryIfAny(const ProgramState& state) {
     return state.Editor.History.get();
 }
@@ -288,7 +282,7 @@ void UndoEdit(ProgramState& state, Frontend& fe) {
     // A move or link still waiting is the player's latest action: taking it back is the whole
     // of this undo, and the edits before it stay.
     if (EditPending(state)) {
-        EndPendingEdit(state);
+        state.Editor.EndPending();
         fe.RedrawWeb();
         return;
     }
@@ -307,7 +301,7 @@ void UndoEdit(ProgramState& state, Frontend& fe) {
 }
 
 void RedoEdit(ProgramState& state, Frontend& fe) {
-    EndPendingEdit(state);
+    state.Editor.EndPending();
     EditHistory& history = HistoryOf(state);
     if (!history.CanRedo()) {
         return;

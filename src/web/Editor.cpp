@@ -20,12 +20,6 @@ int16_t ToPixel(float v) {
     return static_cast<int16_t>(std::nearbyint(static_cast<double>(v)));
 }
 
-void CancelPending(ProgramState& state) {
-    state.Editor.MovePending = false;
-    state.Editor.LinkPending = false;
-    state.Editor.EditNode = 0;
-}
-
 // The counts are 16-bit in the file and in the tables: one record past the largest count is
 // refused with a message rather than wrapping the count.
 bool RefusedAsFull(Frontend& fe, int16_t count, const std::string& record) {
@@ -167,7 +161,7 @@ void DeleteNode(ProgramState& state, Frontend& fe, int16_t k) {
         return;
     }
     // A pending move or link holds a node number that the renumbering below may change.
-    CancelPending(state);
+    state.Editor.EndPending();
     // Undo puts the node and each of its links back at their old numbers.
     const WebNode node = state.Board.Nodes[static_cast<size_t>(k)];
     std::vector<std::pair<int16_t, WebLink>> removedLinks;

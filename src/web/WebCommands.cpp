@@ -140,9 +140,7 @@ void GenerateWebCommand(ProgramState& state, Frontend& fe, FileStore& store,
     state.WebPath.clear();
     state.WebTitle.clear();
     // A pending move or link names a node of the web that has gone.
-    state.Editor.MovePending = false;
-    state.Editor.LinkPending = false;
-    state.Editor.EditNode = 0;
+    state.Editor.EndPending();
     RecordWholeWeb(state, EditKind::Generate, std::move(before));
     state.Editor.WebChanged = true;
     SetMainCaption(state, fe);

@@ -50,9 +50,7 @@ std::string ReadWeb(ProgramState& state, const std::string& path) {
     }
 
     state.Board = std::move(result.Web);
-    state.Editor.MovePending = false;
-    state.Editor.LinkPending = false;
-    state.Editor.EditNode = 0;
+    state.Editor.EndPending();
     return "";
 }
 
