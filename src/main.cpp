@@ -5,6 +5,7 @@
 #include "model/ProgramState.h"
 #include "ui/Application.h"
 #include "ui/CommandLine.h"
+#include "ui/Translation.h"
 
 int main(int argc, char** argv) {
     // Read before QApplication exists: that one needs a display, --help and --version must not.
@@ -13,13 +14,17 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     const mesk::CommandLineResult command = mesk::ReadCommandLine(arguments);
-    if (command.What == mesk::CommandLineResult::Action::Error) {
-        std::fprintf(stderr, "mesk: %s (try mesk --help)\n", qPrintable(command.Text));
-        return mesk::CommandLineExitCode(command.What);
-    }
     if (command.What != mesk::CommandLineResult::Action::Run) {
-        std::fputs(qPrintable(command.Text), stdout);
-        return mesk::CommandLineExitCode(command.What);
+        // A core application needs no display: enough to say it in the player's language.
+        QCoreApplication core(argc, argv);
+        const mesk::Translation translation;
+        const mesk::CommandLineResult said = mesk::ReadCommandLine(arguments);
+        if (said.What == mesk::CommandLineResult::Action::Error) {
+            std::fprintf(stderr, "%s\n", qPrintable(mesk::CommandLineErrorLine(said.Text)));
+        } else {
+            std::fputs(qPrintable(said.Text), stdout);
+        }
+        return mesk::CommandLineExitCode(said.What);
     }
 
     // The player's own folders are named after the program: ~/.local/share/mesk, ~/.config/mesk.

@@ -1,6 +1,8 @@
 # The windows' translations. Each translations/mesk_LANG.ts is kept in the repository and brought
 # up to date with the sources by `cmake --build build --target update_translations` (lupdate); the
-# build turns each into mesk_LANG.qm in the program's folder. A pseudo-translation, mesk_en_XA,
+# build turns each into mesk_LANG.qm, built into the program itself (under :/translations): the
+# language is there before any data folder is found, for --help and for the message that the data
+# files are missing, and cannot go astray from the program it belongs to. A pseudo-translation, mesk_en_XA,
 # is made from the German file's source texts by our own tool: LANGUAGE=en_XA shows every text
 # that reaches the translation accented and longer.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
@@ -24,17 +26,16 @@ set(MESK_QM_FILES)
 foreach(ts ${MESK_TS_FILES} ${MESK_PSEUDO_TS})
     get_filename_component(name ${ts} NAME_WE)
     set(qm ${CMAKE_BINARY_DIR}/translations/${name}.qm)
-    add_custom_command(OUTPUT ${qm} ${MESK_DIR}/${name}.qm
+    add_custom_command(OUTPUT ${qm}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/translations
         COMMAND Qt6::lrelease -silent ${ts} -qm ${qm}
-        COMMAND ${CMAKE_COMMAND} -E copy ${qm} ${MESK_DIR}/${name}.qm
         DEPENDS ${ts} VERBATIM)
     list(APPEND MESK_QM_FILES ${qm})
 endforeach()
 add_custom_target(mesk-translations ALL DEPENDS ${MESK_QM_FILES})
-add_dependencies(mesk-data mesk-translations)
+qt_add_resources(meskapp mesk_translations PREFIX /translations
+    BASE ${CMAKE_BINARY_DIR}/translations FILES ${MESK_QM_FILES})
 include(GNUInstallDirs)
-install(FILES ${MESK_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/mesk)
 
 # Manual pages in other languages: data/man/LANG/PROGRAM.6, installed compressed under
 # man/LANG/man6 (the version filled in, as for the English pages).

@@ -767,6 +767,10 @@ In diesem Spiel wurde ein Zug zurückgenommen oder ein Tipp benutzt, darum kommt
         <source>The connection was lost: %1</source>
         <translation>Die Verbindung ist abgebrochen: %1</translation>
     </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
 </context>
 <context>
     <name>CountNames</name>
@@ -851,6 +855,45 @@ Bitte prüfen Sie den Namen.</translation>
     </message>
 </context>
 <context>
+    <name>mesk::CommandLine</name>
+    <message>
+        <source>A strategy game on a web of nodes, for two players or one against the computer, with a web editor (the Spinner).</source>
+        <translation>Ein Strategiespiel auf einem Netz aus Knoten, für zwei Spieler oder einen gegen den Computer, mit einem Netz-Editor (dem Spinner).</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Usage: mesk [options] [WEBFILE | GAMEFILE]</source>
+        <translation>Aufruf: mesk [Optionen] [NETZDATEI | SPIELDATEI]</translation>
+    </message>
+    <message>
+        <source>A web file named on the command line opens in the Spinner; a saved game (*.meskgame) opens where it was saved.</source>
+        <translation>Eine auf der Befehlszeile genannte Netzdatei öffnet sich im Spinner; ein gespeichertes Spiel (*.meskgame) öffnet sich dort, wo es gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options such as -platform NAME and -style NAME are accepted too.</source>
+        <translation>Qts eigene Optionen wie -platform NAME und -style NAME werden ebenfalls angenommen.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>mesk: %1 (try mesk --help)</source>
+        <translation>mesk: %1 (siehe mesk --help)</translation>
+    </message>
+</context>
+<context>
     <name>mesk::GenerateWebDialog</name>
     <message>
         <source>Generate Web</source>
@@ -906,6 +949,10 @@ Bitte prüfen Sie den Namen.</translation>
     <message>
         <source>&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be opened.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; konnte nicht geöffnet werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened.</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>

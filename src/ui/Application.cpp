@@ -13,6 +13,7 @@
 #include "services/Sound.h"
 #include "services/qt/FolderFacts.h"
 #include "services/qt/SafeFile.h"
+#include "ui/CoreTexts.h"
 #include "ui/HelpKey.h"
 #include "ui/TextFit.h"
 #include "ui/WindowFit.h"
@@ -45,6 +46,9 @@ Application::~Application() {
 }
 
 bool Application::StartUp() {
+    // Before anything is said: every text is translated as it is made, the message that the data
+    // files are missing too.
+    translation_ = std::make_unique<Translation>();
     // A folder handed in is a whole program folder: data and written files together.
     std::string settingsFile;
     std::string scoresFile = ScoresFilePath(state_);
@@ -53,7 +57,7 @@ bool Application::StartUp() {
             ChooseFolders(GatherFolderFacts(QCoreApplication::applicationDirPath()));
         if (!choice.Found) {
             const std::string text = MissingDataMessage(choice, "\n");
-            std::fprintf(stderr, "mesk: %s\n", text.c_str());
+            std::fprintf(stderr, "mesk: %s\n", qPrintable(CoreText(text)));
             fe_->Message(text, "Mesk Error", MsgIcon::Exclamation);
             return false;
         }
@@ -65,8 +69,6 @@ bool Application::StartUp() {
     }
     // Data files named without a folder (help texts, sounds) are found in the data folder.
     QDir::setCurrent(folder_);
-    // Before the first window: every text is translated as it is made.
-    translation_ = std::make_unique<Translation>(folder_);
     state_.Paths.ProgramFolder = QDir(folder_).absolutePath().toStdString();
 
     state_.Game.FirstGame = true;

@@ -19,6 +19,10 @@ struct CommandLineResult {
 // (-platform, -style, -display, ...) are let through for QApplication to take.
 CommandLineResult ReadCommandLine(const QStringList& arguments);
 
+// The line printed on the console for an error: the error and where to find the help. The texts
+// here are in the language of the translation installed when they are made.
+QString CommandLineErrorLine(const QString& text);
+
 // The process exit status for an action that ends the program before it starts.
 int CommandLineExitCode(CommandLineResult::Action action);
 

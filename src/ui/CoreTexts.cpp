@@ -34,6 +34,7 @@ constexpr const char* Context = "CoreText";
     QT_TRANSLATE_NOOP("CoreText", "Medium"),
     QT_TRANSLATE_NOOP("CoreText", "Hard"),
     QT_TRANSLATE_NOOP("CoreText", "Expert"),
+    QT_TRANSLATE_NOOP("CoreText", "Network"),
     QT_TRANSLATE_NOOP("CoreText", "Med."),
     QT_TRANSLATE_NOOP("CoreText", "Are you sure you wish to end the current game?"),
     QT_TRANSLATE_NOOP("CoreText", "Are you sure you wish to end the current game and exit?"),

@@ -72,7 +72,7 @@ void ShowHelpText(ProgramState& state, Frontend& fe) {
 }
 
 void ShowCatalog(ProgramState& state, Frontend& fe) {
-    ShowTextFile(state, fe, "TOLVANE.TXT");
+    ShowTextFile(state, fe, LocalizedName(QDir::currentPath(), "TOLVANE.TXT").toStdString());
 }
 
 void ShowAbout(ProgramState& state, Frontend& fe) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QStringDecoder>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
@@ -46,12 +47,17 @@ void HelpWindow::ShowTextFile(const QString& path) {
     // The help texts are a few pages; a file far larger than that is not one of them.
     constexpr qint64 Limit = 4 * 1024 * 1024;
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        browser_->setPlainText("The file " + QDir::toNativeSeparators(path) +
-                               " could not be opened.");
+        browser_->setPlainText(
+            tr("The file %1 could not be opened.").arg(QDir::toNativeSeparators(path)));
     } else {
+        // The texts in other languages are UTF-8; the English ones may be old Windows text.
         const QByteArray bytes = file.read(Limit);
-        browser_->setPlainText(QString::fromStdString(
-            Windows1252ToUtf8(std::string(bytes.constData(), size_t(bytes.size())))));
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(bytes);
+        browser_->setPlainText(utf8.hasError()
+                                   ? QString::fromStdString(Windows1252ToUtf8(
+                                         std::string(bytes.constData(), size_t(bytes.size()))))
+                                   : text);
     }
     browser_->moveCursor(QTextCursor::Start);
     ShowAboveModalWindows();

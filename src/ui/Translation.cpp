@@ -84,15 +84,16 @@ QString TranslationFileFor(const QStringList& wanted, const QString& folder) {
     return {};
 }
 
-Translation::Translation(const QString& dataFolder) {
+Translation::Translation() {
     const QStringList wanted =
         WantedLanguages([](const char* name) { return qEnvironmentVariable(name); });
-    const QString file = TranslationFileFor(wanted, dataFolder);
+    const QString folder = QString::fromLatin1(TranslationsFolder);
+    const QString file = TranslationFileFor(wanted, folder);
     if (file.isEmpty()) {
         return;
     }
     auto own = std::make_unique<QTranslator>();
-    if (!own->load(QDir(dataFolder).filePath(file))) {
+    if (!own->load(QDir(folder).filePath(file))) {
         return;
     }
     language_ = file.mid(5, file.size() - 8); // mesk_XX.qm

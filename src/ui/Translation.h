@@ -23,12 +23,16 @@ QString TranslationFileFor(const QStringList& wanted, const QString& folder);
 // "mesk.hlp" in German); else the name itself.
 QString LocalizedName(const QString& folder, const QString& file);
 
-// Installs the chosen translation (ours from the data folder, Qt's own for its standard buttons
-// and dialogs) into the application; removed again when destroyed.
+// Where the program keeps its own translations: built into it, so they are there before any data
+// folder is found.
+inline const char* const TranslationsFolder = ":/translations";
+
+// Installs the chosen translation (ours, Qt's own for its standard buttons and dialogs) into the
+// application, which must exist; removed again when destroyed.
 class Translation {
   public:
     // Reads the environment of this process.
-    explicit Translation(const QString& dataFolder);
+    Translation();
     ~Translation();
     Translation(const Translation&) = delete;
     Translation& operator=(const Translation&) = delete;

@@ -5,8 +5,17 @@
 # frame, the arrows move the cursor ring and Enter claims; the result boxes and the Hall of Fame
 # are answered with Enter, the win reaches MESK.HOF once the window is left with Alt+G and Exit,
 # and the title window's Exit is reached with Tab. The mouse only rests in a corner.
-# Usage: keyboard_game.sh PROGRAM_FOLDER
+# Usage: keyboard_game.sh PROGRAM_FOLDER [de]: with de the same game is played in German, the
+# windows found by their German titles and the Game menu by its German key.
 source "$(dirname "$0")/lib.bash"
+if [ "${2:-}" = de ]; then
+    export LANGUAGE=de
+    GAME_KEY=alt+s SELECT_WEB="Netzdatei wählen" NEW_GAME="Neues Spiel" GAME_OVER="Spiel vorbei"
+    HALL="BESTENLISTE"
+else
+    GAME_KEY=alt+g SELECT_WEB="Select Web File" NEW_GAME="New Game" GAME_OVER="Game Over"
+    HALL="HALL of FAME"
+fi
 e2e_start "$1"
 
 # A hub with four threads, and a node alone: once red holds the hub, no claim can change the
@@ -23,15 +32,15 @@ find_map
 
 # --- Game > New by keys: the web typed, a name typed, Enter --------------------------------------
 xdotool windowfocus --sync "$main"
-xdotool key alt+g Return # New is the Game menu's first entry
-type_file_name "$E2E_WORK/hub.web" "Select Web File"
-dialog=$(wait_focused "New Game") || fail "the New Game dialog did not open"
+xdotool key "$GAME_KEY" Return # New is the Game menu's first entry
+type_file_name "$E2E_WORK/hub.web" "$SELECT_WEB"
+dialog=$(wait_focused "$NEW_GAME") || fail "the New Game dialog did not open"
 xdotool key Tab Tab # from Ok past the players option to the player 1 box
 xdotool type --delay 20 Kay
 xdotool key Return
 expect "Enter in the New Game dialog started no game" has_window "MESK (hub.web)"
 expect "the web was not drawn" node_shown 300 150
-wait_window_gone "New Game" || fail "the New Game dialog stayed"
+wait_window_gone "$NEW_GAME" || fail "the New Game dialog stayed"
 
 # --- The map by keys -----------------------------------------------------------------------------
 border=$(map_pixel -1 150)
@@ -49,13 +58,13 @@ expect "the ring stayed on node 3" map_pixel_is 410 150 "#FFFFFF"
 xdotool key Right Return # the hub
 expect "Enter did not claim the hub for red" map_pixel_is 300 150 "#FF0000"
 answer MESK Return        # No further moves will matter
-answer "Game Over" Return # Kay is the Winner
-answer "HALL of FAME" Return
+answer "$GAME_OVER" Return # Kay is the Winner
+answer "$HALL" Return
 expect "the map was not wiped after the game" map_pixel_is 300 150 "#FFFFFF"
 
 # --- Leave by keys: the Hall of Fame reaches the disk --------------------------------------------
 xdotool windowfocus --sync "$main"
-xdotool key alt+g Up Return # Exit is the Game menu's last entry
+xdotool key "$GAME_KEY" Up Return # Exit is the Game menu's last entry
 expect "Alt+G and Exit did not bring the title window back" viewable "$title"
 expect "MESK.HOF was not written" test -s "$E2E_PROGRAM/MESK.HOF"
 grep -q "hub.web" "$E2E_PROGRAM/MESK.HOF" || fail "the win on hub.web is not in MESK.HOF"

@@ -48,7 +48,7 @@ cmp -s <(zcat "$prefix/share/doc/mesk/changelog.gz") "$(dirname "$0")/../../data
     fail "the installed changelog differs"
 [ -f "$prefix/share/mime/packages/mesk.xml" ] || fail "the web file type is missing"
 for file in MESK.INI TITLE.BMP TITLE@2x.BMP MESK_ICON.BMP SPINNER_ICON.BMP mesk.hlp webhelp.txt \
-    TOLVANE.TXT OPENING.WAV webs/TRIAD.WEB mesk_de.qm; do
+    TOLVANE.TXT mesk_de.hlp webhelp_de.txt TOLVANE_de.TXT OPENING.WAV webs/TRIAD.WEB; do
     [ -f "$prefix/share/mesk/$file" ] || fail "share/mesk/$file is missing"
 done
 for file in "${programs[@]}" MESK.HOF Player.dat; do
@@ -103,6 +103,9 @@ done
 # --- The command line answers without a display ------------------------------------------------
 help=$(env -u DISPLAY "$prefix/games/mesk" --help) || fail "mesk --help failed"
 [[ "$help" == "Usage: mesk"* ]] || fail "mesk --help printed: $help"
+# The translations travel inside the program, so the installed one speaks German on its own.
+help=$(env -u DISPLAY LANGUAGE=de "$prefix/games/mesk" --help) || fail "mesk --help in German failed"
+[[ "$help" == "Aufruf: mesk"* ]] || fail "mesk --help in German printed: $help"
 version=$(env -u DISPLAY "$prefix/games/mesk" --version) || fail "mesk --version failed"
 project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ "$(head -n 1 <<<"$version")" = "mesk $project_version" ] || fail "mesk --version printed: $version"

@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 
 #include "support/AppFixture.h"
+#include "support/EnvironmentValue.h"
 #include "support/MenuClicks.h"
 #include "support/ModalAnswerer.h"
 #include "support/RecordingFrontend.h"
@@ -291,6 +292,37 @@ TEST_F(HelpMenus, WithoutADesktopViewerTheTextsShowInTheProgramsOwnWindow) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible(); }, 2000));
     EXPECT_EQ(help.windowTitle(), "MESK Help");
     help.close();
+}
+
+// In German the Catalog and Contents are the German texts, read as the UTF-8 they are written in.
+TEST_F(HelpMenus, InGermanTheOwnWindowShowsTheGermanTextsWhole) {
+    testing::EnvironmentValue language("LANGUAGE", "de");
+    CopyProgramFiles(
+        {"webhelp.txt", "webhelp_de.txt", "TOLVANE.TXT", "TOLVANE_de.TXT", "mesk.hlp"});
+    App().OpenMainWindow(1);
+    MainWindow& w = *App().Main();
+    EditorWatch editor(false);
+    HelpWindow& help = HelpWindow::Shared();
+    help.close();
+    const struct {
+        const char* Menu;
+        const char* Entry;
+        const char* File;
+        const char* Has;
+    } cases[] = {{"mnuHelp", "mnuContents", "webhelp_de.txt", "Knoten"},
+                 {nullptr, "mnuCatalog", "TOLVANE_de.TXT", "Spiele für ruhige Abende"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        c.Menu ? testing::ClickMenuEntry(w, c.Menu, c.Entry) : testing::ClickBarEntry(w, c.Entry);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible(); }, 2000));
+        QFile file(folder_.filePath(c.File));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(help.Browser()->toPlainText().simplified(),
+                  QString::fromUtf8(file.readAll()).simplified());
+        EXPECT_TRUE(help.Browser()->toPlainText().contains(QString::fromUtf8(c.Has)));
+        EXPECT_TRUE(help.windowTitle().contains(c.File));
+        help.close();
+    }
 }
 
 // A desktop opener on PATH for one test, written as a small script; PATH comes back afterwards.

@@ -23,7 +23,7 @@ class TextFit : public testing::AppFixture, public ::testing::WithParamInterface
   protected:
     void SetUp() override {
         qputenv("LANGUAGE", GetParam());
-        CopyProgramFiles({"mesk_de.qm", "mesk_en_XA.qm", "MESK_ICON.BMP", "SPINNER_ICON.BMP"});
+        CopyProgramFiles({"MESK_ICON.BMP", "SPINNER_ICON.BMP"});
     }
     void TearDown() override {
         AppFixture::TearDown();

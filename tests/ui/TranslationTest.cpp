@@ -15,6 +15,8 @@
 #include <map>
 
 #include "support/AppFixture.h"
+#include "support/EnvironmentValue.h"
+#include "support/ToolRun.h"
 #include "ui/CoreTexts.h"
 #include "ui/HostWaitDialog.h"
 #include "ui/JoinDialog.h"
@@ -26,22 +28,7 @@ namespace {
 
 using testing::AppFixture;
 
-// Sets one environment variable for the life of the object and puts the old value back.
-class EnvironmentValue {
-  public:
-    EnvironmentValue(const char* name, const char* value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        value ? qputenv(name, value) : qunsetenv(name);
-    }
-    ~EnvironmentValue() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
-    EnvironmentValue(const EnvironmentValue&) = delete;
-    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
-
-  private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
+using testing::EnvironmentValue;
 
 TEST(TranslationChoice, LanguagesComeFromTheEnvironmentInTheDesktopsOrder) {
     struct Case {
@@ -89,9 +76,28 @@ TEST(TranslationChoice, TheFirstLanguageWithAFileWinsAndEnglishNeedsNone) {
     }
 }
 
+// The translations are built into the program: they are there before any data folder is found,
+// and the program says its command line's help and faults in the player's language.
+TEST(TranslationChoice, TheProgramCarriesItsTranslationsAndSpeaksGermanOnItsCommandLine) {
+    EXPECT_EQ(TranslationFileFor({"de"}, TranslationsFolder), "mesk_de.qm");
+    EXPECT_EQ(TranslationFileFor({"en_XA"}, TranslationsFolder), "mesk_en_XA.qm");
+    EnvironmentValue language("LANGUAGE", "de");
+    EnvironmentValue display("DISPLAY", nullptr);
+    const testing::ScratchFolder folder;
+    const testing::ToolRun help = testing::RunTool(folder, "mesk", "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Aufruf: mesk [Optionen] [NETZDATEI | SPIELDATEI]"), std::string::npos)
+        << help.out;
+    EXPECT_NE(help.out.find("Diese Hilfe zeigen und beenden."), std::string::npos) << help.out;
+    const testing::ToolRun wrong = testing::RunTool(folder, "mesk", "eins.web zwei.web");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_NE(wrong.err.find("Unerwartetes Argument: zwei.web"), std::string::npos) << wrong.err;
+    EXPECT_NE(wrong.err.find("mesk --help"), std::string::npos) << wrong.err;
+}
+
 class GermanWindows : public AppFixture {
   protected:
-    void SetUp() override { CopyProgramFiles({"mesk_de.qm", "MESK_ICON.BMP"}); }
+    void SetUp() override { CopyProgramFiles({"MESK_ICON.BMP"}); }
     EnvironmentValue language_{"LANGUAGE", "de"};
 };
 
