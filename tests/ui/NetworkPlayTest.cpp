@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,6 +11,9 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include "app/GameSession.h"
 #include "game/GameStart.h"
@@ -248,6 +252,130 @@ TEST(NetworkPlay, AFaultMidGameLeavesTheBoardAndTheHostClosed) {
         late.connectToHost("127.0.0.1", port);
         EXPECT_FALSE(late.waitForConnected(SignalWait));
     }
+}
+
+// The system's DNS-SD tools, stood in for by scripts of the test's own put first on PATH: the
+// game finds them as it finds the real ones, by name.
+class StandInTools {
+  public:
+    explicit StandInTools(const ScratchFolder& folder)
+        : dir_(folder.Path("bin")), old_(qgetenv("PATH")) {
+        std::filesystem::create_directories(dir_);
+        qputenv("PATH", QByteArray::fromStdString(dir_) + ":" + old_);
+    }
+    ~StandInTools() { qputenv("PATH", old_); }
+    void Add(const std::string& name, const std::string& script) const {
+        const std::string path = dir_ + "/" + name;
+        std::ofstream(path) << "#!/bin/sh\n" << script;
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    }
+
+  private:
+    std::string dir_;
+    QByteArray old_;
+};
+
+// The join window lists the games the browser reports, by the host's name and computer, and a
+// click on one fills the address box with its address; with no browser at all there is no list.
+TEST(NetworkPlay, TheJoinWindowListsTheGamesOnTheLocalNetwork) {
+    ScratchFolder folder("mesk-net-browse");
+    StandInTools tools(folder);
+    std::ifstream fixture(MESK_SOURCE_DIR "/tests/services/fixtures/avahi-browse.txt");
+    std::string lines;
+    for (std::string line; std::getline(fixture, line) && line[0] != '-';) {
+        lines += line + "\n";
+    }
+    const std::string told = folder.Write("told.txt", lines);
+    struct Case {
+        const char* name;
+        const char* browser; // the stand-in's script; empty for no browser at all
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"a browser that finds games",
+         "cat '%1'\nexec sleep 600\n",
+         {"Ann (on desk.local)", "J\u00f6rg \"the \\ quick\" (on laptop.local)",
+          "Nameless (on old.local)"}},
+        {"a browser without a daemon", "echo 'Failed to create client object' >&2\nexit 1\n", {}},
+        {"no browser", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder.Path("bin/avahi-browse"));
+        if (*c.browser != '\0') {
+            tools.Add("avahi-browse",
+                      QString::fromUtf8(c.browser).arg(QString::fromStdString(told)).toStdString());
+        }
+        Computer guest;
+        QString filled;
+        bool shown = true;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (modal->objectName() != "frmJoin") {
+                return;
+            }
+            auto* list = modal->findChild<QListWidget*>("lstGames");
+            ASSERT_NE(list, nullptr);
+            if (c.listed.isEmpty()) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return list->isHidden(); }, SignalWait));
+                shown = !list->isHidden();
+            } else {
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return list->count() == c.listed.size(); }, SignalWait));
+                QStringList texts;
+                for (int i = 0; i < list->count(); ++i) {
+                    texts << list->item(i)->text();
+                }
+                EXPECT_EQ(texts, c.listed);
+                QListWidgetItem* second = list->item(1);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(second).center());
+                filled = modal->findChild<QLineEdit*>("txtAddress")->text();
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(guest.net.JoinGame(nullptr, "Bob"));
+        if (c.listed.isEmpty()) {
+            EXPECT_FALSE(shown);
+        } else {
+            EXPECT_EQ(filled, "[fd00::42]:4000");
+        }
+    }
+}
+
+// While the host waits, its game is announced under its name and port; the announcement ends
+// with the waiting, and no other program is left running.
+TEST(NetworkPlay, AHostedGameIsAnnouncedOnlyWhileItWaits) {
+    ScratchFolder folder("mesk-net-publish");
+    StandInTools tools(folder);
+    const std::string said = folder.Path("said.txt");
+    const std::string pid = folder.Path("pid.txt");
+    tools.Add("avahi-publish", "echo \"$@\" > '" + said + ".part'\nmv '" + said + ".part' '" +
+                                   said + "'\necho $$ > '" + pid + "'\nexec sleep 600\n");
+    ProgramState web;
+    PutWeb(web, 4, {{1, 2}, {2, 3}});
+    const std::string webFile = folder.Write("chain.web", FormatWeb(web.Board));
+    Computer host;
+    QString port;
+    std::string announced;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (modal->objectName() == "frmHostWait") {
+            port = Text(modal, "lblPort").section(' ', 1);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return std::filesystem::exists(said) && std::filesystem::exists(pid); },
+                SignalWait));
+            announced = ReadFile(said);
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
+    });
+    HostNewGame(host, webFile);
+    EXPECT_FALSE(host.s.Game.InProgress);
+    EXPECT_NE(announced.find("--service Ann on "), std::string::npos) << announced;
+    EXPECT_NE(announced.find(" _mesk._tcp " + port.toStdString() + " name=Ann\n"),
+              std::string::npos)
+        << announced;
+    const pid_t announcer = std::stoi(ReadFile(pid));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ::kill(announcer, 0) != 0; }, SignalWait))
+        << "the announcement outlived the waiting";
 }
 
 // The waiting window: Enter does not end the hosting by chance, Escape cancels, F1 has a topic.
