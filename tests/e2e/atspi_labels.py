@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads the texts of a window as a screen reader does, over AT-SPI: one line per label of each
-shown window titled exactly as the first argument ("label TEXT"), from whichever programs show
-one. Exits 1 when no such window is in the tree."""
+shown window titled exactly as the first argument ("label TEXT") and per entry of its lists
+("item TEXT"), from whichever programs show one. Exits 1 when no such window is in the tree."""
 import sys
 
 import pyatspi
@@ -11,7 +11,9 @@ def labels(acc, out, depth=0):
     if acc is None or depth > 12:
         return
     if acc.getRole() == pyatspi.ROLE_LABEL and acc.name:
-        out.append(acc.name)
+        out.append("label " + acc.name)
+    elif acc.getRole() == pyatspi.ROLE_LIST_ITEM and acc.name:
+        out.append("item " + acc.name)
     for i in range(acc.childCount):
         labels(acc.getChildAtIndex(i), out, depth + 1)
 
@@ -31,8 +33,8 @@ def main():
                 continue
             out = []
             labels(window, out)
-            for text in out:
-                print("label " + text)
+            for line in out:
+                print(line)
             found = True
     return 0 if found else 1
 
