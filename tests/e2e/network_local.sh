@@ -18,8 +18,9 @@ fi
 source "$(dirname "$0")/lib.bash"
 READER="$(cd "$(dirname "$0")" && pwd)/atspi_labels.py"
 PROGRAM_FOLDER=$(cd "$1" && pwd)
-command -v avahi-daemon >/dev/null && command -v avahi-browse >/dev/null ||
+if ! command -v avahi-daemon >/dev/null || ! command -v avahi-browse >/dev/null; then
     fail "Avahi is not installed (tools/bootstrap installs avahi-utils)"
+fi
 
 # --- Avahi: the machine's own daemon if one runs, else one of ours on a bus of ours -------------
 SYSTEM_BUS_PID=""
