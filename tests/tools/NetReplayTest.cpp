@@ -120,6 +120,27 @@ TEST_F(NetReplay, BothSidesTellTheGameAsItIsPlayedAtOneDesk) {
     }
 }
 
+// The host chooses the colours: a colour is refused anywhere else, and so is one that is none.
+TEST_F(NetReplay, AColourIsTheHostsAlone) {
+    struct Case {
+        std::string args;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"--join 127.0.0.1 --code 4711 --colour blue --moves 1", "no --colour with --join"},
+        {web_ + " --host 0 --code 4711 --colour green --moves 1", "--colour takes red or blue"},
+        {web_ + " --players 2 --colour blue --moves 1", "--colour and --name are for a network"},
+        {web_ + " --host 0 --code 4711 --name \"\" --moves 1", "--name takes a name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const mesk::testing::ToolRun run = mesk::testing::RunTool(folder_, "mesk-replay", c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
 // How each side ends when the game cannot go on: its status and its words, never a hang.
 TEST_F(NetReplay, ASideThatCannotGoOnSaysWhyAndTheOtherSideToo) {
     {
