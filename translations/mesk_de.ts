@@ -771,6 +771,10 @@ In diesem Spiel wurde ein Zug zurückgenommen oder ein Tipp benutzt, darum kommt
         <source>Network</source>
         <translation>Netzwerk</translation>
     </message>
+    <message>
+        <source>The other side did not say whether it plays red or blue.</source>
+        <translation>Die Gegenseite sagte nicht, ob sie Rot oder Blau spielt.</translation>
+    </message>
 </context>
 <context>
     <name>CountNames</name>
@@ -1002,6 +1006,18 @@ Nennen Sie ihm eine der Adressen, den Port und den Code:</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>You play:</source>
+        <translation>Sie spielen:</translation>
+    </message>
+    <message>
+        <source>&amp;Red, moving first</source>
+        <translation>&amp;Rot, zieht zuerst</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Blau</translation>
+    </message>
 </context>
 <context>
     <name>mesk::JoinDialog</name>
@@ -1056,6 +1072,14 @@ Nennen Sie ihm eine der Adressen, den Port und den Code:</translation>
     <message>
         <source>Connecting to %1 ...</source>
         <translation>Verbinde mit %1 ...</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>&amp;Spiele im lokalen Netz:</translation>
+    </message>
+    <message>
+        <source>%1 (on %2)</source>
+        <translation>%1 (auf %2)</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1239,10 @@ Nennen Sie ihm eine der Adressen, den Port und den Code:</translation>
     <message>
         <source>Mark Last Claims</source>
         <translation>Letzte Züge markieren</translation>
+    </message>
+    <message>
+        <source>Join Network Game...</source>
+        <translation>Netzwerkspiel beitreten...</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,10 @@ GameSession::~GameSession() {
 }
 
 void GameSession::NewGame() {
+    NewGame([this] { fe_.RunNewGameDialog(); });
+}
+
+void GameSession::NewGame(const std::function<void()>& choose) {
     if (state_.Game.InProgress && !fe_.Ask("Are you sure you wish to end the current game?",
                                            "End Current Game", MsgIcon::Question)) {
         return;
@@ -27,7 +31,7 @@ void GameSession::NewGame() {
     Leave();
     fe_.ClearMap();
 
-    fe_.RunNewGameDialog();
+    choose();
     if (state_.WebPath.empty()) {
         return;
     }

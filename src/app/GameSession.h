@@ -39,6 +39,9 @@ class GameSession : private TurnListener {
 
     // The Game menu's New while playing.
     void NewGame();
+    // New with another way of choosing the game in place of the New Game dialog (joining a
+    // network game): choose leaves the game in the state, or WebPath empty for none.
+    void NewGame(const std::function<void()>& choose);
     // A press on the map while playing; hit is the node under the pointer or 0.
     void Press(int16_t hit);
     // One tick of timPlayer: flashes the name of the player to move.

@@ -111,6 +111,7 @@ constexpr const char* Context = "CoreText";
     QT_TRANSLATE_NOOP("CoreText", "The other side's greeting is not one Mesk sends."),
     QT_TRANSLATE_NOOP("CoreText", "The other side sent a game code that is not four digits."),
     QT_TRANSLATE_NOOP("CoreText", "The other side sent a player's name that cannot be shown."),
+    QT_TRANSLATE_NOOP("CoreText", "The other side did not say whether it plays red or blue."),
     QT_TRANSLATE_NOOP("CoreText", "The other side sent a web's name that cannot be shown."),
     QT_TRANSLATE_NOOP("CoreText", "The other side left with words that cannot be shown."),
     QT_TRANSLATE_NOOP("CoreText", "The other side announced a web without a length."),

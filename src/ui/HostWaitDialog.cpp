@@ -1,7 +1,10 @@
 #include "ui/HostWaitDialog.h"
 
+#include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "ui/Layout.h"
@@ -12,7 +15,7 @@ namespace mesk {
 constexpr int NetworkHelpTopic = 290;
 
 HostWaitDialog::HostWaitDialog(const QStringList& addresses, quint16 port, const QString& code,
-                               QWidget* parent)
+                               int hostPlayer, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmHostWait");
     setWindowTitle(tr("Waiting for a Player"));
@@ -44,6 +47,28 @@ HostWaitDialog::HostWaitDialog(const QStringList& addresses, quint16 port, const
     codeLabel->setFont(big);
     codeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(codeLabel);
+    // Red moves first; the guest plays the other colour.
+    auto* colours = new QHBoxLayout;
+    auto* colourLabel = new QLabel(tr("You play:"), this);
+    colourLabel->setObjectName("lblColour");
+    colours->addWidget(colourLabel);
+    auto* red = new QRadioButton(tr("&Red, moving first"), this);
+    red->setObjectName("optRed");
+    auto* blue = new QRadioButton(tr("&Blue"), this);
+    blue->setObjectName("optBlue");
+    colours->addWidget(red);
+    colours->addWidget(blue);
+    colours->addStretch();
+    layout->addLayout(colours);
+    auto* group = new QButtonGroup(this);
+    group->addButton(red, 1);
+    group->addButton(blue, 2);
+    (hostPlayer == 2 ? blue : red)->setChecked(true);
+    connect(group, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on) {
+            emit ColourChosen(id);
+        }
+    });
     auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("cmdCancel");
     // Enter must not end the hosting by chance: only Cancel, Escape or closing the window do.

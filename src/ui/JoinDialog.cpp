@@ -4,9 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 #include "game/net/NetProtocol.h"
 #include "ui/Layout.h"
@@ -32,6 +34,13 @@ JoinDialog::JoinDialog(const QString& name, QWidget* parent)
     setModal(true);
     setProperty(HelpTopicProperty, NetworkHelpTopic);
     auto* form = new QFormLayout;
+    games_ = new QListWidget(this);
+    games_->setObjectName("lstGames");
+    // A few games at once is what a home or a club has; more scroll.
+    games_->setMinimumHeight(games_->fontMetrics().height() * 4);
+    gamesLabel_ = new QLabel(tr("&Games on the local network:"), this);
+    gamesLabel_->setObjectName("lblGames");
+    gamesLabel_->setBuddy(games_);
     address_ = Box(this, "txtAddress");
     address_->setPlaceholderText(tr("host or host:%1").arg(net::DefaultPort));
     code_ = Box(this, "txtCode");
@@ -58,12 +67,46 @@ JoinDialog::JoinDialog(const QString& name, QWidget* parent)
     buttons->addWidget(join_);
     buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(gamesLabel_);
+    layout->addWidget(games_);
     layout->addLayout(form);
     layout->addWidget(status_);
     layout->addLayout(buttons);
     connect(join_, &QPushButton::clicked, this, &JoinDialog::Join);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(games_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item != nullptr && address_->isEnabled()) {
+            address_->setText(item->data(Qt::UserRole).toString());
+        }
+    });
     address_->setFocus();
+}
+
+void JoinDialog::ShowLocalGames(const std::vector<LocalGame>& games) {
+    const QListWidgetItem* current = games_->currentItem();
+    const QString chosen = current ? current->data(Qt::UserRole).toString() : QString();
+    const QSignalBlocker quiet(games_); // a list renewed is no choice of the player's
+    games_->clear();
+    for (const LocalGame& g : games) {
+        const QString address = QString::fromStdString(g.Address);
+        auto* item =
+            new QListWidgetItem(g.HostName.empty() ? QString::fromStdString(g.Player)
+                                                   : tr("%1 (on %2)")
+                                                         .arg(QString::fromStdString(g.Player),
+                                                              QString::fromStdString(g.HostName)),
+                                games_);
+        item->setData(Qt::UserRole, address);
+        item->setToolTip(address);
+        if (address == chosen) {
+            games_->setCurrentItem(item);
+        }
+    }
+}
+
+void JoinDialog::HideLocalGames() {
+    games_->hide();
+    gamesLabel_->hide();
+    adjustSize();
 }
 
 void JoinDialog::Join() {
@@ -103,6 +146,7 @@ void JoinDialog::ShowFailed() {
 }
 
 void JoinDialog::SetBusy(bool busy) {
+    games_->setEnabled(!busy);
     address_->setEnabled(!busy);
     code_->setEnabled(!busy);
     name_->setEnabled(!busy);

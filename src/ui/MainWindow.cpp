@@ -299,6 +299,15 @@ void MainWindow::BuildMenus() {
     // The entries a game adds follow the Hall of Fame's, so that every entry before them keeps
     // its place in the menu for a player who walks it by keys.
     separator(game, "mnuDashClaim");
+    // The guest's way in: the web comes from the host, so no web file is asked for first.
+    item(game, "mnuJoinNetwork", QT_TR_NOOP("Join Network Game..."), [this] {
+        game_->NewGame([this] {
+            const std::string& last = network_->LocalName();
+            if (!network_->JoinGame(this, last.empty() ? state_.Game.Setup.Player1Name : last)) {
+                state_.WebPath.clear(); // no game, as when New is cancelled
+            }
+        });
+    });
     mnuRestart_ = item(game, "mnuRestart", QT_TR_NOOP("Restart"), [this] { game_->Restart(); });
     item(game, "mnuOpenGame", QT_TR_NOOP("Open Game..."),
          [this] { OpenGameCommand(state_, fe_, *game_); });

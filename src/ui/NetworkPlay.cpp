@@ -17,6 +17,7 @@ constexpr const char* NetworkTitle = "Network Game";
 NetworkPlay::NetworkPlay(ProgramState& state, Frontend& fe, GameSession& game, QObject* parent)
     : QObject(parent), state_(state), fe_(fe), game_(game) {
     connect(&link_, &NetLink::Connected, this, [this] {
+        publisher_.Withdraw(); // one guest: the game is no longer open to others
         if (match_) {
             match_->Connected();
             Pump();
@@ -66,20 +67,29 @@ void NetworkPlay::SetTimeouts(int turnSeconds, int greetingSeconds) {
 void NetworkPlay::Begin(net::Role role, int code, const std::string& name) {
     Stop();
     match_ = std::make_unique<net::Match>(role, state_, code, name);
+    localName_ = name;
 }
 
 bool NetworkPlay::HostGame(QWidget* parent) {
     std::random_device seed;
     const int code = static_cast<int>(seed() % 10000);
     Begin(net::Role::Host, code, state_.Game.Setup.Player1Name);
+    match_->SetHostPlayer(hostPlayer_);
     QString error;
     if (!link_.Host(port_, error)) {
         match_.reset();
         fe_.Message(error.toStdString(), NetworkTitle, MsgIcon::Exclamation);
         return false;
     }
+    publisher_.Publish(QString::fromStdString(localName_), link_.ListeningPort());
     HostWaitDialog wait(NetLink::LocalAddresses(), link_.ListeningPort(),
-                        QString::fromStdString(net::CodeText(code)), parent);
+                        QString::fromStdString(net::CodeText(code)), hostPlayer_, parent);
+    connect(&wait, &HostWaitDialog::ColourChosen, this, [this](int player) {
+        // A choice that comes after the guest is no longer the host's to make.
+        if (match_ && match_->SetHostPlayer(static_cast<int16_t>(player))) {
+            hostPlayer_ = static_cast<int16_t>(player);
+        }
+    });
     connect(this, &NetworkPlay::GreetingDone, &wait,
             [&wait](bool started) { started ? wait.accept() : wait.reject(); });
     const bool started = wait.exec() == QDialog::Accepted && Playing();
@@ -96,6 +106,11 @@ bool NetworkPlay::HostGame(QWidget* parent) {
 
 bool NetworkPlay::JoinGame(QWidget* parent, const std::string& name) {
     JoinDialog join(QString::fromStdString(name), parent);
+    GameBrowser browser;
+    connect(&browser, &GameBrowser::GamesChanged, &join,
+            [&join, &browser] { join.ShowLocalGames(browser.Games()); });
+    connect(&browser, &GameBrowser::Unavailable, &join, [&join] { join.HideLocalGames(); });
+    browser.Start();
     connect(&join, &JoinDialog::JoinAsked, this,
             [this](const QString& host, int port, int code, const QString& player) {
                 Begin(net::Role::Guest, code, player.toStdString());
@@ -172,7 +187,7 @@ void NetworkPlay::Flush() {
     }
 }
 
-void NetworkPlay::Fault(const std::string& text) {
+void NetworkPlay::Fault(std::string text) {
     const bool wasInGame = inGame_;
     Stop();
     if (wasInGame) {
@@ -187,6 +202,7 @@ void NetworkPlay::Stop() {
     if (match_) {
         Flush();
     }
+    publisher_.Withdraw();
     link_.Close();
     watching_ = false;
     if (inGame_) {

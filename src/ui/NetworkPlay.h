@@ -16,6 +16,7 @@
 #include "game/net/NetMatch.h"
 #include "model/Frontend.h"
 #include "model/ProgramState.h"
+#include "services/qt/DnsSd.h"
 #include "services/qt/NetLink.h"
 
 class QWidget;
@@ -35,6 +36,10 @@ class NetworkPlay : public QObject, public GamePartner {
     // The join window, its name box filled with name. True when the host's game has come and
     // may begin: the program state then holds it.
     bool JoinGame(QWidget* parent, const std::string& name);
+    // The name this side last hosted or joined with in this run; empty before the first.
+    const std::string& LocalName() const { return localName_; }
+    // The colour the waiting window offers first: the one last chosen in this run, else red.
+    int16_t HostPlayer() const { return hostPlayer_; }
 
     // How long the other side may stay silent on its turn, and before the game begins.
     void SetTimeouts(int turnSeconds, int greetingSeconds);
@@ -57,15 +62,20 @@ class NetworkPlay : public QObject, public GamePartner {
     void Begin(net::Role role, int code, const std::string& name);
     void Pump();
     void Flush();
-    void Fault(const std::string& text);
+    // By value: the text is often the match's own, and the match goes before it is shown.
+    void Fault(std::string text);
     void Stop();
 
     ProgramState& state_;
     Frontend& fe_;
     GameSession& game_;
     NetLink link_;
+    // The hosted game announced on the local network while it waits for its guest.
+    GamePublisher publisher_;
     std::unique_ptr<net::Match> match_;
     quint16 port_ = net::DefaultPort;
+    std::string localName_;
+    int16_t hostPlayer_ = 1;
     int turnSeconds_ = 600;
     int greetingSeconds_ = 30;
     bool watching_ = false;

@@ -323,7 +323,8 @@ void NewGameDialog::HostNetworkGame() {
                     ProgramName);
         return;
     }
-    // The host plays red on the chosen web; the guest's name comes with the guest.
+    // The host plays on the chosen web; its colour is chosen while it waits, and the names take
+    // their places once the guest has come.
     const GameStartResult started =
         StartGame(state_, state_.WebPath, GameSetup{name, "", NetworkDifficulty, 2});
     if (!started.Ok) {

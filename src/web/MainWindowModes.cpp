@@ -17,9 +17,9 @@ void SetMainCaption(const ProgramState& state, Frontend& fe) {
 void SetMenusForMode(const ProgramState& state, Frontend& fe) {
     const bool playing = state.Game.Mode == PlayingMode;
     fe.SetMenuCaption("mnuGame", playing ? "&Game" : std::string("&") + "Spinner");
-    for (const char* menu : {"mnuHighScores", "mnuClearHigh", "mnuRestart", "mnuOpenGame",
-                             "mnuSaveGame", "mnuDashClaim", "mnuDashUndoClaim", "mnuUndoClaim",
-                             "mnuRedoClaim", "mnuHint", "mnuMarkLast"}) {
+    for (const char* menu : {"mnuHighScores", "mnuClearHigh", "mnuJoinNetwork", "mnuRestart",
+                             "mnuOpenGame", "mnuSaveGame", "mnuDashClaim", "mnuDashUndoClaim",
+                             "mnuUndoClaim", "mnuRedoClaim", "mnuHint", "mnuMarkLast"}) {
         fe.SetMenuVisible(menu, playing);
     }
     for (const char* menu : {"mnuGenerate", "mnuUndo", "mnuRedo", "mnuDashEdit", "mnuLoad",

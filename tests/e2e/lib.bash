@@ -233,6 +233,52 @@ answer() { # title keys...
     expect "the window \"$title\" stayed after $*" not viewable "$id"
 }
 
+# --- Two programs at once ----------------------------------------------------------------------
+# Their windows have the same titles and, with no window manager, the same places: each is found
+# by the process that shows it and raised above the other's before it is looked at or clicked.
+
+# A shown window of process $1 titled exactly $2 (both copies' windows have the same titles).
+window_of() {
+    local id
+    for id in $(windows_titled "$2"); do
+        if viewable "$id" && [ "$(xprop -id "$id" _NET_WM_PID | awk '{print $3}')" = "$1" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+wait_window_of() {
+    wait_for "$E2E_PATIENCE" window_of "$1" "$2" || return 1
+    window_of "$1" "$2"
+}
+# Raises window $1 above the other copy's (no window manager stacks them) and gives it the keys.
+raise_and_focus() {
+    xdotool windowraise "$1"
+    expect "window $1 did not come to the top" on_top "$1"
+    xdotool windowfocus --sync "$1"
+}
+# answer, for a window $1 (a box's title may be another window's too): the keys, then it goes.
+answer_window() { # id keys...
+    local id=$1
+    shift
+    raise_and_focus "$id"
+    xdotool key "$@"
+    expect "window $id stayed after $*" not viewable "$id"
+}
+answer_of() { # pid title keys...
+    local pid=$1 title=$2 id
+    shift 2
+    id=$(wait_window_of "$pid" "$title") || fail "copy $pid shows no window \"$title\""
+    answer_window "$id" "$@"
+}
+# Raises a window above the other copy's and clicks in it.
+press_in() {
+    xdotool windowraise "$1"
+    expect "window $1 did not come to the top" on_top "$1"
+    click_in "$@"
+}
+
 # --- The screen ----------------------------------------------------------------------------------
 
 # Saves the whole screen to the file $1.

@@ -37,8 +37,8 @@ expect "Ann's third claim was not drawn" map_pixel_is 200 200 "#FF0000"
 xdotool key ctrl+z
 expect "Ctrl+Z did not take the claim back" not map_pixel_is 200 200 "#FF0000"
 
-first_menu Down Down Down Down Down Down Return # New, Hall of Fame, Clear Hall of Fame, Restart,
-# Open Game..., Save Game...
+first_menu Down Down Down Down Down Down Down Return # New, Hall of Fame, Clear Hall of Fame,
+# Join Network Game..., Restart, Open Game..., Save Game...
 type_file_name "$saved" "Save Game"
 expect "the game was not saved" test -s "$saved"
 head -n 1 "$saved" | grep -qx 'MESK SAVED GAME 1' || fail "the saved file has no header"

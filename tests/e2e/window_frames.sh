@@ -106,9 +106,9 @@ answer "MESK Help" Escape
 
 # The Spinner's input box and its Generate Web dialog.
 xdotool windowfocus --sync "$main"
-# New, Hall of Fame, Clear Hall of Fame, Restart, Open Game..., Save Game..., Undo Claim, Redo
-# Claim, Hint, Exit
-menu_entry g 9
+# The entries open without a game (the keys pass over greyed ones): New, Hall of Fame, Clear Hall
+# of Fame, Join Network Game..., Open Game..., Exit
+menu_entry g 5
 title=$(wait_window Mesk) || fail "Exit did not go back to the title window"
 click_in "$title" $((2 * 294)) $((2 * 334)) # Spinner, at pixel ratio 2
 check_window MESK fixed

@@ -67,6 +67,8 @@ int FuzzNetPeer(const uint8_t* data, size_t size) {
                 StartGameOnText(state, "4 3 0 0\n20 20\n40 20\n60 20\n80 20\n1 2\n2 3\n3 4\n",
                                 "line.web", GameSetup{"Fuzz", "", NetworkDifficulty, 2});
             FuzzCheck(start.Ok, "the host's web starts");
+            // The host's colour is the first byte's top bit, which the piece size leaves alone.
+            match.SetHostPlayer(size > 0 && (data[0] & 0x80) != 0 ? 2 : 1);
         }
         net::Reader echo;
         match.Connected();

@@ -74,58 +74,75 @@ struct Pair {
     std::unique_ptr<Side> guest;
 };
 
-// Chain 1-2-3-4-5 and node 6 alone.
-Pair Connected(int guestCode = Code) {
+// Chain 1-2-3-4-5 and node 6 alone; the host plays hostPlayer (1 red, 2 blue).
+Pair Connected(int guestCode = Code, int16_t hostPlayer = 1) {
     Pair p{Host(6, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}),
            std::make_unique<Side>(Role::Guest, "Bob", guestCode)};
+    EXPECT_TRUE(p.host->match.SetHostPlayer(hostPlayer));
     p.host->match.Connected();
     p.guest->match.Connected();
     Exchange(*p.host, *p.guest);
     return p;
 }
 
-// A whole game: each side clicks on its own turn only, and both boards, turns and names stay the
-// same on both sides after every claim, down to the end.
-TEST(NetMatch, BothSidesPlayTheSameGame) {
-    Pair p = Connected();
-    Side& host = *p.host;
-    Side& guest = *p.guest;
-    ASSERT_FALSE(host.match.Failed()) << host.match.FaultText();
-    ASSERT_FALSE(guest.match.Failed()) << guest.match.FaultText();
-    EXPECT_TRUE(guest.match.TakeStarted());
-    EXPECT_EQ(guest.s.WebTitle, "chain.web");
-    EXPECT_EQ(guest.s.Game.Setup.Player1Name, "Ann");
-    EXPECT_EQ(guest.s.Game.Setup.Player2Name, "Bob");
-    EXPECT_EQ(host.s.Game.Setup.Player2Name, "Bob");
-    EXPECT_EQ(guest.s.Game.Setup.Difficulty, NetworkDifficulty);
-    EXPECT_EQ(guest.s.Board, host.s.Board);
-
-    // Blue may not press before red has claimed; red's second press waits for blue.
-    EXPECT_FALSE(guest.Press(5));
-    EXPECT_EQ(guest.match.RefusePress(), "It is Ann's turn. Wait for their claim.");
-    const int moves[] = {1, 5, 3, 6};
-    for (std::size_t i = 0; i < std::size(moves); ++i) {
-        Side& mover = i % 2 == 0 ? host : guest;
-        Side& other = i % 2 == 0 ? guest : host;
-        EXPECT_TRUE(mover.match.WaitingForPeer() == false);
-        EXPECT_TRUE(other.match.WaitingForPeer());
-        ASSERT_TRUE(mover.Press(moves[i]));
-        if (i + 1 < std::size(moves)) {
-            EXPECT_FALSE(mover.Press(moves[i])) << "a second press in a row";
+// A whole game, the host red or blue: each side clicks on its own turn only (red first), and
+// both boards, turns and names stay the same on both sides after every claim, down to the end.
+TEST(NetMatch, BothSidesPlayTheSameGameWhicheverColourTheHostChose) {
+    struct Case {
+        int16_t hostPlayer;
+        const char* red;
+        const char* blue;
+    };
+    for (const Case& c : {Case{1, "Ann", "Bob"}, Case{2, "Bob", "Ann"}}) {
+        SCOPED_TRACE(c.hostPlayer);
+        Pair p = Connected(Code, c.hostPlayer);
+        Side& host = *p.host;
+        Side& guest = *p.guest;
+        ASSERT_FALSE(host.match.Failed()) << host.match.FaultText();
+        ASSERT_FALSE(guest.match.Failed()) << guest.match.FaultText();
+        EXPECT_TRUE(guest.match.TakeStarted());
+        EXPECT_EQ(host.match.LocalPlayer(), c.hostPlayer);
+        EXPECT_EQ(guest.match.LocalPlayer(), 3 - c.hostPlayer);
+        // Once the guest has come the choice is made.
+        EXPECT_FALSE(host.match.SetHostPlayer(3 - c.hostPlayer));
+        EXPECT_EQ(guest.s.WebTitle, "chain.web");
+        for (Side* side : {&host, &guest}) {
+            EXPECT_EQ(side->s.Game.Setup.Player1Name, c.red);
+            EXPECT_EQ(side->s.Game.Setup.Player2Name, c.blue);
         }
-        Exchange(host, guest);
+        EXPECT_EQ(guest.s.Game.Setup.Difficulty, NetworkDifficulty);
         EXPECT_EQ(guest.s.Board, host.s.Board);
-        EXPECT_EQ(guest.s.Game.CurrentPlayer, host.s.Game.CurrentPlayer);
+
+        Side& red = c.hostPlayer == 1 ? host : guest;
+        Side& blue = c.hostPlayer == 1 ? guest : host;
+        // Blue may not press before red has claimed; red's second press waits for blue.
+        EXPECT_FALSE(blue.Press(5));
+        EXPECT_EQ(blue.match.RefusePress(),
+                  std::string("It is ") + c.red + "'s turn. Wait for their claim.");
+        const int moves[] = {1, 5, 3, 6};
+        for (std::size_t i = 0; i < std::size(moves); ++i) {
+            Side& mover = i % 2 == 0 ? red : blue;
+            Side& other = i % 2 == 0 ? blue : red;
+            EXPECT_FALSE(mover.match.WaitingForPeer());
+            EXPECT_TRUE(other.match.WaitingForPeer());
+            ASSERT_TRUE(mover.Press(moves[i]));
+            if (i + 1 < std::size(moves)) {
+                EXPECT_FALSE(mover.Press(moves[i])) << "a second press in a row";
+            }
+            Exchange(host, guest);
+            EXPECT_EQ(guest.s.Board, host.s.Board);
+            EXPECT_EQ(guest.s.Game.CurrentPlayer, host.s.Game.CurrentPlayer);
+        }
+        EXPECT_EQ(host.match.GetPhase(), Phase::Over);
+        EXPECT_EQ(guest.match.GetPhase(), Phase::Over);
+        EXPECT_FALSE(host.s.Game.InProgress);
+        EXPECT_FALSE(guest.s.Game.InProgress);
+        EXPECT_EQ(host.s.Game.Winner, guest.s.Game.Winner);
+        EXPECT_EQ(host.s.Game.WinningScore, guest.s.Game.WinningScore);
+        // Once the game is decided the connection may go.
+        host.match.Dropped();
+        EXPECT_FALSE(host.match.Failed());
     }
-    EXPECT_EQ(host.match.GetPhase(), Phase::Over);
-    EXPECT_EQ(guest.match.GetPhase(), Phase::Over);
-    EXPECT_FALSE(host.s.Game.InProgress);
-    EXPECT_FALSE(guest.s.Game.InProgress);
-    EXPECT_EQ(host.s.Game.Winner, guest.s.Game.Winner);
-    EXPECT_EQ(host.s.Game.WinningScore, guest.s.Game.WinningScore);
-    // Once the game is decided the connection may go.
-    host.match.Dropped();
-    EXPECT_FALSE(host.match.Failed());
 }
 
 // What a misbehaving or vanished peer does in the middle of a game: each ends that side's game
@@ -196,8 +213,8 @@ TEST(NetMatch, TheGreetingRefusesWhatCannotBePlayed) {
         SCOPED_TRACE("a different version");
         std::unique_ptr<Side> host = Host(3, {{1, 2}});
         host->match.Connected();
-        host->match.Receive("MESK-NET 2 9.0.1\nJOIN 4711 Bob\n");
-        EXPECT_NE(host->match.FaultText().find("runs Mesk 9.0.1, which plays network version 2"),
+        host->match.Receive("MESK-NET 3 9.0.1\nJOIN 4711 Bob\n");
+        EXPECT_NE(host->match.FaultText().find("runs Mesk 9.0.1, which plays network version 3"),
                   std::string::npos)
             << host->match.FaultText();
     }
@@ -219,11 +236,12 @@ TEST(NetMatch, TheGreetingRefusesWhatCannotBePlayed) {
     const std::string hello = Encode(Hello());
     const Case cases[] = {
         {"a web before the names", hello + "WEB 0\n", "a web instead of the host's name"},
-        {"a claim before the web", hello + "HOST Ann\nTITLE x.web\nCLAIM 1\n",
+        {"a claim before the web", hello + "HOST red Ann\nTITLE x.web\nCLAIM 1\n",
          "a claim instead of the web"},
-        {"a web that is not one", hello + "HOST Ann\nTITLE x.web\nWEB 5\n1 2 x", "was not loaded"},
+        {"a web that is not one", hello + "HOST red Ann\nTITLE x.web\nWEB 5\n1 2 x",
+         "was not loaded"},
         {"a web off the map",
-         hello + "HOST Ann\nTITLE x.web\n" + Encode(WebText("1 0 0 0\n900 900\n")),
+         hello + "HOST red Ann\nTITLE x.web\n" + Encode(WebText("1 0 0 0\n900 900\n")),
          "lies outside the map"},
         {"a silent host", "", "not answered for 30 seconds"},
     };

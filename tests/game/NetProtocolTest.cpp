@@ -40,8 +40,16 @@ Outcome ReadAll(const std::string& bytes, std::size_t piece = 0) {
 TEST(NetProtocol, EveryMessageReadsBackWhateverPiecesTheBytesComeIn) {
     const std::string web = "3 2 0 0\r\n100 50\r\n140 50\r\n180 50\r\n1 2\r\n2 3\r\n";
     const std::vector<Message> sent = {
-        Hello(),  Join(42, "Ann Ö"), HostName("Bob"), Title("SPIDER.web"), WebText(web),
-        Claim(1), Claim(32767),      WebText(""),     Bye("Ann left."),
+        Hello(),
+        Join(42, "Ann Ö"),
+        HostName(1, "Bob"),
+        HostName(2, "Bob Ö"),
+        Title("SPIDER.web"),
+        WebText(web),
+        Claim(1),
+        Claim(32767),
+        WebText(""),
+        Bye("Ann left."),
     };
     std::string bytes;
     for (const Message& m : sent) {
@@ -54,6 +62,7 @@ TEST(NetProtocol, EveryMessageReadsBackWhateverPiecesTheBytesComeIn) {
         EXPECT_EQ(got.Messages, sent);
     }
     EXPECT_EQ(Encode(Join(42, "Ann")), "JOIN 0042 Ann\n");
+    EXPECT_EQ(Encode(HostName(2, "Bob")), "HOST blue Bob\n");
 }
 
 // Bytes that are not the protocol end the reading with a fault that says what was wrong, and
@@ -76,8 +85,11 @@ TEST(NetProtocol, MalformedOrOversizedInputIsAFaultThatStaysAFault) {
         {"a code with a sign", "JOIN +123 Ann\n", "four digits"},
         {"a join without a name", "JOIN 1234\n", "player's name"},
         {"a name with a control character", "JOIN 1234 A\tnn\n", "player's name"},
-        {"a name that is not UTF-8", "HOST \xc3\x28\n", "player's name"},
-        {"a name past 200 bytes", "HOST " + std::string(201, 'n') + "\n", "player's name"},
+        {"a name that is not UTF-8", "HOST red \xc3\x28\n", "player's name"},
+        {"a name past 200 bytes", "HOST blue " + std::string(201, 'n') + "\n", "player's name"},
+        {"a host without a colour", "HOST Ann\n", "red or blue"},
+        {"a host of another colour", "HOST green Ann\n", "red or blue"},
+        {"a host's colour without a name", "HOST red\n", "player's name"},
         {"an empty title", "TITLE \n", "web's name"},
         {"a farewell with a carriage return", "BYE gone\r\n", "cannot be shown"},
         {"a web without a length", "WEB\n", "without a length"},

@@ -76,11 +76,12 @@ class NetReplay : public ::testing::Test {
     }
 
     // Both sides of a game, each clicking its own list; both have finished when it returns.
-    void Play(Side& host, Side& guest, const QString& red, const QString& blue,
-              const QString& guestCode = "4711") {
-        host.Start(HostArgs(red));
+    // hostMoves are the host's clicks, in the colour hostExtra chooses (red unless told).
+    void Play(Side& host, Side& guest, const QString& hostMoves, const QString& guestMoves,
+              const QString& guestCode = "4711", const QStringList& hostExtra = {}) {
+        host.Start(HostArgs(hostMoves) + hostExtra);
         const int port = host.HostPort();
-        guest.Start(GuestArgs(port, blue, guestCode));
+        guest.Start(GuestArgs(port, guestMoves, guestCode));
         guest.Wait();
         host.Wait();
     }
@@ -96,13 +97,48 @@ TEST_F(NetReplay, BothSidesTellTheGameAsItIsPlayedAtOneDesk) {
         mesk::testing::RunTool(folder_, "mesk-replay", web_ + " --players 2 --moves 1,3,4");
     ASSERT_EQ(local.status, 0) << local.err;
     ASSERT_NE(local.out.find("winner 1 2"), std::string::npos) << local.out;
-    Side host;
-    Side guest;
-    Play(host, guest, "1,4", "3");
-    EXPECT_EQ(host.status, 0) << host.err;
-    EXPECT_EQ(guest.status, 0) << guest.err;
-    EXPECT_EQ(host.out, local.out);
-    EXPECT_EQ(guest.out, local.out);
+    struct Case {
+        const char* name;
+        QStringList hostExtra;
+        QString hostMoves;
+        QString guestMoves;
+    };
+    const Case cases[] = {
+        {"the host red, as usual", {}, "1,4", "3"},
+        {"the host red, as told", {"--colour", "red"}, "1,4", "3"},
+        {"the host blue", {"--colour", "blue", "--name", "Ann"}, "3", "1,4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Side host;
+        Side guest;
+        Play(host, guest, c.hostMoves, c.guestMoves, "4711", c.hostExtra);
+        EXPECT_EQ(host.status, 0) << host.err;
+        EXPECT_EQ(guest.status, 0) << guest.err;
+        EXPECT_EQ(host.out, local.out);
+        EXPECT_EQ(guest.out, local.out);
+    }
+}
+
+// The host chooses the colours: a colour is refused anywhere else, and so is one that is none.
+TEST_F(NetReplay, AColourIsTheHostsAlone) {
+    struct Case {
+        std::string args;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"--join 127.0.0.1 --code 4711 --colour blue --moves 1", "no --colour with --join"},
+        {web_ + " --host 0 --code 4711 --colour green --moves 1", "--colour takes red or blue"},
+        {web_ + " --players 2 --colour blue --moves 1", "--colour and --name are for a network"},
+        {web_ + " --host 0 --code 4711 --name \"\" --moves 1", "--name takes a name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const mesk::testing::ToolRun run = mesk::testing::RunTool(folder_, "mesk-replay", c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 // How each side ends when the game cannot go on: its status and its words, never a hang.

@@ -52,9 +52,9 @@ TEST_F(MainWindowTest, GameModeShowsGameMenusAndThePanel) {
     EXPECT_EQ(w.windowTitle(), "MESK");
     EXPECT_EQ(BarEntries(w), QStringList({"&Game", "&Options", "&Catalog", "&Help"}));
     EXPECT_EQ(VisibleEntries(w, "mnuGame"),
-              QStringList({"New", "-", "Hall of Fame", "Clear Hall of Fame", "-", "Restart",
-                           "Open Game...", "Save Game...", "-", "Undo Claim", "Redo Claim", "Hint",
-                           "-", "Exit"}));
+              QStringList({"New", "-", "Hall of Fame", "Clear Hall of Fame", "-",
+                           "Join Network Game...", "Restart", "Open Game...", "Save Game...", "-",
+                           "Undo Claim", "Redo Claim", "Hint", "-", "Exit"}));
     EXPECT_EQ(VisibleEntries(w, "mnuOptions"), QStringList({"Sound Effects", "Mark Last Claims"}));
     EXPECT_EQ(VisibleEntries(w, "mnuHelp"), QStringList({"Contents", "About ..."}));
     EXPECT_FALSE(w.findChild<QWidget*>("pnlInfo")->isHidden());

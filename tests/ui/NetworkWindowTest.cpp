@@ -114,5 +114,92 @@ TEST_F(NetworkWindow, TheProgramHostsAndTheScriptedPeerJoins) {
     EXPECT_EQ(s.Scores.Entries[1].PlayerName, "Ann");
 }
 
+// The guest's way in from the Game menu asks for no web file (the web comes from the host) and
+// no New Game dialog: the name is typed in the join window. The scripted peer hosts as blue, so
+// the program, the guest, moves first as red, and its win enters its Hall of Fame.
+TEST_F(NetworkWindow, TheProgramJoinsFromTheGameMenuWithoutAWebFile) {
+    const QString web = folder_.filePath("chain.web");
+    {
+        QFile f(web);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("4 2 0 0\r\n100 50\r\n140 50\r\n180 50\r\n300 50\r\n1 2\r\n2 3\r\n");
+    }
+    QProcess host;
+    host.setReadChannel(QProcess::StandardError);
+    host.start(QStringLiteral(MESK_PROGRAM_DIR "/mesk-replay"),
+               {web, "--host", "0", "--colour", "blue", "--name", "Hal", "--code", "0815",
+                "--moves", "3", "--timeout", "30"});
+    ASSERT_TRUE(host.waitForStarted(SignalWait));
+    QByteArray announced;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            announced += host.readAllStandardError();
+            return announced.contains("waiting for a guest on port ") && announced.endsWith('\n');
+        },
+        SignalWait))
+        << announced.toStdString();
+    const QString port = QString::fromLatin1(announced).section("port ", 1).trimmed();
+
+    App().OpenMainWindow(1);
+    MainWindow& w = *App().Main();
+    ProgramState& s = App().State();
+    QStringList windows;
+    QStringList boxes;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        windows << modal->objectName();
+        if (modal->objectName() == "frmJoin") {
+            auto* address = modal->findChild<QLineEdit*>("txtAddress");
+            auto* name = modal->findChild<QLineEdit*>("txtName");
+            QTest::mouseClick(address, Qt::LeftButton);
+            QTest::keyClicks(address, "127.0.0.1:" + port);
+            QTest::keyClick(address, Qt::Key_Tab);
+            QTest::keyClicks(modal->focusWidget(), "0815");
+            QTest::mouseClick(name, Qt::LeftButton);
+            name->selectAll();
+            QTest::keyClicks(name, "Gus");
+            QTest::mouseClick(modal->findChild<QPushButton*>("cmdJoin"), Qt::LeftButton);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (modal->objectName() == "frmHighScores") {
+            QTest::keyClick(modal, Qt::Key_Escape);
+        } else {
+            ADD_FAILURE() << "unexpected window " << modal->objectName().toStdString();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
+    });
+    testing::ClickMenuEntry(w, "mnuGame", "mnuJoinNetwork");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.Game.InProgress; }, SignalWait))
+        << boxes.join("; ").toStdString();
+    EXPECT_EQ(windows, QStringList{"frmJoin"});
+    EXPECT_EQ(w.findChild<QLabel*>("lblPlayer1")->text(), "Gus");
+    EXPECT_EQ(w.findChild<QLabel*>("lblPlayer2")->text(), "Hal");
+    EXPECT_EQ(w.windowTitle(), "MESK (chain.web)");
+
+    MapView* map = w.Map();
+    auto click = [&](int node) {
+        const WebNode& n = s.Board.Nodes[size_t(node)];
+        const QPoint at = map->mapTo(&w, map->contentsRect().topLeft() + QPoint(n.X, n.Y));
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+    };
+    click(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.Board.Nodes[3].OwnerColor == s.Colors.Player2; },
+                                SignalWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Game().Waiting(); }, SignalWait));
+    click(4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.Game.InProgress; }, SignalWait));
+    ASSERT_TRUE(host.state() == QProcess::NotRunning || host.waitForFinished(SignalWait));
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    EXPECT_EQ(host.readAllStandardOutput().toStdString(),
+              "claim 1 1\ncounts 1 3 0 2 2 0\nclaim 2 3\ncounts 1 1 1 1 1 1\n"
+              "claim 1 4\ncounts 2 0 1 0 0 1\nover\nwinner 1 2\n");
+    EXPECT_TRUE(boxes.contains("Gus is the Winner\nwith 2 points!"))
+        << boxes.join("; ").toStdString();
+    ASSERT_EQ(s.Scores.Count, 1);
+    EXPECT_EQ(s.Scores.Entries[1].Difficulty, NetworkDifficulty);
+    EXPECT_EQ(s.Scores.Entries[1].PlayerName, "Gus");
+    EXPECT_EQ(s.Scores.Entries[1].WebName, "chain.web");
+}
+
 } // namespace
 } // namespace mesk

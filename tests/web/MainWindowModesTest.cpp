@@ -20,7 +20,7 @@ TEST(MainWindowModes, EachModeShowsItsOwnMenuSet) {
         RecordingFrontend fe;
         SetMenusForMode(s, fe);
         EXPECT_EQ(fe.MenuCaptions["mnuGame"], c.caption);
-        for (const char* m : {"mnuHighScores", "mnuClearHigh"}) {
+        for (const char* m : {"mnuHighScores", "mnuClearHigh", "mnuJoinNetwork"}) {
             EXPECT_EQ(fe.MenuVisible[m], c.gameItems) << m;
         }
         for (const char* m : {"mnuGenerate", "mnuUndo", "mnuRedo", "mnuDashEdit", "mnuLoad",

@@ -36,6 +36,15 @@ std::string Word(MessageKind kind) {
 Match::Match(Role role, ProgramState& state, int code, std::string localName)
     : role_(role), state_(state), code_(code), localName_(std::move(localName)) {}
 
+bool Match::SetHostPlayer(int16_t player) {
+    if (role_ != Role::Host || phase_ != Phase::Greeting || joinSeen_ ||
+        (player != 1 && player != 2)) {
+        return false;
+    }
+    hostPlayer_ = player;
+    return true;
+}
+
 void Match::Connected() {
     Send(Hello());
     if (role_ == Role::Guest) {
@@ -121,8 +130,12 @@ void Match::HandleGreeting(const Message& m) {
             return;
         }
         peerName_ = m.Text;
-        state_.Game.Setup.Player2Name = peerName_;
-        Send(HostName(localName_));
+        joinSeen_ = true;
+        (hostPlayer_ == 1 ? state_.Game.Setup.Player1Name : state_.Game.Setup.Player2Name) =
+            localName_;
+        (hostPlayer_ == 1 ? state_.Game.Setup.Player2Name : state_.Game.Setup.Player1Name) =
+            peerName_;
+        Send(HostName(hostPlayer_, localName_));
         Send(Title(state_.WebTitle));
         Send(WebText(FormatWeb(state_.Board)));
         phase_ = Phase::Playing;
@@ -132,6 +145,7 @@ void Match::HandleGreeting(const Message& m) {
     // The guest: the host's name, the web's name, then the web.
     if (peerName_.empty() && m.Kind == MessageKind::Host) {
         peerName_ = m.Text;
+        hostPlayer_ = static_cast<int16_t>(m.Number);
     } else if (!peerName_.empty() && title_.empty() && m.Kind == MessageKind::Title) {
         title_ = m.Text;
     } else if (!title_.empty() && m.Kind == MessageKind::Web) {
@@ -150,8 +164,8 @@ std::string Match::Expecting() const {
 
 void Match::StartGuestGame(const std::string& web) {
     GameSetup setup;
-    setup.Player1Name = peerName_;
-    setup.Player2Name = localName_;
+    setup.Player1Name = hostPlayer_ == 1 ? peerName_ : localName_;
+    setup.Player2Name = hostPlayer_ == 1 ? localName_ : peerName_;
     setup.Difficulty = NetworkDifficulty;
     setup.PlayerCount = 2;
     const GameStartResult start = StartGameOnText(state_, web, title_, setup);

@@ -4,10 +4,10 @@
 // carries the bytes hands in what arrives, sends what Outgoing gives, tells of a lost connection
 // or of a silence that lasted too long, and presses on the turn the claims TakeRemoteClaim gives.
 //
-// The host is player 1 (red) and has the web; the guest is player 2 (blue) and gets the web, read
-// by the same reader as a web file. Each side applies every claim through its own rules, and a
-// claim its rules refuse is never applied: the game stops there with a message naming the fault.
-// Every fault is final and leaves the board as it was.
+// The host has the web and chooses its colour (red, player 1, moves first); the guest plays the
+// other colour and gets the web, read by the same reader as a web file. Each side applies every
+// claim through its own rules, and a claim its rules refuse is never applied: the game stops there
+// with a message naming the fault. Every fault is final and leaves the board as it was.
 
 #include <cstdint>
 #include <string>
@@ -31,16 +31,21 @@ enum class Phase {
 
 class Match : public TurnListener {
   public:
-    // host: the game is already started on its web with its own name as player 1, and code is
-    // the game code the guest must give. guest: code and name are what the guest gives.
+    // host: the game is already started on its web, and code is the game code the guest must
+    // give; the names take their places once the guest has come. guest: code and name are what
+    // the guest gives.
     Match(Role role, ProgramState& state, int code, std::string localName);
 
     Role GetRole() const { return role_; }
     Phase GetPhase() const { return phase_; }
     bool Failed() const { return phase_ == Phase::Failed; }
     const std::string& FaultText() const { return fault_; }
-    // The player this side's person plays: 1 for the host, 2 for the guest.
-    int16_t LocalPlayer() const { return role_ == Role::Host ? 1 : 2; }
+    // The player this side's person plays: 1 (red) or 2 (blue). The guest plays red's opposite
+    // of what the host chose; until the host has told, the guest counts on blue.
+    int16_t LocalPlayer() const { return role_ == Role::Host ? hostPlayer_ : 3 - hostPlayer_; }
+    // The host's choice of colour, 1 (red) or 2 (blue): it may change until the guest has come,
+    // and is told to the guest with the host's name. False once too late, or for the guest.
+    bool SetHostPlayer(int16_t player);
     const std::string& PeerName() const { return peerName_; }
 
     // The connection is open: the greeting goes out.
@@ -86,6 +91,7 @@ class Match : public TurnListener {
     Role role_;
     ProgramState& state_;
     int code_;
+    int16_t hostPlayer_ = 1;
     std::string localName_;
     std::string peerName_;
     std::string title_;

@@ -65,7 +65,7 @@ std::string Encode(const Message& m) {
     case MessageKind::Join:
         return "JOIN " + CodeText(m.Number) + ' ' + m.Text + '\n';
     case MessageKind::Host:
-        return "HOST " + m.Text + '\n';
+        return std::string("HOST ") + (m.Number == 2 ? "blue " : "red ") + m.Text + '\n';
     case MessageKind::Title:
         return "TITLE " + m.Text + '\n';
     case MessageKind::Web:
@@ -84,8 +84,8 @@ Message Hello() {
 Message Join(int code, std::string name) {
     return Make(MessageKind::Join, code, std::move(name));
 }
-Message HostName(std::string name) {
-    return Make(MessageKind::Host, 0, std::move(name));
+Message HostName(int player, std::string name) {
+    return Make(MessageKind::Host, player, std::move(name));
 }
 Message Title(std::string name) {
     return Make(MessageKind::Title, 0, std::move(name));
@@ -224,15 +224,23 @@ ReadStatus Reader::ReadLine(std::string_view line, Message& message) {
         message = Join(number, std::string(name));
         return ReadStatus::Read;
     }
-    if (word == "HOST" || word == "TITLE" || word == "BYE") {
-        if (!IsPlainText(rest)) {
-            return Fail(word == "HOST" ? "The other side sent a player's name that cannot be shown."
-                        : word == "TITLE" ? "The other side sent a web's name that cannot be shown."
-                                          : "The other side left with words that cannot be shown.");
+    if (word == "HOST") {
+        const auto [colour, name] = SplitWord(rest);
+        if (colour != "red" && colour != "blue") {
+            return Fail("The other side did not say whether it plays red or blue.");
         }
-        const MessageKind kind = word == "HOST"    ? MessageKind::Host
-                                 : word == "TITLE" ? MessageKind::Title
-                                                   : MessageKind::Bye;
+        if (!IsPlainText(name)) {
+            return Fail("The other side sent a player's name that cannot be shown.");
+        }
+        message = HostName(colour == "red" ? 1 : 2, std::string(name));
+        return ReadStatus::Read;
+    }
+    if (word == "TITLE" || word == "BYE") {
+        if (!IsPlainText(rest)) {
+            return Fail(word == "TITLE" ? "The other side sent a web's name that cannot be shown."
+                                        : "The other side left with words that cannot be shown.");
+        }
+        const MessageKind kind = word == "TITLE" ? MessageKind::Title : MessageKind::Bye;
         message = Make(kind, 0, std::string(rest));
         return ReadStatus::Read;
     }

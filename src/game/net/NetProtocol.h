@@ -6,7 +6,8 @@
 //
 //   MESK-NET version program-version   each side, first: the network version it speaks
 //   JOIN code name                      the guest: the four-digit game code and its player's name
-//   HOST name                           the host: its player's name, once the code is right
+//   HOST colour name                    the host: the colour it plays (red or blue) and its
+//                                       player's name, once the code is right
 //   TITLE name                          the web's name (the Hall of Fame's key)
 //   WEB length                          the web file's text follows: exactly length bytes
 //   CLAIM node                          the sender's player has claimed node
@@ -24,7 +25,7 @@ namespace mesk::net {
 
 // Raised whenever a message changes its meaning; copies speaking different versions refuse to
 // play together and say which versions met.
-constexpr int ProtocolVersion = 1;
+constexpr int ProtocolVersion = 2;
 // The port the host listens on unless told otherwise.
 constexpr uint16_t DefaultPort = 29317;
 // A line, the word and its arguments, may not be longer than this (LF included).
@@ -38,7 +39,8 @@ enum class MessageKind { Hello, Join, Host, Title, Web, Claim, Bye };
 
 struct Message {
     MessageKind Kind = MessageKind::Bye;
-    // Hello: the network version; Join: the game code; Claim: the node.
+    // Hello: the network version; Join: the game code; Host: the host's player (1 red, 2 blue);
+    // Claim: the node.
     int Number = 0;
     // Hello: the program's version; Join, Host: the name; Title: the web's name; Web: the web
     // file's text; Bye: the reason.
@@ -54,7 +56,8 @@ std::string Encode(const Message& message);
 // Shorthands for the messages each side sends.
 Message Hello();
 Message Join(int code, std::string name);
-Message HostName(std::string name);
+// player: the host's, 1 (red) or 2 (blue).
+Message HostName(int player, std::string name);
 Message Title(std::string name);
 Message WebText(std::string text);
 Message Claim(int node);

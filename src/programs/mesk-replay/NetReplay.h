@@ -1,7 +1,8 @@
 #pragma once
-// One side of a network game played from a list of claims, without a window: the host (red) on
-// its web file, or the guest (blue) on the web the host sends. Plain header, so that the
-// command line's parsing needs no Qt; the game itself is played in qt/NetReplay.cpp.
+// One side of a network game played from a list of claims, without a window: the host (red unless
+// told blue) on its web file, or the guest (the other colour) on the web the host sends. Plain
+// header, so that the command line's parsing needs no Qt; the game itself is played in
+// qt/NetReplay.cpp.
 
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct NetReplayOptions {
     int Port = 0;            // the host: 0 for any free port, told on standard error
     int Code = 0;            // the game code both give
     int TimeoutSeconds = 60; // the longest silence of the other side while it is awaited
+    int HostPlayer = 1;      // the host's colour: 1 red, 2 blue
+    std::string Name;        // this side's player's name; empty for the usual one
     std::vector<int> Moves;  // this side's clicks, in turn
 };
 

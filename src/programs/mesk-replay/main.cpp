@@ -28,8 +28,10 @@ namespace {
 
 constexpr const char* UsageLine =
     "usage: mesk-replay WEBFILE [--players 1|2] [--difficulty 1|2|3|4] [--moves N,N,...]\n"
-    "       mesk-replay WEBFILE --host PORT --code CODE [--timeout S] --moves N,N,...\n"
-    "       mesk-replay --join HOST[:PORT] --code CODE [--timeout S] --moves N,N,...\n"
+    "       mesk-replay WEBFILE --host PORT [--colour red|blue] --code CODE [--name NAME]\n"
+    "                   [--timeout S] --moves N,N,...\n"
+    "       mesk-replay --join HOST[:PORT] --code CODE [--name NAME] [--timeout S]\n"
+    "                   --moves N,N,...\n"
     "       mesk-replay GAMEFILE [--moves N,N,...]\n";
 
 int Usage(const std::string& problem) {
@@ -46,10 +48,14 @@ int Help() {
                  "  --players 1|2         one player against the computer (1) or two people (2)\n"
                  "  --difficulty 1|2|3|4  the computer's level: Easy, Medium, Hard or Expert\n"
                  "  --moves N,N,...       the clicks in turn; a number naming no node misses\n"
-                 "  --host PORT           play red over the network: wait on PORT (0: any free\n"
+                 "  --host PORT           play over the network: wait on PORT (0: any free\n"
                  "                        port, told on standard error) for one guest\n"
-                 "  --join HOST[:PORT]    play blue over the network on the host's web\n"
+                 "  --colour red|blue     the host's colour (red, which moves first, unless told)\n"
+                 "  --join HOST[:PORT]    play over the network on the host's web, in the colour\n"
+                 "                        the host does not play\n"
                  "  --code CODE           the host's four-digit game code\n"
+                 "  --name NAME           this side's name (Player 1 for red's host, Player 2\n"
+                 "                        for blue's host and for the guest)\n"
                  "  --timeout S           give up on a silent other side after S seconds (60)\n"
                  "Over the network each side clicks its own list on its turns and prints the\n"
                  "claims of both; a side whose list runs out on its turn stops with status 3.\n"
@@ -107,6 +113,7 @@ int main(int argc, char** argv) {
     bool host = false;
     bool join = false;
     bool code = false;
+    bool colour = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -146,6 +153,18 @@ int main(int argc, char** argv) {
                 return Usage("--code takes four digits");
             }
             code = true;
+        } else if (arg == "--colour" && hasValue) {
+            const std::string value = argv[++i];
+            if (value != "red" && value != "blue") {
+                return Usage("--colour takes red or blue");
+            }
+            net.HostPlayer = value == "red" ? 1 : 2;
+            colour = true;
+        } else if (arg == "--name" && hasValue) {
+            net.Name = argv[++i];
+            if (!mesk::net::IsPlainText(net.Name)) {
+                return Usage("--name takes a name of at most 200 bytes, no control characters");
+            }
         } else if (arg == "--timeout" && hasValue) {
             if (!ParseNumber(argv[++i], net.TimeoutSeconds) || net.TimeoutSeconds < 1) {
                 return Usage("--timeout takes a number of seconds");
@@ -163,6 +182,9 @@ int main(int argc, char** argv) {
         if (!code) {
             return Usage("a network game needs its --code");
         }
+        if (join && colour) {
+            return Usage("the host chooses the colours: no --colour with --join");
+        }
         if (join && !web.empty()) {
             return Usage("the guest plays the host's web: no web file with --join");
         }
@@ -179,6 +201,9 @@ int main(int argc, char** argv) {
     }
     if (web.empty()) {
         return Usage("no web file");
+    }
+    if (colour || !net.Name.empty()) {
+        return Usage("--colour and --name are for a network game");
     }
 
     mesk::ProgramState state;

@@ -75,17 +75,21 @@ std::string ConsoleText(std::string text) {
 int RunNetReplay(int argc, char** argv, const NetReplayOptions& options) {
     QCoreApplication app(argc, argv);
     const net::Role role = options.Host ? net::Role::Host : net::Role::Guest;
-    const std::string name = options.Host ? "Player 1" : "Player 2";
+    const std::string name = !options.Name.empty()                     ? options.Name
+                             : options.Host && options.HostPlayer == 1 ? "Player 1"
+                                                                       : "Player 2";
     ProgramState state;
     if (options.Host) {
+        // The names take their places once the guest has come.
         const GameStartResult started =
-            StartGame(state, options.WebPath, GameSetup{name, "Player 2", NetworkDifficulty, 2});
+            StartGame(state, options.WebPath, GameSetup{name, "", NetworkDifficulty, 2});
         if (!started.Ok) {
             std::cerr << ConsoleText(started.Message) << "\n";
             return 2;
         }
     }
     net::Match match(role, state, options.Code, name);
+    match.SetHostPlayer(static_cast<int16_t>(options.HostPlayer));
     PrintingListener printer(std::cout);
     BothListeners listener(printer, match);
     Turn turn(state, listener);
