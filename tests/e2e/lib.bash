@@ -67,6 +67,13 @@ fail() {
     exit 1
 }
 
+# Ends the test as skipped, with the reason make test prints: for what this machine cannot offer
+# at all (a missing package is a failure, not a skip). ctest counts exit status 77 as a skip.
+skip() {
+    echo "SKIPPED: $*"
+    exit 77
+}
+
 # Polls a command for up to $1 seconds; succeeds as soon as the command does. The command runs in
 # this shell, so what it sets stays set.
 wait_for() {
