@@ -194,12 +194,10 @@ uint64_t SplitBoard::KeyOf(const std::vector<SplitPart>& parts, int who) {
     return key;
 }
 
-int SplitBoard::HardScore(int bit, int who) const {
-    const uint64_t own = who == 1 ? pos_.Red : pos_.Blue;
+int SplitBoard::Gain(int bit, int who) const {
     const uint64_t other = who == 1 ? pos_.Blue : pos_.Red;
     const uint64_t near = links_[bit];
-    return 5 - ((own & Bit(bit)) ? 1 : 0) + 2 * Count(near & pos_.None) + 3 * Count(near & other) +
-           Count(near & own);
+    return ((pos_.None >> bit) & 1) + Count(near & (pos_.None | other));
 }
 
 int SplitBoard::Safe(int who) const {

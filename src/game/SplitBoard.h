@@ -56,8 +56,9 @@ class SplitBoard {
     // and who is to move.
     static uint64_t KeyOf(const std::vector<SplitPart>& parts, int who);
 
-    // The claim's score by Hard's rule, for the order claims are tried in.
-    int HardScore(int bit, int who) const;
+    // What a claim takes out of the other's reach at once: its own node when it borders nobody,
+    // and every free node linked to it that the other could still claim.
+    int Gain(int bit, int who) const;
     // Free nodes bordering who alone that the other can never turn neutral.
     int Safe(int who) const;
 

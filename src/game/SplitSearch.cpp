@@ -118,7 +118,7 @@ ValueInterval SplitSearch::Rest(int who, int depth, int32_t alpha, int32_t beta,
         }
         for (; nodes != 0; nodes &= nodes - 1) {
             const int bit = std::countr_zero(nodes);
-            claims.emplace_back(bit == first ? 1 << 20 : board_.HardScore(bit, who), bit);
+            claims.emplace_back(bit == first ? 1 << 20 : board_.Gain(bit, who), bit);
         }
     }
     std::stable_sort(claims.begin(), claims.end(),
