@@ -221,7 +221,8 @@ ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t bu
                            const std::atomic<bool>* stop) {
     ExpertBoard board(state);
     SearchBudget spend(budget, stop);
-    if (state.Board.NodeCount <= SplitBoard::MostNodes) {
+    static_assert(ExactSolverMostNodes <= SplitBoard::MostNodes);
+    if (state.Board.NodeCount <= ExactSolverMostNodes) {
         SplitBoard split(state);
         SplitSearch search(split, spend);
         return Solve(board, search, spend, player,

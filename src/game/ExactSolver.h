@@ -31,6 +31,10 @@ struct ExactSolution {
     bool Stopped = false; // stopped from outside before the search was done
 };
 
+// Webs of up to this many nodes are searched on bit sets of their free nodes, split into the parts
+// claims have cut apart; larger ones on the game's own board.
+constexpr int ExactSolverMostNodes = 64;
+
 // The position in state, player (1 or 2) to move; the state is not touched. The budget counts
 // positions for the value and as many again for the best claims.
 ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t budget,

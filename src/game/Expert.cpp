@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/AlphaBeta.h"
+#include "game/ExactSolver.h"
 #include "game/ExpertBoard.h"
 #include "game/ExpertProof.h"
 #include "game/SearchBudget.h"
@@ -23,6 +24,10 @@ constexpr int64_t BudgetWork = 30'000'000;
 // their nodes is taken.
 constexpr int SmallWebNodes = 100;
 constexpr int64_t SmallWebBudgetFactor = 3;
+// Positions with at most this many free nodes are first put to the exact solver, with the same
+// budget: its positions cost a fraction of the search's, and where it finishes its value and best
+// claims are exact, with no cut-off guess at all.
+constexpr int ExactFreeNodes = 40;
 
 } // namespace
 
@@ -46,8 +51,12 @@ int64_t ExpertBudgetFor(const ProgramState& state) {
 struct ExpertSearch::Impl {
     Impl(const ProgramState& state, int16_t who, double draw, int64_t share)
         : board(state), budget(share, nullptr), search(board, budget), slips(board, budget, who),
-          player(who), tieDraw(draw) {}
+          player(who), tieDraw(draw) {
+        position.Board = state.Board;
+        position.Colors = state.Colors;
+    }
 
+    ProgramState position; // the web and its claims only, for the exact solver
     ExpertBoard board;
     SearchBudget budget;
     AlphaBeta search;
@@ -103,8 +112,46 @@ struct ExpertSearch::Impl {
         }
     }
 
+    // Solves the game outright where the exact solver finishes within the budget: any claim that
+    // keeps the value when it wins; in a drawn or lost game, of those the one with the best
+    // chances against a plain player. False where it does not finish.
+    bool SolveOutright(ExpertResult& result) {
+        if (position.Board.NodeCount > ExactSolverMostNodes || board.FreeNodes() > ExactFreeNodes) {
+            return false;
+        }
+        const ExactSolution exact = SolveExactly(position, player, budget.Share, budget.Stop);
+        result.Positions += exact.Positions;
+        if (!exact.Solved || !exact.BestKnown || exact.BestClaims.empty()) {
+            return false;
+        }
+        const int value = player == 1 ? exact.Low : -exact.Low;
+        result.Node = exact.BestClaims[TiePick(tieDraw, exact.BestClaims.size())];
+        result.Solved = true;
+        result.Proved = true;
+        result.Outcome = AlphaBeta::ResultOf(value);
+        if (value <= 0) {
+            AlphaBeta::Deepening d;
+            board.ScoredClaims(player, d.Claims);
+            std::vector<int> outcomes;
+            for (const ScoredClaim& c : d.Claims) {
+                const bool keeps =
+                    std::count(exact.BestClaims.begin(), exact.BestClaims.end(), c.Node) > 0;
+                d.Values.push_back(4 * (keeps ? value : value - 1));
+                outcomes.push_back(keeps ? result.Outcome : result.Outcome - 1);
+            }
+            PlayForSlips(d, outcomes, result.Outcome, result);
+        }
+        return true;
+    }
+
     ExpertResult Run() {
         ExpertResult result;
+        if (SolveOutright(result)) {
+            result.Positions += budget.Positions;
+            result.Stopped = budget.Spent && budget.Stopped();
+            return result;
+        }
+        const int64_t exactPositions = result.Positions;
         const AlphaBeta::Deepening d = search.Deepen(player, tieDraw);
         if (d.Node == 0) {
             return result;
@@ -125,7 +172,7 @@ struct ExpertSearch::Impl {
                    d.Claims.size() <= ProveWidth) {
             Prove(d, result);
         }
-        result.Positions = budget.Positions;
+        result.Positions = exactPositions + budget.Positions;
         result.Stopped = budget.Spent && budget.Stopped();
         return result;
     }
