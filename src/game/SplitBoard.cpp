@@ -18,10 +18,6 @@ uint64_t Bit(int bit) {
     return uint64_t{1} << bit;
 }
 
-int Count(uint64_t set) {
-    return std::popcount(set);
-}
-
 // Salts that keep keys of shapes, of larger parts and of the mover apart.
 constexpr uint64_t ShapeSalt = 0x5A17C0DE00000000ULL;
 constexpr uint64_t MoverSalt = 0x3C6EF372FE94F82BULL;
@@ -40,6 +36,12 @@ SplitBoard::SplitBoard(const ProgramState& state) {
         }
         links_[a] |= Bit(b);
         links_[b] |= Bit(a);
+    }
+    for (int s = 0; s < 3; ++s) {
+        lone_[s] = Mix(ShapeSalt + 100 + static_cast<uint64_t>(s));
+    }
+    for (int s = 0; s < 9; ++s) {
+        pair_[s] = Mix(ShapeSalt + 200 + static_cast<uint64_t>(s));
     }
     for (int n = 0; n < nodeCount_; ++n) {
         for (int s = 0; s < 3; ++s) {
@@ -123,7 +125,6 @@ uint64_t SplitBoard::NodeKey(int bit) const {
 // three of a triangle.
 uint64_t SplitBoard::ShapeKey(uint64_t nodes) const {
     int state[3] = {};
-    int degree[3] = {};
     int bits[3] = {};
     int size = 0;
     for (uint64_t rest = nodes; rest != 0; rest &= rest - 1) {
@@ -133,16 +134,18 @@ uint64_t SplitBoard::ShapeKey(uint64_t nodes) const {
         state[size] = (node & pos_.Red) ? 1 : (node & pos_.Blue) ? 2 : 0;
         ++size;
     }
+    if (size == 1) {
+        return lone_[state[0]];
+    }
+    if (size == 2) {
+        return pair_[std::min(state[0], state[1]) * 3 + std::max(state[0], state[1])];
+    }
+    int degree[3] = {};
     for (int i = 0; i < size; ++i) {
         degree[i] = Count(LiveLinks(bits[i]) & nodes);
     }
     uint64_t code = 0;
-    if (size == 1) {
-        code = 100 + static_cast<uint64_t>(state[0]);
-    } else if (size == 2) {
-        code = 200 + static_cast<uint64_t>(std::min(state[0], state[1]) * 3 +
-                                           std::max(state[0], state[1]));
-    } else if (degree[0] == 2 && degree[1] == 2 && degree[2] == 2) {
+    if (degree[0] == 2 && degree[1] == 2 && degree[2] == 2) {
         std::sort(state, state + 3);
         code = 400 + static_cast<uint64_t>(state[0] * 9 + state[1] * 3 + state[2]);
     } else {
@@ -171,7 +174,10 @@ void SplitBoard::Parts(std::vector<SplitPart>& out) const {
         rest &= ~part;
         SplitPart p;
         p.Nodes = part;
-        p.ByShape = Count(part) <= 3;
+        uint64_t beyondThree = part & (part - 1);
+        beyondThree &= beyondThree - 1;
+        beyondThree &= beyondThree - 1;
+        p.ByShape = beyondThree == 0;
         if (p.ByShape) {
             p.Key = ShapeKey(part);
         } else {

@@ -36,6 +36,14 @@ class SplitBoard {
   public:
     static constexpr int MostNodes = 64;
 
+    // Nodes in a set, without the library call a build for any x86-64 makes of it.
+    static int Count(uint64_t set) {
+        set = set - ((set >> 1) & 0x5555555555555555ULL);
+        set = (set & 0x3333333333333333ULL) + ((set >> 2) & 0x3333333333333333ULL);
+        set = (set + (set >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+        return static_cast<int>((set * 0x0101010101010101ULL) >> 56);
+    }
+
     // The position in state, at most MostNodes nodes; the state is not touched again.
     explicit SplitBoard(const ProgramState& state);
 
@@ -71,6 +79,8 @@ class SplitBoard {
     int nodeCount_ = 0;
     uint64_t links_[MostNodes] = {};
     uint64_t zobrist_[MostNodes][3] = {};
+    uint64_t lone_[3] = {};
+    uint64_t pair_[9] = {};
     SplitPosition pos_;
     std::vector<SplitPosition> undo_;
 };

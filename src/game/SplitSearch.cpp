@@ -8,7 +8,7 @@ namespace mesk {
 namespace {
 
 int Count(uint64_t set) {
-    return std::popcount(set);
+    return SplitBoard::Count(set);
 }
 
 // Captured lead of who over the other.
@@ -49,7 +49,7 @@ uint64_t SplitSearch::ClaimClass(int16_t node) const {
     board_.Parts(parts);
     for (const SplitPart& p : parts) {
         if ((p.Nodes >> (node - 1)) & 1) {
-            return std::popcount(p.Nodes) == 1 ? p.Key : 0;
+            return Count(p.Nodes) == 1 ? p.Key : 0;
         }
     }
     return 0;
@@ -121,8 +121,15 @@ ValueInterval SplitSearch::Rest(int who, int depth, int32_t alpha, int32_t beta,
             claims.emplace_back(bit == first ? 1 << 20 : board_.Gain(bit, who), bit);
         }
     }
-    std::stable_sort(claims.begin(), claims.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Best first, equal ones in node order: an insertion sort, the lists being short.
+    for (size_t i = 1; i < claims.size(); ++i) {
+        const auto c = claims[i];
+        size_t j = i;
+        for (; j > 0 && claims[j - 1].first < c.first; --j) {
+            claims[j] = claims[j - 1];
+        }
+        claims[j] = c;
+    }
     int32_t best = LowestValue;
     int32_t most = best;
     int bestMove = -1;

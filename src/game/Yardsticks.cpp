@@ -14,8 +14,8 @@ namespace {
 
 // Positions the solver player may search for one claim. Tried only once few nodes are left free,
 // where it mostly finishes: earlier it would spend the budget and then play Expert's claim anyway.
-constexpr int64_t SolverBudget = 2'000'000;
-constexpr int SolverFreeNodes = 30;
+constexpr int64_t SolverBudget = 20'000'000;
+constexpr int SolverFreeNodes = 40;
 
 std::vector<int16_t> LegalClaims(const ExpertBoard& board, int16_t who) {
     std::vector<int16_t> claims;
