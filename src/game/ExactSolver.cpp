@@ -218,11 +218,11 @@ ExactSolution Solve(ExpertBoard& board, Engine& search, SearchBudget& spend, int
 } // namespace
 
 ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t budget,
-                           const std::atomic<bool>* stop) {
+                           const std::atomic<bool>* stop, ExactBoard kind) {
     ExpertBoard board(state);
     SearchBudget spend(budget, stop);
     static_assert(ExactSolverMostNodes <= SplitBoard::MostNodes);
-    if (state.Board.NodeCount <= ExactSolverMostNodes) {
+    if (kind == ExactBoard::Fitting && state.Board.NodeCount <= ExactSolverMostNodes) {
         SplitBoard split(state);
         SplitSearch search(split, spend);
         return Solve(board, search, spend, player,
