@@ -121,7 +121,7 @@ class IntervalSearch {
 // are alike as the position stands (equal non-zero classes) so that one answers for the rest.
 template <class Engine, class ClassOf>
 ExactSolution Solve(ExpertBoard& board, Engine& search, SearchBudget& spend, int16_t player,
-                    ClassOf classOf) {
+                    ExactAim aim, ClassOf classOf) {
     ExactSolution solution;
     // Red's view of a value for the mover.
     const auto forRed = [player](Interval v) { return player == 1 ? v : v.Flip(); };
@@ -140,9 +140,11 @@ ExactSolution Solve(ExpertBoard& board, Engine& search, SearchBudget& spend, int
     const int free = board.FreeNodes();
     // A narrow question at a time, is the value at least test: each answer proves a bound and the
     // next question asks just past it, so every search cuts wherever it can. The first asks
-    // whether the mover can draw, the commonest answer on a fair web. Half the budget goes here.
+    // whether the mover can draw, the commonest answer on a fair web. Half the budget goes here
+    // when bounds are wanted too.
     Interval value = search.Search(player, 0, Lowest, HighestValue);
-    spend.Limit = spend.Share / 2;
+    const bool bounds = aim == ExactAim::ValueOrBounds;
+    spend.Limit = bounds ? spend.Share / 2 : spend.Share;
     int32_t test = std::clamp(0, value.Low + 1, value.High);
     while (!value.Exact() && !spend.Spent) {
         const Interval answer = search.Search(player, free, test - 1, test);
@@ -153,7 +155,7 @@ ExactSolution Solve(ExpertBoard& board, Engine& search, SearchBudget& spend, int
     // question far from the value is answered sooner, so each side asks a step in from its bound,
     // the step doubling after an answer and halving when a quarter of what is left ran out first.
     int32_t steps[2] = {1, 1};
-    while (!value.Exact() && (steps[0] > 0 || steps[1] > 0) && !spend.Stopped()) {
+    while (bounds && !value.Exact() && (steps[0] > 0 || steps[1] > 0) && !spend.Stopped()) {
         for (int side = 0; side < 2 && !value.Exact(); ++side) {
             const int64_t left = spend.Share - spend.Positions;
             if (steps[side] == 0 || left <= 0) {
@@ -218,18 +220,18 @@ ExactSolution Solve(ExpertBoard& board, Engine& search, SearchBudget& spend, int
 } // namespace
 
 ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t budget,
-                           const std::atomic<bool>* stop, ExactBoard kind) {
+                           const std::atomic<bool>* stop, ExactBoard kind, ExactAim aim) {
     ExpertBoard board(state);
     SearchBudget spend(budget, stop);
     static_assert(ExactSolverMostNodes <= SplitBoard::MostNodes);
     if (kind == ExactBoard::Fitting && state.Board.NodeCount <= ExactSolverMostNodes) {
         SplitBoard split(state);
         SplitSearch search(split, spend);
-        return Solve(board, search, spend, player,
+        return Solve(board, search, spend, player, aim,
                      [&](int16_t node) { return search.ClaimClass(node); });
     }
     IntervalSearch search(board, spend);
-    return Solve(board, search, spend, player,
+    return Solve(board, search, spend, player, aim,
                  [&](int16_t node) -> uint64_t { return board.IsPass(node, player) ? 1 : 0; });
 }
 

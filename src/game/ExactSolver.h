@@ -40,10 +40,16 @@ enum class ExactBoard {
     ClaimWise, // claim by claim on any web, as larger webs are searched
 };
 
+enum class ExactAim {
+    ValueOrBounds, // half the budget for the value; where it is not found, the rest for bounds
+    ValueOnly,     // the whole budget for the value; where it is not found, only what that proved
+};
+
 // The position in state, player (1 or 2) to move; the state is not touched. The budget counts
 // positions for the value and as many again for the best claims.
 ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t budget,
                            const std::atomic<bool>* stop = nullptr,
-                           ExactBoard kind = ExactBoard::Fitting);
+                           ExactBoard kind = ExactBoard::Fitting,
+                           ExactAim aim = ExactAim::ValueOrBounds);
 
 } // namespace mesk

@@ -24,10 +24,11 @@ constexpr int64_t BudgetWork = 30'000'000;
 // their nodes is taken.
 constexpr int SmallWebNodes = 100;
 constexpr int64_t SmallWebBudgetFactor = 3;
-// Positions with at most this many free nodes are first put to the exact solver, with the same
-// budget: its positions cost a fraction of the search's, and where it finishes its value and best
-// claims are exact, with no cut-off guess at all.
+// Positions with at most this many free nodes are first put to the exact solver, with
+// ExactBudgetFactor times the budget: its positions cost a fraction of the search's, and where it
+// finishes its value and best claims are exact, with no cut-off guess at all.
 constexpr int ExactFreeNodes = 40;
+constexpr int64_t ExactBudgetFactor = 2;
 
 } // namespace
 
@@ -49,9 +50,9 @@ int64_t ExpertBudgetFor(const ProgramState& state) {
 }
 
 struct ExpertSearch::Impl {
-    Impl(const ProgramState& state, int16_t who, double draw, int64_t share)
+    Impl(const ProgramState& state, int16_t who, double draw, int64_t share, ExpertStages use)
         : board(state), budget(share, nullptr), search(board, budget), slips(board, budget, who),
-          player(who), tieDraw(draw) {
+          player(who), tieDraw(draw), stages(use) {
         position.Board = state.Board;
         position.Colors = state.Colors;
     }
@@ -63,6 +64,7 @@ struct ExpertSearch::Impl {
     SlipChances slips;
     int16_t player;
     double tieDraw;
+    ExpertStages stages;
 
     // The game cannot be won against best play: among the claims that keep what it allows
     // (outcome at least floor), the one with the best chances against a plain player who slips.
@@ -116,10 +118,13 @@ struct ExpertSearch::Impl {
     // keeps the value when it wins; in a drawn or lost game, of those the one with the best
     // chances against a plain player. False where it does not finish.
     bool SolveOutright(ExpertResult& result) {
-        if (position.Board.NodeCount > ExactSolverMostNodes || board.FreeNodes() > ExactFreeNodes) {
+        if (stages == ExpertStages::WithoutExactSolver ||
+            position.Board.NodeCount > ExactSolverMostNodes || board.FreeNodes() > ExactFreeNodes) {
             return false;
         }
-        const ExactSolution exact = SolveExactly(position, player, budget.Share, budget.Stop);
+        const ExactSolution exact =
+            SolveExactly(position, player, budget.Share * ExactBudgetFactor, budget.Stop,
+                         ExactBoard::Fitting, ExactAim::ValueOnly);
         result.Positions += exact.Positions;
         if (!exact.Solved || !exact.BestKnown || exact.BestClaims.empty()) {
             return false;
@@ -179,8 +184,8 @@ struct ExpertSearch::Impl {
 };
 
 ExpertSearch::ExpertSearch(const ProgramState& state, int16_t player, double tieDraw,
-                           int64_t budget)
-    : impl_(std::make_unique<Impl>(state, player, tieDraw, budget)) {}
+                           int64_t budget, ExpertStages stages)
+    : impl_(std::make_unique<Impl>(state, player, tieDraw, budget, stages)) {}
 
 ExpertSearch::~ExpertSearch() = default;
 
