@@ -25,10 +25,13 @@ constexpr int64_t BudgetWork = 30'000'000;
 constexpr int SmallWebNodes = 100;
 constexpr int64_t SmallWebBudgetFactor = 3;
 // Positions with at most this many free nodes are first put to the exact solver, with
-// ExactBudgetFactor times the budget: its positions cost a fraction of the search's, and where it
-// finishes its value and best claims are exact, with no cut-off guess at all.
+// ExactBudgetFactor times the budget but no more than ExactMostBudget: its positions cost a
+// fraction of the search's, and where it finishes its value and best claims are exact, with no
+// cut-off guess at all. Where it does not, the search still has its own budget to spend after it,
+// so the cap keeps the slowest choice within about half a second of processor time.
 constexpr int ExactFreeNodes = 40;
 constexpr int64_t ExactBudgetFactor = 2;
+constexpr int64_t ExactMostBudget = 250'000;
 
 } // namespace
 
@@ -122,9 +125,9 @@ struct ExpertSearch::Impl {
             position.Board.NodeCount > ExactSolverMostNodes || board.FreeNodes() > ExactFreeNodes) {
             return false;
         }
-        const ExactSolution exact =
-            SolveExactly(position, player, budget.Share * ExactBudgetFactor, budget.Stop,
-                         ExactBoard::Fitting, ExactAim::ValueOnly);
+        const ExactSolution exact = SolveExactly(
+            position, player, std::min(budget.Share * ExactBudgetFactor, ExactMostBudget),
+            budget.Stop, ExactBoard::Fitting, ExactAim::ValueOnly);
         result.Positions += exact.Positions;
         if (!exact.Solved || !exact.BestKnown || exact.BestClaims.empty()) {
             return false;
