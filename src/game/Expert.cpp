@@ -24,12 +24,13 @@ constexpr int64_t BudgetWork = 30'000'000;
 // their nodes is taken.
 constexpr int SmallWebNodes = 100;
 constexpr int64_t SmallWebBudgetFactor = 3;
-// Positions with at most this many free nodes are first put to the exact solver, with
+// Positions with at most this many free nodes are first put to the exact solver (with more, it
+// hardly ever finished within the cap below on the webs measured), with
 // ExactBudgetFactor times the budget but no more than ExactMostBudget: its positions cost a
 // fraction of the search's, and where it finishes its value and best claims are exact, with no
 // cut-off guess at all. Where it does not, the search still has its own budget to spend after it,
 // so the cap keeps the slowest choice within about half a second of processor time.
-constexpr int ExactFreeNodes = 40;
+constexpr int ExactFreeNodes = 34;
 constexpr int64_t ExactBudgetFactor = 2;
 constexpr int64_t ExactMostBudget = 250'000;
 
