@@ -5,9 +5,11 @@
 
 #include "game/AlphaBeta.h"
 #include "game/Claim.h"
+#include "game/EndOfGame.h"
 #include "game/ExactSolver.h"
 #include "game/Expert.h"
 #include "game/ExpertBoard.h"
+#include "game/Scoring.h"
 #include "game/SearchBudget.h"
 #include "model/Random.h"
 #include "reference/PlainSolver.h"
@@ -138,6 +140,55 @@ TEST(ExpertValue, EqualsThePlainSolversOnGeneratedWebs) {
                 << "claim " << node << " gives away value " << forMover;
         }
     }
+}
+
+// On generated webs of 18 to 24 nodes, past what the plain solver does in a test, Expert in either
+// seat ends a game against exact play (the exact solver, held to the plain one above) at the web's
+// value at least.
+TEST(ExpertValue, ReachesTheExactValueInEitherSeatOnLargerWebs) {
+    ScratchFolder folder("mesk-exact-duel");
+    int decided = 0;
+    for (int i = 0; i < 12; ++i) {
+        const WebShapeInfo& shape = WebShapes()[static_cast<size_t>(i) % WebShapes().size()];
+        const int nodes = std::max(shape.MinNodes, 18 + (i * 3) % 7);
+        const WebChoice choice{shape.Shape, nodes, 60, static_cast<uint32_t>(11 + i)};
+        ProgramState start;
+        const GeneratedWeb web = GenerateWeb(choice, start.MapWidth, start.MapHeight);
+        ASSERT_TRUE(web.Ok) << web.Error;
+        start.Board = web.Board;
+        StartGameOnTables(start, folder.Path("duel.web"), GameSetup{"A", "B", 1, 2});
+        const std::string name = std::string(shape.Name) + " nodes " + std::to_string(nodes);
+        SCOPED_TRACE(name);
+        const ExactSolution exact = SolveExactly(start, 1, 1'000'000);
+        ASSERT_TRUE(exact.Solved);
+        decided += exact.Low != 0 ? 1 : 0;
+        for (int16_t seat : {1, 2}) {
+            ProgramState s = start;
+            int16_t mover = 1;
+            std::string moves;
+            while (!NoFurtherMovesMatter(s, CountBoard(s))) {
+                int16_t node = 0;
+                if (mover == seat) {
+                    node = ChooseExpertNode(s, seat);
+                } else {
+                    const ExactSolution best = SolveExactly(s, mover, 1'000'000);
+                    ASSERT_TRUE(best.BestKnown);
+                    node = best.BestClaims.front();
+                }
+                ClaimNode(s, node, mover);
+                moves += std::to_string(node) + " ";
+                mover = static_cast<int16_t>(3 - mover);
+            }
+            const BoardCounts c = CountBoard(s);
+            const int margin = c.Total(1) - c.Total(2);
+            if (seat == 1) {
+                EXPECT_GE(margin, exact.Low) << "Expert red, claims " << moves;
+            } else {
+                EXPECT_LE(margin, exact.Low) << "Expert blue, claims " << moves;
+            }
+        }
+    }
+    EXPECT_GT(decided, 3) << "the webs should not all be draws";
 }
 
 } // namespace
