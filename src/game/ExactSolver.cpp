@@ -4,26 +4,16 @@
 
 #include "game/ExpertBoard.h"
 #include "game/SearchBudget.h"
+#include "game/SplitBoard.h"
+#include "game/SplitSearch.h"
+#include "game/ValueInterval.h"
 
 namespace mesk {
 
 namespace {
 
-// Beyond any margin a web can have, and far from overflow when negated.
-constexpr int32_t Lowest = -(1 << 24);
-constexpr int32_t Highest = 1 << 24;
-
-// A value for the mover, proved to lie in [Low, High].
-struct Interval {
-    int32_t Low;
-    int32_t High;
-
-    bool Exact() const { return Low == High; }
-    Interval Flip() const { return {-High, -Low}; }
-    Interval Meet(Interval other) const {
-        return {std::max(Low, other.Low), std::min(High, other.High)};
-    }
-};
+using Interval = ValueInterval;
+constexpr int32_t Lowest = LowestValue;
 
 class IntervalSearch {
   public:
@@ -127,13 +117,11 @@ class IntervalSearch {
     uint64_t mask_ = 0;
 };
 
-} // namespace
-
-ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t budget,
-                           const std::atomic<bool>* stop) {
-    ExpertBoard board(state);
-    SearchBudget spend(budget, stop);
-    IntervalSearch search(board, spend);
+// The narrowing questions and the best claims, on either search. classOf(node) tells claims that
+// are alike as the position stands (equal non-zero classes) so that one answers for the rest.
+template <class Engine, class ClassOf>
+ExactSolution Solve(ExpertBoard& board, Engine& search, SearchBudget& spend, int16_t player,
+                    ExactAim aim, ClassOf classOf) {
     ExactSolution solution;
     // Red's view of a value for the mover.
     const auto forRed = [player](Interval v) { return player == 1 ? v : v.Flip(); };
@@ -152,9 +140,11 @@ ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t bu
     const int free = board.FreeNodes();
     // A narrow question at a time, is the value at least test: each answer proves a bound and the
     // next question asks just past it, so every search cuts wherever it can. The first asks
-    // whether the mover can draw, the commonest answer on a fair web. Half the budget goes here.
-    Interval value = search.Search(player, 0, Lowest, Highest);
-    spend.Limit = spend.Share / 2;
+    // whether the mover can draw, the commonest answer on a fair web. Half the budget goes here
+    // when bounds are wanted too.
+    Interval value = search.Search(player, 0, Lowest, HighestValue);
+    const bool bounds = aim == ExactAim::ValueOrBounds;
+    spend.Limit = bounds ? spend.Share / 2 : spend.Share;
     int32_t test = std::clamp(0, value.Low + 1, value.High);
     while (!value.Exact() && !spend.Spent) {
         const Interval answer = search.Search(player, free, test - 1, test);
@@ -165,7 +155,7 @@ ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t bu
     // question far from the value is answered sooner, so each side asks a step in from its bound,
     // the step doubling after an answer and halving when a quarter of what is left ran out first.
     int32_t steps[2] = {1, 1};
-    while (!value.Exact() && (steps[0] > 0 || steps[1] > 0) && !spend.Stopped()) {
+    while (bounds && !value.Exact() && (steps[0] > 0 || steps[1] > 0) && !spend.Stopped()) {
         for (int side = 0; side < 2 && !value.Exact(); ++side) {
             const int64_t left = spend.Share - spend.Positions;
             if (steps[side] == 0 || left <= 0) {
@@ -193,15 +183,17 @@ ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t bu
     // change nothing but their own node are all alike, so the first one answers for the rest.
     spend.Renew();
     const int32_t target = value.Low;
-    int passAnswer = -1;
+    std::vector<std::pair<uint64_t, bool>> answers; // per class of alike claims
     for (int n = 1; n <= board.NodeCount() && !spend.Spent; ++n) {
         const auto node = static_cast<int16_t>(n);
         if (!board.IsLegal(node, player)) {
             continue;
         }
-        const bool pass = board.IsPass(node, player);
-        if (pass && passAnswer >= 0) {
-            if (passAnswer == 1) {
+        const uint64_t kind = classOf(node);
+        const auto answered = std::find_if(answers.begin(), answers.end(),
+                                           [kind](const auto& a) { return a.first == kind; });
+        if (kind != 0 && answered != answers.end()) {
+            if (answered->second) {
                 solution.BestClaims.push_back(node);
             }
             continue;
@@ -212,8 +204,8 @@ ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t bu
             v = search.After(node, player, free, target - 1, target);
         } while (!spend.Spent && v.Low < target && v.High >= target);
         const bool keeps = v.Low >= target;
-        if (pass) {
-            passAnswer = keeps ? 1 : 0;
+        if (kind != 0) {
+            answers.emplace_back(kind, keeps);
         }
         if (keeps) {
             solution.BestClaims.push_back(node);
@@ -223,6 +215,24 @@ ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t bu
     solution.Positions = spend.Positions;
     solution.Stopped = spend.Spent && spend.Stopped();
     return solution;
+}
+
+} // namespace
+
+ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t budget,
+                           const std::atomic<bool>* stop, ExactBoard kind, ExactAim aim) {
+    ExpertBoard board(state);
+    SearchBudget spend(budget, stop);
+    static_assert(ExactSolverMostNodes <= SplitBoard::MostNodes);
+    if (kind == ExactBoard::Fitting && state.Board.NodeCount <= ExactSolverMostNodes) {
+        SplitBoard split(state);
+        SplitSearch search(split, spend);
+        return Solve(board, search, spend, player, aim,
+                     [&](int16_t node) { return search.ClaimClass(node); });
+    }
+    IntervalSearch search(board, spend);
+    return Solve(board, search, spend, player, aim,
+                 [&](int16_t node) -> uint64_t { return board.IsPass(node, player) ? 1 : 0; });
 }
 
 } // namespace mesk

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/AlphaBeta.h"
+#include "game/ExactSolver.h"
 #include "game/ExpertBoard.h"
 #include "game/ExpertProof.h"
 #include "game/SearchBudget.h"
@@ -23,6 +24,15 @@ constexpr int64_t BudgetWork = 30'000'000;
 // their nodes is taken.
 constexpr int SmallWebNodes = 100;
 constexpr int64_t SmallWebBudgetFactor = 3;
+// Positions with at most this many free nodes are first put to the exact solver (with more, it
+// hardly ever finished within the cap below on the webs measured), with
+// ExactBudgetFactor times the budget but no more than ExactMostBudget: its positions cost a
+// fraction of the search's, and where it finishes its value and best claims are exact, with no
+// cut-off guess at all. Where it does not, the search still has its own budget to spend after it,
+// so the cap keeps the slowest choice within about half a second of processor time.
+constexpr int ExactFreeNodes = 34;
+constexpr int64_t ExactBudgetFactor = 2;
+constexpr int64_t ExactMostBudget = 250'000;
 
 } // namespace
 
@@ -44,16 +54,21 @@ int64_t ExpertBudgetFor(const ProgramState& state) {
 }
 
 struct ExpertSearch::Impl {
-    Impl(const ProgramState& state, int16_t who, double draw, int64_t share)
+    Impl(const ProgramState& state, int16_t who, double draw, int64_t share, ExpertStages use)
         : board(state), budget(share, nullptr), search(board, budget), slips(board, budget, who),
-          player(who), tieDraw(draw) {}
+          player(who), tieDraw(draw), stages(use) {
+        position.Board = state.Board;
+        position.Colors = state.Colors;
+    }
 
+    ProgramState position; // the web and its claims only, for the exact solver
     ExpertBoard board;
     SearchBudget budget;
     AlphaBeta search;
     SlipChances slips;
     int16_t player;
     double tieDraw;
+    ExpertStages stages;
 
     // The game cannot be won against best play: among the claims that keep what it allows
     // (outcome at least floor), the one with the best chances against a plain player who slips.
@@ -103,8 +118,49 @@ struct ExpertSearch::Impl {
         }
     }
 
+    // Solves the game outright where the exact solver finishes within the budget: any claim that
+    // keeps the value when it wins; in a drawn or lost game, of those the one with the best
+    // chances against a plain player. False where it does not finish.
+    bool SolveOutright(ExpertResult& result) {
+        if (stages == ExpertStages::WithoutExactSolver ||
+            position.Board.NodeCount > ExactSolverMostNodes || board.FreeNodes() > ExactFreeNodes) {
+            return false;
+        }
+        const ExactSolution exact = SolveExactly(
+            position, player, std::min(budget.Share * ExactBudgetFactor, ExactMostBudget),
+            budget.Stop, ExactBoard::Fitting, ExactAim::ValueOnly);
+        result.Positions += exact.Positions;
+        if (!exact.Solved || !exact.BestKnown || exact.BestClaims.empty()) {
+            return false;
+        }
+        const int value = player == 1 ? exact.Low : -exact.Low;
+        result.Node = exact.BestClaims[TiePick(tieDraw, exact.BestClaims.size())];
+        result.Solved = true;
+        result.Proved = true;
+        result.Outcome = AlphaBeta::ResultOf(value);
+        if (value <= 0) {
+            AlphaBeta::Deepening d;
+            board.ScoredClaims(player, d.Claims);
+            std::vector<int> outcomes;
+            for (const ScoredClaim& c : d.Claims) {
+                const bool keeps =
+                    std::count(exact.BestClaims.begin(), exact.BestClaims.end(), c.Node) > 0;
+                d.Values.push_back(4 * (keeps ? value : value - 1));
+                outcomes.push_back(keeps ? result.Outcome : result.Outcome - 1);
+            }
+            PlayForSlips(d, outcomes, result.Outcome, result);
+        }
+        return true;
+    }
+
     ExpertResult Run() {
         ExpertResult result;
+        if (SolveOutright(result)) {
+            result.Positions += budget.Positions;
+            result.Stopped = budget.Spent && budget.Stopped();
+            return result;
+        }
+        const int64_t exactPositions = result.Positions;
         const AlphaBeta::Deepening d = search.Deepen(player, tieDraw);
         if (d.Node == 0) {
             return result;
@@ -125,15 +181,15 @@ struct ExpertSearch::Impl {
                    d.Claims.size() <= ProveWidth) {
             Prove(d, result);
         }
-        result.Positions = budget.Positions;
+        result.Positions = exactPositions + budget.Positions;
         result.Stopped = budget.Spent && budget.Stopped();
         return result;
     }
 };
 
 ExpertSearch::ExpertSearch(const ProgramState& state, int16_t player, double tieDraw,
-                           int64_t budget)
-    : impl_(std::make_unique<Impl>(state, player, tieDraw, budget)) {}
+                           int64_t budget, ExpertStages stages)
+    : impl_(std::make_unique<Impl>(state, player, tieDraw, budget, stages)) {}
 
 ExpertSearch::~ExpertSearch() = default;
 

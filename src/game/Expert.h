@@ -35,11 +35,16 @@ struct ExpertResult {
     bool Stopped = false;  // stopped from outside before the search was done
 };
 
+// What a choice may try: everything, or all but the exact solver, which on small webs finishes
+// where the search's own stages would otherwise be at work.
+enum class ExpertStages { All, WithoutExactSolver };
+
 class ExpertSearch {
   public:
     // Copies the board out of state; player (1 or 2) is to move. tieDraw, in [0, 1), chooses among
     // equally good claims. The state is not touched again: Run may go on another thread.
-    ExpertSearch(const ProgramState& state, int16_t player, double tieDraw, int64_t budget);
+    ExpertSearch(const ProgramState& state, int16_t player, double tieDraw, int64_t budget,
+                 ExpertStages stages = ExpertStages::All);
     ExpertSearch(const ExpertSearch&) = delete;
     ExpertSearch& operator=(const ExpertSearch&) = delete;
     ~ExpertSearch();

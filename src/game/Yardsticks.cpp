@@ -14,8 +14,8 @@ namespace {
 
 // Positions the solver player may search for one claim. Tried only once few nodes are left free,
 // where it mostly finishes: earlier it would spend the budget and then play Expert's claim anyway.
-constexpr int64_t SolverBudget = 2'000'000;
-constexpr int SolverFreeNodes = 30;
+constexpr int64_t SolverBudget = 20'000'000;
+constexpr int SolverFreeNodes = 40;
 
 std::vector<int16_t> LegalClaims(const ExpertBoard& board, int16_t who) {
     std::vector<int16_t> claims;
@@ -112,7 +112,8 @@ int16_t ChooseSolverNode(ProgramState& state, int16_t player) {
     ExpertBoard board(state);
     if (board.FreeNodes() <= SolverFreeNodes) {
         const double draw = state.Random.Next();
-        const ExactSolution exact = SolveExactly(state, player, SolverBudget);
+        const ExactSolution exact = SolveExactly(state, player, SolverBudget, nullptr,
+                                                 ExactBoard::Fitting, ExactAim::ValueOnly);
         if (exact.Solved && exact.BestKnown && !exact.BestClaims.empty()) {
             return exact.BestClaims[TiePick(draw, exact.BestClaims.size())];
         }

@@ -5,9 +5,11 @@
 
 #include "game/AlphaBeta.h"
 #include "game/Claim.h"
+#include "game/EndOfGame.h"
 #include "game/ExactSolver.h"
 #include "game/Expert.h"
 #include "game/ExpertBoard.h"
+#include "game/Scoring.h"
 #include "game/SearchBudget.h"
 #include "model/Random.h"
 #include "reference/PlainSolver.h"
@@ -27,7 +29,7 @@ struct Position {
     std::string name;
 };
 
-std::vector<Position> GeneratedPositions(int mostNodes, int count) {
+std::vector<Position> GeneratedPositions(int mostNodes, int count, int mostOpening = 2) {
     ScratchFolder folder("mesk-exact");
     SplitMix64 dice;
     std::vector<Position> out;
@@ -44,7 +46,7 @@ std::vector<Position> GeneratedPositions(int mostNodes, int count) {
         }
         p.s.Board = web.Board;
         StartGameOnTables(p.s, folder.Path("generated.web"), GameSetup{"A", "B", 1, 2});
-        const int opening = static_cast<int>(dice.Next() * 3);
+        const int opening = static_cast<int>(dice.Next() * (mostOpening + 1));
         for (int c = 0; c < opening; ++c) {
             std::vector<int16_t> legal;
             for (int n = 1; n <= p.s.Board.NodeCount; ++n) {
@@ -67,29 +69,46 @@ std::vector<Position> GeneratedPositions(int mostNodes, int count) {
 }
 
 // The exact solver, given room, finds the plain solver's value and exactly its best claims; with
-// too little room, the bounds it proves still hold the value.
+// too little room, the bounds it proves still hold the value. Both of its boards are held to it,
+// on positions early in a game and on positions a longer opening has cut into parts.
 TEST(ExactSolver, AgreesWithThePlainSolverAndItsBoundsHold) {
-    int decided = 0;
-    int bounded = 0;
-    for (const Position& p : GeneratedPositions(16, 120)) {
-        SCOPED_TRACE(p.name);
-        const reference::PlainSolution plain = reference::SolvePlainly(p.s, p.mover);
-        const ExactSolution exact = SolveExactly(p.s, p.mover, 1'000'000);
-        ASSERT_TRUE(exact.Solved);
-        ASSERT_TRUE(exact.BestKnown);
-        EXPECT_EQ(exact.Low, plain.Value);
-        EXPECT_EQ(exact.BestClaims, plain.BestClaims);
-        decided += plain.Value != 0 ? 1 : 0;
-        for (int64_t budget : {1, 30, 300, 3000}) {
-            const ExactSolution cut = SolveExactly(p.s, p.mover, budget);
-            EXPECT_LE(cut.Low, plain.Value) << "budget " << budget;
-            EXPECT_GE(cut.High, plain.Value) << "budget " << budget;
-            EXPECT_EQ(cut.Solved, cut.Low == cut.High);
-            bounded += cut.Solved ? 0 : 1;
+    struct Case {
+        const char* name;
+        ExactBoard kind;
+        int mostNodes;
+        int count;
+        int mostOpening;
+    };
+    const Case cases[] = {
+        {"parts, early", ExactBoard::Fitting, 16, 120, 2},
+        {"parts, cut apart", ExactBoard::Fitting, 18, 80, 9},
+        {"claim by claim, early", ExactBoard::ClaimWise, 16, 120, 2},
+        {"claim by claim, cut apart", ExactBoard::ClaimWise, 18, 40, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int decided = 0;
+        int bounded = 0;
+        for (const Position& p : GeneratedPositions(c.mostNodes, c.count, c.mostOpening)) {
+            SCOPED_TRACE(p.name);
+            const reference::PlainSolution plain = reference::SolvePlainly(p.s, p.mover);
+            const ExactSolution exact = SolveExactly(p.s, p.mover, 1'000'000, nullptr, c.kind);
+            ASSERT_TRUE(exact.Solved);
+            ASSERT_TRUE(exact.BestKnown);
+            EXPECT_EQ(exact.Low, plain.Value);
+            EXPECT_EQ(exact.BestClaims, plain.BestClaims);
+            decided += plain.Value != 0 ? 1 : 0;
+            for (int64_t budget : {1, 30, 300, 3000}) {
+                const ExactSolution cut = SolveExactly(p.s, p.mover, budget, nullptr, c.kind);
+                EXPECT_LE(cut.Low, plain.Value) << "budget " << budget;
+                EXPECT_GE(cut.High, plain.Value) << "budget " << budget;
+                EXPECT_EQ(cut.Solved, cut.Low == cut.High);
+                bounded += cut.Solved ? 0 : 1;
+            }
         }
+        EXPECT_GT(decided, c.count / 4) << "the webs should not all be draws";
+        EXPECT_GT(bounded, c.count / 2) << "small budgets should leave bounds to check";
     }
-    EXPECT_GT(decided, 30) << "the webs should not all be draws";
-    EXPECT_GT(bounded, 100) << "small budgets should leave bounds to check";
 }
 
 // Expert's own search, solving the game, values it as the plain solver does, and in a game it
@@ -121,6 +140,55 @@ TEST(ExpertValue, EqualsThePlainSolversOnGeneratedWebs) {
                 << "claim " << node << " gives away value " << forMover;
         }
     }
+}
+
+// On generated webs of 18 to 24 nodes, past what the plain solver does in a test, Expert in either
+// seat ends a game against exact play (the exact solver, held to the plain one above) at the web's
+// value at least.
+TEST(ExpertValue, ReachesTheExactValueInEitherSeatOnLargerWebs) {
+    ScratchFolder folder("mesk-exact-duel");
+    int decided = 0;
+    for (int i = 0; i < 12; ++i) {
+        const WebShapeInfo& shape = WebShapes()[static_cast<size_t>(i) % WebShapes().size()];
+        const int nodes = std::max(shape.MinNodes, 18 + (i * 3) % 7);
+        const WebChoice choice{shape.Shape, nodes, 60, static_cast<uint32_t>(11 + i)};
+        ProgramState start;
+        const GeneratedWeb web = GenerateWeb(choice, start.MapWidth, start.MapHeight);
+        ASSERT_TRUE(web.Ok) << web.Error;
+        start.Board = web.Board;
+        StartGameOnTables(start, folder.Path("duel.web"), GameSetup{"A", "B", 1, 2});
+        const std::string name = std::string(shape.Name) + " nodes " + std::to_string(nodes);
+        SCOPED_TRACE(name);
+        const ExactSolution exact = SolveExactly(start, 1, 1'000'000);
+        ASSERT_TRUE(exact.Solved);
+        decided += exact.Low != 0 ? 1 : 0;
+        for (int16_t seat : {1, 2}) {
+            ProgramState s = start;
+            int16_t mover = 1;
+            std::string moves;
+            while (!NoFurtherMovesMatter(s, CountBoard(s))) {
+                int16_t node = 0;
+                if (mover == seat) {
+                    node = ChooseExpertNode(s, seat);
+                } else {
+                    const ExactSolution best = SolveExactly(s, mover, 1'000'000);
+                    ASSERT_TRUE(best.BestKnown);
+                    node = best.BestClaims.front();
+                }
+                ClaimNode(s, node, mover);
+                moves += std::to_string(node) + " ";
+                mover = static_cast<int16_t>(3 - mover);
+            }
+            const BoardCounts c = CountBoard(s);
+            const int margin = c.Total(1) - c.Total(2);
+            if (seat == 1) {
+                EXPECT_GE(margin, exact.Low) << "Expert red, claims " << moves;
+            } else {
+                EXPECT_LE(margin, exact.Low) << "Expert blue, claims " << moves;
+            }
+        }
+    }
+    EXPECT_GT(decided, 3) << "the webs should not all be draws";
 }
 
 } // namespace

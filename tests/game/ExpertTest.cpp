@@ -176,7 +176,9 @@ TEST(ExpertStrength, ReachesTheExactValueAgainstPerfectPlayOnSmallWebs) {
 }
 
 // Where the budget ends the search before the game is solved, what it proves is the game's own
-// result against best play, and the claim it plays keeps a proved win or draw.
+// result against best play, and the claim it plays keeps a proved win or draw. The exact solver
+// is left out: on webs this small it would finish first, and the proof is for webs where it
+// cannot.
 TEST(ExpertStrength, ProvesTheGamesResultWhenTheBudgetCannotSolveIt) {
     SplitMix64 dice;
     NullFrontend fe;
@@ -191,7 +193,7 @@ TEST(ExpertStrength, ProvesTheGamesResultWhenTheBudgetCannotSolveIt) {
         // Player 2's total minus player 1's, with best play from here.
         const int value = -reference::SolvePlainly(g.s, 2).Value;
         for (int64_t budget : {40, 150, 600}) {
-            ExpertSearch search(g.s, 2, 0.5, budget);
+            ExpertSearch search(g.s, 2, 0.5, budget, ExpertStages::WithoutExactSolver);
             const ExpertResult r = search.Run();
             if (!r.Proved || r.Solved) {
                 continue;

@@ -105,8 +105,8 @@ Outcome ThroughDuel(const ScratchFolder& folder, const std::string& web) {
     if (o.Started) {
         std::istringstream(run.Out) >> o.Name;
     } else {
-        // Its last line tells the slowest choice.
-        const size_t end = run.Err.rfind("\nslowest choice");
+        // Its last lines tell the slowest choices.
+        const size_t end = run.Err.find("\nslowest choice");
         o.Message =
             run.Status == 2 ? run.Err.substr(0, end) : "status " + std::to_string(run.Status);
     }

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -39,7 +40,8 @@ int Help() {
            "  p1 W1 p2 W2 draw D games G margin M\n"
            "RESULT is p1, p2 or draw and M the sum of TOTAL1 - TOTAL2 over the games;\n"
            "`mesk-replay WEBFILE --players 2 --moves N,N,...` replays a game. The slowest\n"
-           "choice of the run is told on standard error.\n\n"
+           "choice of the run is told on standard error, in wall time and, for each\n"
+           "player, in processor time.\n\n"
            "  --p1 LEVEL    player 1 (red, moves first): a level of the game, easy, medium,\n"
            "                hard or expert, or a yardstick: lookahead (one claim ahead, expecting\n"
            "                Hard's answer), lookahead2 (two claims ahead, expecting the best\n"
@@ -137,6 +139,8 @@ int main(int argc, char** argv) {
     int draws = 0;
     int status = 0;
     Slowest slowest;
+    Slowest slowestCpu[3]; // per player, in seconds of processor time, which other work on the
+                           // machine does not stretch
     for (const std::string& web : webs) {
         for (int seed = 1; seed <= seeds; ++seed) {
             mesk::ProgramState state;
@@ -159,11 +163,17 @@ int main(int argc, char** argv) {
             while (state.Game.InProgress) {
                 const int16_t player = state.Game.CurrentPlayer;
                 const auto start = std::chrono::steady_clock::now();
+                const std::clock_t startCpu = std::clock();
                 const int16_t n = Choose(state, levels[player], player);
                 const double seconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                const double cpu = static_cast<double>(std::clock() - startCpu) / CLOCKS_PER_SEC;
                 if (n < 1) {
                     break; // a web without nodes never ends by itself
+                }
+                if (cpu > slowestCpu[player].Seconds) {
+                    slowestCpu[player] = {cpu, state.WebTitle + " seed " + std::to_string(seed) +
+                                                   " claim " + std::to_string(n)};
                 }
                 if (seconds > slowest.Seconds) {
                     slowest = {seconds, state.WebTitle + " seed " + std::to_string(seed) +
@@ -189,5 +199,10 @@ int main(int argc, char** argv) {
     char line[64];
     std::snprintf(line, sizeof line, "%.3f", slowest.Seconds);
     std::cerr << "slowest choice " << line << " s (" << slowest.Where << ")\n";
+    for (int player = 1; player <= 2; ++player) {
+        std::snprintf(line, sizeof line, "%.3f", slowestCpu[player].Seconds);
+        std::cerr << "slowest choice of p" << player << " " << line << " s of processor time ("
+                  << slowestCpu[player].Where << ")\n";
+    }
     return status;
 }

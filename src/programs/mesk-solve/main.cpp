@@ -18,7 +18,9 @@
 namespace {
 
 constexpr const char* UsageLine = "usage: mesk-solve WEBFILE [--budget N]\n";
-// Enough for the sample webs of up to about 30 nodes within a minute or so.
+// Webs small enough to be split into parts cost a fraction per position of larger ones, and most
+// of up to 40 nodes solve within the first budget, in under a minute; larger webs get the second.
+constexpr int64_t DefaultSmallWebBudget = 100'000'000;
 constexpr int64_t DefaultBudget = 20'000'000;
 
 int Usage(const std::string& problem) {
@@ -38,8 +40,11 @@ int Help() {
            "When the budget runs out first, the first line is `bounds LO HI` instead: the value\n"
            "is proved to lie between them.\n\n"
            "  --budget N    positions the search may visit ("
+        << DefaultSmallWebBudget << " on webs of up to " << mesk::ExactSolverMostNodes
+        << " nodes,\n"
+           "                "
         << DefaultBudget
-        << ")\n"
+        << " on larger ones)\n"
            "  -h, --help    show this help and exit\n"
            "  --version     show the version and exit\n";
     return 0;
@@ -48,7 +53,7 @@ int Help() {
 } // namespace
 
 int main(int argc, char** argv) {
-    int64_t budget = DefaultBudget;
+    int64_t budget = 0; // 0: the default for the web's size
     std::string web;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -90,6 +95,10 @@ int main(int argc, char** argv) {
         }
         std::cerr << message << "\n";
         return 2;
+    }
+    if (budget == 0) {
+        budget = state.Board.NodeCount <= mesk::ExactSolverMostNodes ? DefaultSmallWebBudget
+                                                                     : DefaultBudget;
     }
     const auto start = std::chrono::steady_clock::now();
     const mesk::ExactSolution s = mesk::SolveExactly(state, 1, budget);

@@ -1,0 +1,219 @@
+#include "game/SplitBoard.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace mesk {
+
+namespace {
+
+uint64_t Mix(uint64_t x) {
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+uint64_t Bit(int bit) {
+    return uint64_t{1} << bit;
+}
+
+// Salts that keep keys of shapes, of larger parts and of the mover apart.
+constexpr uint64_t ShapeSalt = 0x5A17C0DE00000000ULL;
+constexpr uint64_t MoverSalt = 0x3C6EF372FE94F82BULL;
+
+} // namespace
+
+SplitBoard::SplitBoard(const ProgramState& state) {
+    nodeCount_ = std::min<int>(state.Board.NodeCount, MostNodes);
+    for (int l = 1; l <= state.Board.LinkCount; ++l) {
+        const WebLink& link = state.Board.Links[static_cast<size_t>(l)];
+        const int a = link.Node1 - 1;
+        const int b = link.Node2 - 1;
+        // A link from a node to itself spreads nothing: the node is taken by then.
+        if (a < 0 || b < 0 || a >= nodeCount_ || b >= nodeCount_ || a == b) {
+            continue;
+        }
+        links_[a] |= Bit(b);
+        links_[b] |= Bit(a);
+    }
+    for (int s = 0; s < 3; ++s) {
+        lone_[s] = Mix(ShapeSalt + 100 + static_cast<uint64_t>(s));
+    }
+    for (int s = 0; s < 9; ++s) {
+        pair_[s] = Mix(ShapeSalt + 200 + static_cast<uint64_t>(s));
+    }
+    for (int n = 0; n < nodeCount_; ++n) {
+        for (int s = 0; s < 3; ++s) {
+            zobrist_[n][s] = Mix(static_cast<uint64_t>(n * 3 + s) * 0x632BE59BD9B4E019ULL + 7);
+        }
+        const WebNode& node = state.Board.Nodes[static_cast<size_t>(n + 1)];
+        if (node.OwnerColor == state.Colors.Player1) {
+            ++pos_.Captured;
+        } else if (node.OwnerColor == state.Colors.Player2) {
+            --pos_.Captured;
+        } else if (node.OwnerColor == FreeColor) {
+            if (node.NeighborColor == state.Colors.Player1) {
+                pos_.Red |= Bit(n);
+            } else if (node.NeighborColor == state.Colors.Player2) {
+                pos_.Blue |= Bit(n);
+            } else if (node.NeighborColor == FreeColor) {
+                pos_.None |= Bit(n);
+            }
+        }
+    }
+}
+
+void SplitBoard::Play(int bit, int who) {
+    undo_.push_back(pos_);
+    const uint64_t node = Bit(bit);
+    pos_.None &= ~node;
+    pos_.Red &= ~node;
+    pos_.Blue &= ~node;
+    const uint64_t near = links_[bit];
+    if (who == 1) {
+        ++pos_.Captured;
+        pos_.Red |= pos_.None & near;
+        pos_.Blue &= ~near;
+    } else {
+        --pos_.Captured;
+        pos_.Blue |= pos_.None & near;
+        pos_.Red &= ~near;
+    }
+    pos_.None &= ~near;
+}
+
+void SplitBoard::Unplay() {
+    pos_ = undo_.back();
+    undo_.pop_back();
+}
+
+bool SplitBoard::Over() const {
+    if (pos_.None != 0) {
+        return false;
+    }
+    const bool redFewer = Count(pos_.Red) <= Count(pos_.Blue);
+    uint64_t from = redFewer ? pos_.Red : pos_.Blue;
+    const uint64_t to = redFewer ? pos_.Blue : pos_.Red;
+    for (; from != 0; from &= from - 1) {
+        if ((links_[std::countr_zero(from)] & to) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int SplitBoard::Margin() const {
+    return pos_.Captured + Count(pos_.Red) - Count(pos_.Blue);
+}
+
+uint64_t SplitBoard::LiveLinks(int bit) const {
+    const uint64_t node = Bit(bit);
+    const uint64_t open = (node & pos_.Red)    ? pos_.None | pos_.Blue
+                          : (node & pos_.Blue) ? pos_.None | pos_.Red
+                                               : pos_.None | pos_.Red | pos_.Blue;
+    return links_[bit] & open;
+}
+
+uint64_t SplitBoard::NodeKey(int bit) const {
+    const uint64_t node = Bit(bit);
+    return zobrist_[bit][(node & pos_.Red) ? 1 : (node & pos_.Blue) ? 2 : 0];
+}
+
+// Parts of up to three nodes keyed by what they are, not where: a lone node by whom it borders,
+// two linked nodes by the pair, three by the middle node of a path and its two ends, or by the
+// three of a triangle.
+uint64_t SplitBoard::ShapeKey(uint64_t nodes) const {
+    int state[3] = {};
+    int bits[3] = {};
+    int size = 0;
+    for (uint64_t rest = nodes; rest != 0; rest &= rest - 1) {
+        const int bit = std::countr_zero(rest);
+        const uint64_t node = Bit(bit);
+        bits[size] = bit;
+        state[size] = (node & pos_.Red) ? 1 : (node & pos_.Blue) ? 2 : 0;
+        ++size;
+    }
+    if (size == 1) {
+        return lone_[state[0]];
+    }
+    if (size == 2) {
+        return pair_[std::min(state[0], state[1]) * 3 + std::max(state[0], state[1])];
+    }
+    int degree[3] = {};
+    for (int i = 0; i < size; ++i) {
+        degree[i] = Count(LiveLinks(bits[i]) & nodes);
+    }
+    uint64_t code = 0;
+    if (degree[0] == 2 && degree[1] == 2 && degree[2] == 2) {
+        std::sort(state, state + 3);
+        code = 400 + static_cast<uint64_t>(state[0] * 9 + state[1] * 3 + state[2]);
+    } else {
+        const int middle = degree[0] == 2 ? 0 : degree[1] == 2 ? 1 : 2;
+        const int a = state[(middle + 1) % 3];
+        const int b = state[(middle + 2) % 3];
+        code = 300 + static_cast<uint64_t>(state[middle] * 9 + std::min(a, b) * 3 + std::max(a, b));
+    }
+    return Mix(ShapeSalt + code);
+}
+
+void SplitBoard::Parts(std::vector<SplitPart>& out) const {
+    out.clear();
+    uint64_t rest = pos_.None | pos_.Red | pos_.Blue;
+    while (rest != 0) {
+        uint64_t part = rest & (~rest + 1);
+        uint64_t frontier = part;
+        while (frontier != 0) {
+            uint64_t grown = 0;
+            for (; frontier != 0; frontier &= frontier - 1) {
+                grown |= LiveLinks(std::countr_zero(frontier));
+            }
+            frontier = grown & ~part;
+            part |= frontier;
+        }
+        rest &= ~part;
+        SplitPart p;
+        p.Nodes = part;
+        uint64_t beyondThree = part & (part - 1);
+        beyondThree &= beyondThree - 1;
+        beyondThree &= beyondThree - 1;
+        p.ByShape = beyondThree == 0;
+        if (p.ByShape) {
+            p.Key = ShapeKey(part);
+        } else {
+            uint64_t key = 0;
+            for (uint64_t n = part; n != 0; n &= n - 1) {
+                key ^= NodeKey(std::countr_zero(n));
+            }
+            p.Key = Mix(key);
+        }
+        out.push_back(p);
+    }
+}
+
+uint64_t SplitBoard::KeyOf(const std::vector<SplitPart>& parts, int who) {
+    // A sum, not an exclusive or, so that two alike parts do not cancel out.
+    uint64_t key = who == 1 ? 0 : MoverSalt;
+    for (const SplitPart& p : parts) {
+        key += p.Key;
+    }
+    return key;
+}
+
+int SplitBoard::Gain(int bit, int who) const {
+    const uint64_t other = who == 1 ? pos_.Blue : pos_.Red;
+    const uint64_t near = links_[bit];
+    return ((pos_.None >> bit) & 1) + Count(near & (pos_.None | other));
+}
+
+int SplitBoard::Safe(int who) const {
+    uint64_t own = who == 1 ? pos_.Red : pos_.Blue;
+    const uint64_t open = pos_.None | (who == 1 ? pos_.Blue : pos_.Red);
+    int safe = 0;
+    for (; own != 0; own &= own - 1) {
+        safe += (links_[std::countr_zero(own)] & open) == 0 ? 1 : 0;
+    }
+    return safe;
+}
+
+} // namespace mesk

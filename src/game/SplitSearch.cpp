@@ -1,0 +1,165 @@
+#include "game/SplitSearch.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace mesk {
+
+namespace {
+
+int Count(uint64_t set) {
+    return SplitBoard::Count(set);
+}
+
+// Captured lead of who over the other.
+int Lead(const SplitPosition& p, int who) {
+    return who == 1 ? p.Captured : -p.Captured;
+}
+
+} // namespace
+
+SplitSearch::SplitSearch(SplitBoard& board, SearchBudget& budget) : board_(board), budget_(budget) {
+    // Room for about one position in two of the budget, within a few tens of megabytes.
+    const size_t wanted = static_cast<size_t>(std::max<int64_t>(budget.Share, 1)) / 2;
+    size_t size = size_t{1} << 10;
+    while (size < wanted && size < (size_t{1} << 21)) {
+        size <<= 1;
+    }
+    table_.resize(size);
+    mask_ = size - 1;
+    // A game is never deeper than the web has nodes: the per-ply lists are never resized while a
+    // search holds one of them.
+    parts_.resize(SplitBoard::MostNodes + 2);
+    claims_.resize(SplitBoard::MostNodes + 2);
+}
+
+ValueInterval SplitSearch::Search(int16_t who, int depth, int32_t alpha, int32_t beta) {
+    const int lead = Lead(board_.Position(), who);
+    return Rest(who, depth, alpha - lead, beta - lead, 0).Plus(lead);
+}
+
+ValueInterval SplitSearch::After(int16_t node, int16_t who, int depth, int32_t alpha,
+                                 int32_t beta) {
+    const int lead = Lead(board_.Position(), who);
+    return RestAfter(node - 1, who, depth, alpha - lead, beta - lead, 0).Plus(lead);
+}
+
+uint64_t SplitSearch::ClaimClass(int16_t node) const {
+    std::vector<SplitPart> parts;
+    board_.Parts(parts);
+    for (const SplitPart& p : parts) {
+        if ((p.Nodes >> (node - 1)) & 1) {
+            return Count(p.Nodes) == 1 ? p.Key : 0;
+        }
+    }
+    return 0;
+}
+
+ValueInterval SplitSearch::RestAfter(int bit, int who, int depth, int32_t alpha, int32_t beta,
+                                     size_t ply) {
+    board_.Play(bit, who);
+    budget_.Count();
+    const int other = 3 - who;
+    ValueInterval v{0, 0};
+    if (board_.Over()) {
+        const SplitPosition& p = board_.Position();
+        const int potentials = Count(p.Red) - Count(p.Blue);
+        const int rest = 1 + (who == 1 ? potentials : -potentials);
+        v = {rest, rest};
+    } else {
+        // The claim itself is one node captured; the rest is what the other's rest leaves.
+        v = Rest(other, depth, 1 - beta, 1 - alpha, ply + 1).Flip().Plus(1);
+    }
+    board_.Unplay();
+    return v;
+}
+
+ValueInterval SplitSearch::Rest(int who, int depth, int32_t alpha, int32_t beta, size_t ply) {
+    std::vector<SplitPart>& parts = parts_[ply];
+    board_.Parts(parts);
+    const uint64_t key = SplitBoard::KeyOf(parts, who);
+    const SplitPosition& p = board_.Position();
+    const int other = 3 - who;
+    const uint64_t own = who == 1 ? p.Red : p.Blue;
+    const uint64_t theirs = who == 1 ? p.Blue : p.Red;
+    // Every free node ends the mover's, neutral or the other's: the mover keeps at least its safe
+    // nodes, and the other at least its own.
+    ValueInterval known{board_.Safe(who) - Count(p.None) - Count(theirs),
+                        Count(p.None) + Count(own) - board_.Safe(other)};
+    int first = -1;
+    {
+        const Entry& entry = table_[key & mask_];
+        if (entry.Used && entry.Key == key) {
+            known = known.Meet({entry.Low, entry.High});
+            first = entry.Move;
+        }
+    }
+    if (known.Exact() || known.Low >= beta || known.High <= alpha || depth <= 0 || budget_.Spent) {
+        return known;
+    }
+    // One claim per node of who's, but only in the first of several alike small parts.
+    std::vector<std::pair<int, int>>& claims = claims_[ply];
+    claims.clear();
+    const uint64_t legal = board_.Legal(who);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const SplitPart& part = parts[i];
+        uint64_t nodes = part.Nodes & legal;
+        if (nodes == 0) {
+            continue;
+        }
+        if (part.ByShape) {
+            bool seen = false;
+            for (size_t j = 0; j < i && !seen; ++j) {
+                seen = parts[j].ByShape && parts[j].Key == part.Key;
+            }
+            if (seen) {
+                continue;
+            }
+        }
+        for (; nodes != 0; nodes &= nodes - 1) {
+            const int bit = std::countr_zero(nodes);
+            claims.emplace_back(bit == first ? 1 << 20 : board_.Gain(bit, who), bit);
+        }
+    }
+    // Best first, equal ones in node order: an insertion sort, the lists being short.
+    for (size_t i = 1; i < claims.size(); ++i) {
+        const auto c = claims[i];
+        size_t j = i;
+        for (; j > 0 && claims[j - 1].first < c.first; --j) {
+            claims[j] = claims[j - 1];
+        }
+        claims[j] = c;
+    }
+    int32_t best = LowestValue;
+    int32_t most = best;
+    int bestMove = -1;
+    bool complete = true;
+    for (size_t i = 0; i < claims.size(); ++i) {
+        const int bit = claims[i].second;
+        const ValueInterval v = RestAfter(bit, who, depth - 1, std::max(alpha, best), beta, ply);
+        if (v.Low > best) {
+            best = v.Low;
+            bestMove = bit;
+        }
+        most = std::max(most, v.High);
+        if (best >= beta || best >= known.High) {
+            complete = false; // the claims not searched cannot raise the value past High
+            break;
+        }
+    }
+    ValueInterval found{best, complete ? most : known.High};
+    found = found.Meet(known);
+    Entry& slot = table_[key & mask_];
+    if (!slot.Used || slot.Key != key) {
+        slot = Entry{key, static_cast<int16_t>(found.Low), static_cast<int16_t>(found.High),
+                     static_cast<int8_t>(bestMove), true};
+    } else {
+        const ValueInterval both = found.Meet({slot.Low, slot.High});
+        slot.Low = static_cast<int16_t>(both.Low);
+        slot.High = static_cast<int16_t>(both.High);
+        slot.Move = bestMove >= 0 ? static_cast<int8_t>(bestMove) : slot.Move;
+    }
+    return found;
+}
+
+} // namespace mesk
