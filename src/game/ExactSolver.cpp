@@ -130,9 +130,10 @@ class IntervalSearch {
 } // namespace
 
 ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t budget,
-                           const std::atomic<bool>* stop) {
+                           const SolveControl& control) {
     ExpertBoard board(state);
-    SearchBudget spend(budget, stop);
+    SearchBudget spend(budget, control.Stop);
+    spend.Progress = control.Progress;
     IntervalSearch search(board, spend);
     ExactSolution solution;
     // Red's view of a value for the mover.
@@ -186,7 +187,7 @@ ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t bu
     store(value);
     solution.Positions = spend.Positions;
     solution.Stopped = spend.Stopped();
-    if (!value.Exact()) {
+    if (!value.Exact() || control.ValueOnly) {
         return solution;
     }
     // Which claims keep the value: each is searched with a window just below it. Claims that

@@ -31,9 +31,23 @@ struct ExactSolution {
     bool Stopped = false; // stopped from outside before the search was done
 };
 
+// What mesk-solve and the Spinner's Analyze Web spend on a web unless told otherwise: enough for
+// the sample webs of up to about 30 nodes within a minute or so.
+constexpr int64_t DefaultSolveBudget = 20'000'000;
+
+// How a search run for someone else is watched and steered.
+struct SolveControl {
+    // Set from outside to stop the search soon; what it proved so far is still answered.
+    const std::atomic<bool>* Stop = nullptr;
+    // Positions searched so far, brought up to date every hundred or so.
+    std::atomic<int64_t>* Progress = nullptr;
+    // The value alone: the best claims are not searched (and BestKnown stays false).
+    bool ValueOnly = false;
+};
+
 // The position in state, player (1 or 2) to move; the state is not touched. The budget counts
 // positions for the value and as many again for the best claims.
 ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t budget,
-                           const std::atomic<bool>* stop = nullptr);
+                           const SolveControl& control = {});
 
 } // namespace mesk

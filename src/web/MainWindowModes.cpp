@@ -22,7 +22,7 @@ void SetMenusForMode(const ProgramState& state, Frontend& fe) {
                              "mnuRedoClaim", "mnuHint", "mnuMarkLast"}) {
         fe.SetMenuVisible(menu, playing);
     }
-    for (const char* menu : {"mnuGenerate", "mnuUndo", "mnuRedo", "mnuDashEdit", "mnuLoad",
+    for (const char* menu : {"mnuGenerate", "mnuAnalyze", "mnuUndo", "mnuRedo", "mnuDashEdit", "mnuLoad",
                              "mnuSave", "mnuShowGrid", "mnuGridSnap", "mnuGridSpacing"}) {
         fe.SetMenuVisible(menu, !playing);
     }

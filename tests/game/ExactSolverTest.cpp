@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "game/AlphaBeta.h"
@@ -90,6 +91,39 @@ TEST(ExactSolver, AgreesWithThePlainSolverAndItsBoundsHold) {
     }
     EXPECT_GT(decided, 30) << "the webs should not all be draws";
     EXPECT_GT(bounded, 100) << "small budgets should leave bounds to check";
+}
+
+// A watcher on another thread sees the positions as they are spent, and a search for the value
+// alone finds the same value without the best claims.
+TEST(ExactSolver, ReportsItsProgressAndCanLeaveTheBestClaimsOut) {
+    for (const Position& p : GeneratedPositions(16, 12)) {
+        SCOPED_TRACE(p.name);
+        const ExactSolution full = SolveExactly(p.s, p.mover, 1'000'000);
+        std::atomic<int64_t> progress{0};
+        SolveControl control;
+        control.Progress = &progress;
+        control.ValueOnly = true;
+        const ExactSolution value = SolveExactly(p.s, p.mover, 1'000'000, control);
+        ASSERT_TRUE(value.Solved);
+        EXPECT_EQ(value.Low, full.Low);
+        EXPECT_FALSE(value.BestKnown);
+        EXPECT_TRUE(value.BestClaims.empty());
+        EXPECT_LE(value.Positions, full.Positions);
+        // Brought up to date every 128 positions.
+        EXPECT_EQ(progress.load(), value.Positions / 128 * 128);
+    }
+    // Told to stop before it starts, it stops at once with bounds that still hold.
+    const std::atomic<bool> stop{true};
+    for (const Position& p : GeneratedPositions(16, 4)) {
+        const ExactSolution full = SolveExactly(p.s, p.mover, 1'000'000);
+        SolveControl control;
+        control.Stop = &stop;
+        const ExactSolution stopped = SolveExactly(p.s, p.mover, 1'000'000, control);
+        EXPECT_LT(stopped.Positions, 5000);
+        EXPECT_TRUE(stopped.Stopped);
+        EXPECT_LE(stopped.Low, full.Low);
+        EXPECT_GE(stopped.High, full.Low);
+    }
 }
 
 // Expert's own search, solving the game, values it as the plain solver does, and in a game it

@@ -18,8 +18,7 @@
 namespace {
 
 constexpr const char* UsageLine = "usage: mesk-solve WEBFILE [--budget N]\n";
-// Enough for the sample webs of up to about 30 nodes within a minute or so.
-constexpr int64_t DefaultBudget = 20'000'000;
+constexpr int64_t DefaultBudget = mesk::DefaultSolveBudget;
 
 int Usage(const std::string& problem) {
     std::cerr << "mesk-solve: " << problem << "\n" << UsageLine;
