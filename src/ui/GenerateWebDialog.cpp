@@ -229,7 +229,8 @@ void GenerateWebDialog::Run(ProgramState& state, Frontend& fe, FileStore& store,
             fair = GenerateFairWeb(choice, width, height, &stop, &progress);
         };
         const uint32_t from = choice.Seed;
-        if (!window.Run(FairProgressEnd, work, [&] { return FairOutcome(fair, from); }) || !fair.Found) {
+        if (!window.Run(FairProgressEnd, work, [&] { return FairOutcome(fair, from); }) ||
+            !fair.Found) {
             return;
         }
         // The next opening shows the seed that made the web.

@@ -106,24 +106,31 @@ TEST(ExactSolver, ReportsItsProgressAndCanLeaveTheBestClaimsOut) {
         const ExactSolution value = SolveExactly(p.s, p.mover, 1'000'000, control);
         ASSERT_TRUE(value.Solved);
         EXPECT_EQ(value.Low, full.Low);
-        EXPECT_FALSE(value.BestKnown);
+        if (!full.BestClaims.empty()) { // a game already over has none to leave out
+            EXPECT_FALSE(value.BestKnown);
+        }
         EXPECT_TRUE(value.BestClaims.empty());
         EXPECT_LE(value.Positions, full.Positions);
         // Brought up to date every 128 positions.
         EXPECT_EQ(progress.load(), value.Positions / 128 * 128);
     }
-    // Told to stop before it starts, it stops at once with bounds that still hold.
+    // Told to stop before it starts, a search of a web too large for its budget stops at once,
+    // with bounds that still hold the value.
+    ScratchFolder folder("mesk-exact-stop");
+    ProgramState large;
+    large.Board = GenerateWeb({WebShape::Tree, 30, 50, 1}, large.MapWidth, large.MapHeight).Board;
+    StartGameOnTables(large, folder.Path("large.web"), GameSetup{"A", "B", 1, 2});
+    const ExactSolution longer = SolveExactly(large, 1, 100'000);
+    ASSERT_GT(longer.Positions, 50'000);
     const std::atomic<bool> stop{true};
-    for (const Position& p : GeneratedPositions(16, 4)) {
-        const ExactSolution full = SolveExactly(p.s, p.mover, 1'000'000);
-        SolveControl control;
-        control.Stop = &stop;
-        const ExactSolution stopped = SolveExactly(p.s, p.mover, 1'000'000, control);
-        EXPECT_LT(stopped.Positions, 5000);
-        EXPECT_TRUE(stopped.Stopped);
-        EXPECT_LE(stopped.Low, full.Low);
-        EXPECT_GE(stopped.High, full.Low);
-    }
+    SolveControl control;
+    control.Stop = &stop;
+    const ExactSolution stopped = SolveExactly(large, 1, 100'000, control);
+    EXPECT_TRUE(stopped.Stopped);
+    EXPECT_FALSE(stopped.Solved);
+    EXPECT_LT(stopped.Positions, 5000);
+    EXPECT_LE(stopped.Low, longer.High);
+    EXPECT_GE(stopped.High, longer.Low);
 }
 
 // Expert's own search, solving the game, values it as the plain solver does, and in a game it

@@ -79,8 +79,7 @@ TEST(FairWeb, GivesUpAtItsLimitsAndStopsWhenTold) {
     EXPECT_EQ(none.Unsettled, 0);
     EXPECT_EQ(progress.load(), FairProgressEnd);
     for (WebChoice each = unfair; each.Seed < 4; ++each.Seed) {
-        EXPECT_GT(std::abs(PlainValue(GenerateWeb(each, s.MapWidth, s.MapHeight).Board)),
-                  FairEdge);
+        EXPECT_GT(std::abs(PlainValue(GenerateWeb(each, s.MapWidth, s.MapHeight).Board)), FairEdge);
     }
 
     const WebChoice huge{WebShape::Grid, 150, 100, 1};

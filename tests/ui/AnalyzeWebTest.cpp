@@ -32,7 +32,11 @@ std::string WriteWeb(Spinner& t, const WebChoice& choice, const std::string& nam
     return path;
 }
 
+// Load, with the save question that a changed web brings answered No.
 void Load(Spinner& t, const std::string& path) {
+    if (t.s.Editor.WebChanged) {
+        t.answers.push_back(Spinner::No);
+    }
     t.answers.push_back(Spinner::TypeName(path));
     t.Choose("mnuLoad");
     ASSERT_TRUE(WaitUntil([&] { return t.answers.empty() && t.s.WebPath == path; }));
@@ -126,11 +130,10 @@ TEST(AnalyzeWeb, TheEntryAndItsKeyTellWhoWinsAndRingRedsBestFirstClaims) {
             t.Choose("mnuAnalyze");
         }
         ASSERT_TRUE(WaitUntil([&] { return t.answers.empty() && NoModal(); }, 60000));
-        const QString who = plain.Value > 0   ? QString("Red wins by %1 under best play.")
-                                                  .arg(plain.Value)
-                            : plain.Value < 0 ? QString("Blue wins by %1 under best play.")
-                                                    .arg(-plain.Value)
-                                              : QString("A draw under best play.");
+        const QString who =
+            plain.Value > 0   ? QString("Red wins by %1 under best play.").arg(plain.Value)
+            : plain.Value < 0 ? QString("Blue wins by %1 under best play.").arg(-plain.Value)
+                              : QString("A draw under best play.");
         EXPECT_TRUE(seen.text.startsWith(who)) << seen.text.toStdString();
         EXPECT_TRUE(seen.text.contains("ringed on the map")) << seen.text.toStdString();
         EXPECT_EQ(seen.bar, 1000);
@@ -148,16 +151,21 @@ TEST(AnalyzeWeb, TheOutcomeNamesTheWinnerTheMarginOrTheBounds) {
         const char* text;
     };
     const Case cases[] = {
-        {{3, 3, true, {2, 5}, true}, "Red wins by 3 under best play. Red's best first claims are "
-                                     "ringed on the map."},
-        {{-2, -2, true, {4}, true}, "Blue wins by 2 under best play. Red's best first claim is "
-                                    "ringed on the map."},
-        {{0, 0, true, {1, 2, 3}, true}, "A draw under best play. Red's best first claims are "
-                                        "ringed on the map."},
-        {{1, 1, true, {}, false}, "Red wins by 1 under best play. Red's best first claims were "
-                                  "not found within the budget."},
-        {{-3, 5, false, {}, false}, "The budget ran out before the end. Under best play red's "
-                                    "total minus blue's lies between -3 and 5."},
+        {{3, 3, true, {2, 5}, true},
+         "Red wins by 3 under best play. Red's best first claims are "
+         "ringed on the map."},
+        {{-2, -2, true, {4}, true},
+         "Blue wins by 2 under best play. Red's best first claim is "
+         "ringed on the map."},
+        {{0, 0, true, {1, 2, 3}, true},
+         "A draw under best play. Red's best first claims are "
+         "ringed on the map."},
+        {{1, 1, true, {}, false},
+         "Red wins by 1 under best play. Red's best first claims were "
+         "not found within the budget."},
+        {{-3, 5, false, {}, false},
+         "The budget ran out before the end. Under best play red's "
+         "total minus blue's lies between -3 and 5."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WebAnalysis::Outcome(c.solution).toStdString(), c.text);

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "support/SpinnerDriver.h"
 #include "game/FairWeb.h"
+#include "support/SpinnerDriver.h"
 #include "web/WebFormat.h"
 #include "web/WebGenerator.h"
 
@@ -169,9 +169,9 @@ TEST(GenerateWebDialog, TheDialogAndMeskGenerateWriteTheSameFile) {
     }
 }
 
-// The dialog's choices typed in, Fair only ticked by the keyboard (Tab from the seed, Space), Enter.
-std::function<void(QWidget*)> ChooseFair(int shapeIndex, int nodes, int density, int seed,
-                                         bool tick = true) {
+// The dialog's choices typed in, Fair only ticked by the keyboard (Tab from the seed, Space),
+// Enter.
+std::function<void(QWidget*)> ChooseFair(int shapeIndex, int nodes, int density, int seed) {
     return [=](QWidget* modal) {
         ASSERT_EQ(modal->objectName(), "frmGenerateWeb");
         auto* shape = modal->findChild<QComboBox*>("cmbShape");
@@ -187,9 +187,11 @@ std::function<void(QWidget*)> ChooseFair(int shapeIndex, int nodes, int density,
         QTest::keyClick(seedBox, Qt::Key_Tab);
         auto* fair = modal->findChild<QCheckBox*>("chkFair");
         ASSERT_EQ(modal->focusWidget(), fair);
-        if (tick) {
+        // Ticked unless the last opening left it ticked.
+        if (!fair->isChecked()) {
             QTest::keyClick(fair, Qt::Key_Space);
         }
+        ASSERT_TRUE(fair->isChecked());
         QTest::keyClick(fair, Qt::Key_Return);
     };
 }

@@ -7,8 +7,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "support/AppFixture.h"
 #include "game/FairWeb.h"
+#include "support/AppFixture.h"
 #include "ui/AnalyzeWeb.h"
 #include "ui/GenerateWebDialog.h"
 #include "ui/HighScoresWindow.h"

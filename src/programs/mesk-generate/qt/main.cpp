@@ -148,8 +148,7 @@ int main(int argc, char** argv) {
     }
 
     if (fairOnly) {
-        const mesk::FairWeb fair =
-            mesk::GenerateFairWeb(choice, state.MapWidth, state.MapHeight);
+        const mesk::FairWeb fair = mesk::GenerateFairWeb(choice, state.MapWidth, state.MapHeight);
         if (!fair.Error.empty()) {
             std::cerr << "mesk-generate: " << fair.Error << "\n";
             return 2;
