@@ -775,6 +775,16 @@ In diesem Spiel wurde ein Zug zurückgenommen oder ein Tipp benutzt, darum kommt
         <source>The other side did not say whether it plays red or blue.</source>
         <translation>Die Gegenseite sagte nicht, ob sie Rot oder Blau spielt.</translation>
     </message>
+    <message>
+        <source>The web &quot;%1&quot; was not loaded.
+%2</source>
+        <translation>Das Netz „%1“ wurde nicht geladen.
+%2</translation>
+    </message>
+    <message>
+        <source>The web &quot;%1&quot; cannot be played: node %2 at (%3, %4) lies outside the map.</source>
+        <translation>Auf dem Netz „%1“ kann nicht gespielt werden: Knoten %2 bei (%3, %4) liegt außerhalb der Karte.</translation>
+    </message>
 </context>
 <context>
     <name>CountNames</name>
@@ -859,6 +869,45 @@ Bitte prüfen Sie den Namen.</translation>
     </message>
 </context>
 <context>
+    <name>WebAnalysis</name>
+    <message>
+        <source>Analyze Web</source>
+        <translation>Netz analysieren</translation>
+    </message>
+    <message>
+        <source>Working out who wins this web under best play, red moving first.</source>
+        <translation>Mesk ermittelt, wer dieses Netz bei bestem Spiel gewinnt; Rot fängt an.</translation>
+    </message>
+    <message>
+        <source>The budget ran out before the end. Under best play red&apos;s total minus blue&apos;s lies between %1 and %2.</source>
+        <translation>Das Budget war vor dem Ende aufgebraucht. Bei bestem Spiel liegt die Summe von Rot minus der von Blau zwischen %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Red wins by %1 under best play.</source>
+        <translation>Bei bestem Spiel gewinnt Rot mit einem Vorsprung von %1.</translation>
+    </message>
+    <message>
+        <source>Blue wins by %1 under best play.</source>
+        <translation>Bei bestem Spiel gewinnt Blau mit einem Vorsprung von %1.</translation>
+    </message>
+    <message>
+        <source>A draw under best play.</source>
+        <translation>Bei bestem Spiel endet es unentschieden.</translation>
+    </message>
+    <message>
+        <source>Red&apos;s best first claims were not found within the budget.</source>
+        <translation>Die besten ersten Züge von Rot fanden sich nicht innerhalb des Budgets.</translation>
+    </message>
+    <message>
+        <source>Red&apos;s best first claim is ringed on the map.</source>
+        <translation>Der beste erste Zug von Rot ist auf der Karte eingekreist.</translation>
+    </message>
+    <message>
+        <source>Red&apos;s best first claims are ringed on the map.</source>
+        <translation>Die besten ersten Züge von Rot sind auf der Karte eingekreist.</translation>
+    </message>
+</context>
+<context>
     <name>mesk::CommandLine</name>
     <message>
         <source>A strategy game on a web of nodes, for two players or one against the computer, with a web editor (the Spinner).</source>
@@ -934,6 +983,38 @@ Bitte prüfen Sie den Namen.</translation>
     <message>
         <source>(too large for the map)</source>
         <translation>(zu groß für die Karte)</translation>
+    </message>
+    <message>
+        <source>Fair only (up to about %1 nodes)</source>
+        <translation>Nur faire (bis etwa %1 Knoten)</translation>
+    </message>
+    <message>
+        <source>None of the %1 seeds from %2 on makes a fair web: each favours one side by more than a point. Another shape, density or number of nodes may do.</source>
+        <translation>Keiner der %1 Startwerte ab %2 ergibt ein faires Netz: Jedes Netz begünstigt eine Seite um mehr als einen Punkt. Eine andere Form, Dichte oder Knotenzahl kann helfen.</translation>
+    </message>
+    <message>
+        <source>No fair web among the %1 seeds from %2 on: %3 of them could not be solved within the budget, as webs of more than about %4 nodes seldom can.</source>
+        <translation>Kein faires Netz unter den %1 Startwerten ab %2: %3 davon ließen sich innerhalb des Budgets nicht lösen; bei Netzen mit mehr als etwa %4 Knoten gelingt das selten.</translation>
+    </message>
+    <message>
+        <source>Seed %1 makes a fair web: under best play red&apos;s total minus blue&apos;s lies between %2 and %3.</source>
+        <translation>Startwert %1 ergibt ein faires Netz: Bei bestem Spiel liegt die Summe von Rot minus der von Blau zwischen %2 und %3.</translation>
+    </message>
+    <message>
+        <source>Seed %1 makes a fair web: red wins by %2 under best play.</source>
+        <translation>Startwert %1 ergibt ein faires Netz: Bei bestem Spiel gewinnt Rot mit einem Vorsprung von %2.</translation>
+    </message>
+    <message>
+        <source>Seed %1 makes a fair web: blue wins by %2 under best play.</source>
+        <translation>Startwert %1 ergibt ein faires Netz: Bei bestem Spiel gewinnt Blau mit einem Vorsprung von %2.</translation>
+    </message>
+    <message>
+        <source>Seed %1 makes a fair web: a draw under best play.</source>
+        <translation>Startwert %1 ergibt ein faires Netz: Bei bestem Spiel endet es unentschieden.</translation>
+    </message>
+    <message>
+        <source>Looking for a fair web: seed after seed from %1, each web solved exactly.</source>
+        <translation>Mesk sucht ein faires Netz: Startwert für Startwert ab %1, jedes Netz exakt gelöst.</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1325,10 @@ Nennen Sie ihm eine der Adressen, den Port und den Code:</translation>
         <source>Join Network Game...</source>
         <translation>Netzwerkspiel beitreten...</translation>
     </message>
+    <message>
+        <source>Analyze Web...</source>
+        <translation>Netz analysieren...</translation>
+    </message>
 </context>
 <context>
     <name>mesk::MapView</name>
@@ -1333,6 +1418,17 @@ Nennen Sie ihm eine der Adressen, den Port und den Code:</translation>
     <message>
         <source>Join...</source>
         <translation>Beitreten...</translation>
+    </message>
+</context>
+<context>
+    <name>mesk::SearchWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

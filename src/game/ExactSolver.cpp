@@ -121,7 +121,8 @@ class IntervalSearch {
 // are alike as the position stands (equal non-zero classes) so that one answers for the rest.
 template <class Engine, class ClassOf>
 ExactSolution Solve(ExpertBoard& board, Engine& search, SearchBudget& spend, int16_t player,
-                    ExactAim aim, ClassOf classOf) {
+                    const SolveControl& control, ClassOf classOf) {
+    const ExactAim aim = control.Aim;
     ExactSolution solution;
     // Red's view of a value for the mover.
     const auto forRed = [player](Interval v) { return player == 1 ? v : v.Flip(); };
@@ -176,7 +177,7 @@ ExactSolution Solve(ExpertBoard& board, Engine& search, SearchBudget& spend, int
     store(value);
     solution.Positions = spend.Positions;
     solution.Stopped = spend.Stopped();
-    if (!value.Exact()) {
+    if (!value.Exact() || !control.BestClaims) {
         return solution;
     }
     // Which claims keep the value: each is searched with a window just below it. Claims that
@@ -220,18 +221,20 @@ ExactSolution Solve(ExpertBoard& board, Engine& search, SearchBudget& spend, int
 } // namespace
 
 ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t budget,
-                           const std::atomic<bool>* stop, ExactBoard kind, ExactAim aim) {
+                           const SolveControl& control) {
     ExpertBoard board(state);
-    SearchBudget spend(budget, stop);
+    SearchBudget spend(budget, control.Stop);
+    spend.Progress = control.Progress;
+    const ExactBoard kind = control.Board;
     static_assert(ExactSolverMostNodes <= SplitBoard::MostNodes);
     if (kind == ExactBoard::Fitting && state.Board.NodeCount <= ExactSolverMostNodes) {
         SplitBoard split(state);
         SplitSearch search(split, spend);
-        return Solve(board, search, spend, player, aim,
+        return Solve(board, search, spend, player, control,
                      [&](int16_t node) { return search.ClaimClass(node); });
     }
     IntervalSearch search(board, spend);
-    return Solve(board, search, spend, player, aim,
+    return Solve(board, search, spend, player, control,
                  [&](int16_t node) -> uint64_t { return board.IsPass(node, player) ? 1 : 0; });
 }
 

@@ -45,11 +45,32 @@ enum class ExactAim {
     ValueOnly,     // the whole budget for the value; where it is not found, only what that proved
 };
 
+// What mesk-solve and the Spinner's Analyze Web spend on a web unless told otherwise.
+constexpr int64_t DefaultSolveBudget = 20'000'000;
+// Webs small enough to be split into parts cost a fraction per position of larger ones, and most
+// of up to 40 nodes solve within this budget, in under a minute.
+constexpr int64_t DefaultSplitSolveBudget = 100'000'000;
+
+// The default budget for a web of this many nodes.
+inline int64_t DefaultSolveBudgetFor(int nodes) {
+    return nodes <= ExactSolverMostNodes ? DefaultSplitSolveBudget : DefaultSolveBudget;
+}
+
+// How a search is run, and watched and steered from another thread.
+struct SolveControl {
+    // Set from outside to stop the search soon; what it proved so far is still answered.
+    const std::atomic<bool>* Stop = nullptr;
+    // Positions searched so far, brought up to date every hundred or so.
+    std::atomic<int64_t>* Progress = nullptr;
+    ExactBoard Board = ExactBoard::Fitting;
+    ExactAim Aim = ExactAim::ValueOrBounds;
+    // Whether the mover's claims that keep the value are searched once it is found.
+    bool BestClaims = true;
+};
+
 // The position in state, player (1 or 2) to move; the state is not touched. The budget counts
 // positions for the value and as many again for the best claims.
 ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t budget,
-                           const std::atomic<bool>* stop = nullptr,
-                           ExactBoard kind = ExactBoard::Fitting,
-                           ExactAim aim = ExactAim::ValueOrBounds);
+                           const SolveControl& control = {});
 
 } // namespace mesk

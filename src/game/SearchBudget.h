@@ -19,13 +19,23 @@ struct SearchBudget {
     int64_t Limit;
     int64_t Share; // the budget as given: each later stage of a choice gets this many more
     const std::atomic<bool>* Stop;
+    // Where a watcher on another thread reads how far the search has come; may stay null.
+    std::atomic<int64_t>* Progress = nullptr;
     bool Spent = false; // out of positions, or stopped from outside
 
     // One more position visited.
     void Count() {
         ++Positions;
-        if (Positions > Limit || (Stop && (Positions & 127) == 0 && Stop->load())) {
+        if (Positions > Limit) {
             Spent = true;
+        } else if ((Positions & 127) == 0) {
+            // Now and then only: the other thread needs no more, and the search no cache traffic.
+            if (Progress) {
+                Progress->store(Positions, std::memory_order_relaxed);
+            }
+            if (Stop && Stop->load()) {
+                Spent = true;
+            }
         }
     }
     // A later stage starts with a budget of its own.

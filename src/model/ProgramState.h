@@ -141,6 +141,7 @@ struct EditorState {
     int GenerateNodes = 40;
     int GenerateDensity = 50;
     uint32_t GenerateSeed = 1;
+    bool GenerateFair = false;
 };
 
 struct SoundSettings {

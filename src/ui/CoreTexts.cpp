@@ -216,6 +216,11 @@ const Pattern Patterns[] = {
                        "from: %2"),
      0},
     {QT_TRANSLATE_NOOP("CoreText", "The web file \"%1\" was not loaded.\n%2"), Piece(2)},
+    {QT_TRANSLATE_NOOP("CoreText", "The web \"%1\" was not loaded.\n%2"), Piece(2)},
+    {QT_TRANSLATE_NOOP("CoreText",
+                       "The web \"%1\" cannot be played: node %2 at (%3, %4) lies outside "
+                       "the map."),
+     0},
     {QT_TRANSLATE_NOOP("CoreText",
                        "The web file \"%1\" cannot be played: node %2 at (%3, %4) lies outside "
                        "the map."),

@@ -1,5 +1,6 @@
 #include "ui/GenerateWebDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include "ui/CoreTexts.h"
 #include "ui/Layout.h"
+#include "ui/SearchWindow.h"
 #include "ui/WindowPlacement.h"
 #include "web/WebCommands.h"
 
@@ -16,6 +18,8 @@ namespace mesk {
 namespace {
 
 const QColor Face(192, 192, 192);
+// F1 in the fair search's window: the Spinner menu, where Generate Web is told of.
+constexpr int FairHelpTopic = 210;
 
 QFont RegularFont() {
     return LayoutFont("MS Sans Serif", 8.25, false);
@@ -48,7 +52,7 @@ QSpinBox* MakeSpin(QWidget* parent, const char* name, QRect geometry, int low, i
 } // namespace
 
 GenerateWebDialog::GenerateWebDialog(const WebChoice& start, int mapWidth, int mapHeight,
-                                     QWidget* parent)
+                                     QWidget* parent, bool fairOnly)
     // A title bar and nothing else: the two buttons are the ways out.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       mapWidth_(mapWidth), mapHeight_(mapHeight) {
@@ -57,7 +61,7 @@ GenerateWebDialog::GenerateWebDialog(const WebChoice& start, int mapWidth, int m
     setModal(true);
     setFont(LayoutFont("MS Sans Serif", 8.25, true));
     FillBackground(this, Face);
-    setFixedSize(Twips(4755), Twips(2700));
+    setFixedSize(Twips(4755), Twips(3120));
     BuildControls();
 
     const std::vector<WebShapeInfo>& shapes = WebShapes();
@@ -72,6 +76,7 @@ GenerateWebDialog::GenerateWebDialog(const WebChoice& start, int mapWidth, int m
     spnNodes_->setValue(start.Nodes);
     spnDensity_->setValue(start.Density);
     spnSeed_->setValue(static_cast<int>(std::min<uint32_t>(start.Seed, MaxWebSeed)));
+    chkFair_->setChecked(fairOnly);
     connect(cmbShape_, &QComboBox::currentIndexChanged, this, [this](int i) { ShowShape(i); });
     CenterWindow(*this);
 }
@@ -99,18 +104,25 @@ void GenerateWebDialog::BuildControls() {
     spnSeed_ = MakeSpin(this, "spnSeed", TwipsRect(1800, 1620, 1695, 315), 0, MaxWebSeed);
     MakeLabel(this, "lblSeed", tr("Seed:"), TwipsRect(120, 1620, 1575, 315), right, spnSeed_);
 
+    // Its limit in the caption: beyond it most webs cannot be solved within the budget.
+    chkFair_ = new QCheckBox(tr("Fair only (up to about %1 nodes)").arg(FairMostNodes), this);
+    chkFair_->setObjectName("chkFair");
+    chkFair_->setGeometry(TwipsRect(1800, 2040, 2835, 315));
+    chkFair_->setFont(RegularFont());
+    FillBackground(chkFair_, Face);
+
     cmdOk_ = new QPushButton(tr("Ok"), this);
     cmdOk_->setObjectName("cmdOk");
-    cmdOk_->setGeometry(TwipsRect(1020, 2100, 1095, 435));
+    cmdOk_->setGeometry(TwipsRect(1020, 2520, 1095, 435));
     cmdCancel_ = new QPushButton(tr("Cancel"), this);
     cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setGeometry(TwipsRect(2640, 2100, 1095, 435));
+    cmdCancel_->setGeometry(TwipsRect(2640, 2520, 1095, 435));
     // Enter anywhere means Ok, Escape means Cancel, whichever control has the focus.
     cmdOk_->setAutoDefault(false);
     cmdCancel_->setAutoDefault(false);
     cmdOk_->setDefault(true);
 
-    QWidget* order[] = {cmbShape_, spnNodes_, spnDensity_, spnSeed_, cmdOk_, cmdCancel_};
+    QWidget* order[] = {cmbShape_, spnNodes_, spnDensity_, spnSeed_, chkFair_, cmdOk_, cmdCancel_};
     for (size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
@@ -141,6 +153,48 @@ WebChoice GenerateWebDialog::Choice() const {
     return choice;
 }
 
+bool GenerateWebDialog::FairOnly() const {
+    return chkFair_->isChecked();
+}
+
+QString GenerateWebDialog::FairOutcome(const FairWeb& fair, uint32_t from) {
+    if (!fair.Error.empty()) {
+        return CoreText(fair.Error);
+    }
+    if (!fair.Found && fair.Unsettled == 0) {
+        return tr("None of the %1 seeds from %2 on makes a fair web: each favours one side by "
+                  "more than a point. Another shape, density or number of nodes may do.")
+            .arg(fair.Tries)
+            .arg(from);
+    }
+    if (!fair.Found) {
+        return tr("No fair web among the %1 seeds from %2 on: %3 of them could not be solved "
+                  "within the budget, as webs of more than about %4 nodes seldom can.")
+            .arg(fair.Tries)
+            .arg(from)
+            .arg(fair.Unsettled)
+            .arg(FairMostNodes);
+    }
+    if (fair.Low != fair.High) {
+        return tr("Seed %1 makes a fair web: under best play red's total minus blue's lies "
+                  "between %2 and %3.")
+            .arg(fair.Seed)
+            .arg(fair.Low)
+            .arg(fair.High);
+    }
+    if (fair.Low > 0) {
+        return tr("Seed %1 makes a fair web: red wins by %2 under best play.")
+            .arg(fair.Seed)
+            .arg(fair.Low);
+    }
+    if (fair.Low < 0) {
+        return tr("Seed %1 makes a fair web: blue wins by %2 under best play.")
+            .arg(fair.Seed)
+            .arg(-fair.Low);
+    }
+    return tr("Seed %1 makes a fair web: a draw under best play.").arg(fair.Seed);
+}
+
 void GenerateWebDialog::Run(ProgramState& state, Frontend& fe, FileStore& store, QWidget* parent) {
     const std::vector<WebShapeInfo>& shapes = WebShapes();
     WebChoice last;
@@ -150,15 +204,39 @@ void GenerateWebDialog::Run(ProgramState& state, Frontend& fe, FileStore& store,
     last.Nodes = state.Editor.GenerateNodes;
     last.Density = state.Editor.GenerateDensity;
     last.Seed = state.Editor.GenerateSeed;
-    GenerateWebDialog dialog(last, state.MapWidth, state.MapHeight, parent);
+    GenerateWebDialog dialog(last, state.MapWidth, state.MapHeight, parent,
+                             state.Editor.GenerateFair);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const WebChoice choice = dialog.Choice();
+    WebChoice choice = dialog.Choice();
     state.Editor.GenerateShape = dialog.cmbShape_->currentIndex();
     state.Editor.GenerateNodes = choice.Nodes;
     state.Editor.GenerateDensity = choice.Density;
     state.Editor.GenerateSeed = choice.Seed;
+    state.Editor.GenerateFair = dialog.FairOnly();
+    if (dialog.FairOnly()) {
+        FairWeb fair;
+        SearchWindow window(tr("Generate Web"),
+                            tr("Looking for a fair web: seed after seed from %1, each web solved "
+                               "exactly.")
+                                .arg(choice.Seed),
+                            FairHelpTopic, parent);
+        const int width = state.MapWidth;
+        const int height = state.MapHeight;
+        auto work = [&fair, choice, width, height](const std::atomic<bool>& stop,
+                                                   std::atomic<int64_t>& progress) {
+            fair = GenerateFairWeb(choice, width, height, &stop, &progress);
+        };
+        const uint32_t from = choice.Seed;
+        if (!window.Run(FairProgressEnd, work, [&] { return FairOutcome(fair, from); }) ||
+            !fair.Found) {
+            return;
+        }
+        // The next opening shows the seed that made the web.
+        choice.Seed = fair.Seed;
+        state.Editor.GenerateSeed = fair.Seed;
+    }
     GenerateWebCommand(state, fe, store, choice);
 }
 

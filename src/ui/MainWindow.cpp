@@ -14,12 +14,14 @@
 #include "app/NodeReading.h"
 #include "game/GameHistory.h"
 #include "services/Commands.h"
+#include "ui/AnalyzeWeb.h"
 #include "ui/CoreTexts.h"
 #include "ui/CountNames.h"
 #include "ui/GenerateWebDialog.h"
 #include "ui/Help.h"
 #include "ui/Layout.h"
 #include "ui/NetworkPlay.h"
+#include "ui/SearchWindow.h"
 #include "ui/WindowPlacement.h"
 #include "web/EditHistory.h"
 #include "web/Grid.h"
@@ -288,6 +290,7 @@ void MainWindow::BuildMenus() {
         if (state_.Game.Mode == PlayingMode) {
             game_->NewGame();
         } else {
+            DropBestClaims();
             NewWeb(state_, fe_, store_);
         }
     });
@@ -328,10 +331,17 @@ void MainWindow::BuildMenus() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     mnuHint_ = item(game, "mnuHint", QT_TR_NOOP("Hint"), [this] { game_->Hint(); });
     mnuHint_->setShortcut(QKeySequence(Qt::Key_H));
-    item(game, "mnuLoad", QT_TR_NOOP("Load"), [this] { LoadCommand(state_, fe_, store_); });
+    item(game, "mnuLoad", QT_TR_NOOP("Load"), [this] {
+        DropBestClaims();
+        LoadCommand(state_, fe_, store_);
+    });
     item(game, "mnuSave", QT_TR_NOOP("Save"), [this] { SaveWeb(state_, fe_, store_); });
-    item(game, "mnuGenerate", QT_TR_NOOP("Generate Web..."),
-         [this] { GenerateWebDialog::Run(state_, fe_, store_, this); });
+    item(game, "mnuGenerate", QT_TR_NOOP("Generate Web..."), [this] {
+        DropBestClaims();
+        GenerateWebDialog::Run(state_, fe_, store_, this);
+    });
+    mnuAnalyze_ = item(game, "mnuAnalyze", QT_TR_NOOP("Analyze Web..."), [this] { AnalyzeWeb(); });
+    mnuAnalyze_->setShortcut(QKeySequence(Qt::Key_A));
     separator(game, "mnuDashEdit");
     // Visible entries, so that their keys work in the Spinner and nowhere else.
     mnuUndo_ = item(game, "mnuUndo", QT_TR_NOOP("Undo"), [this] { UndoEdit(state_, fe_); });
@@ -395,6 +405,7 @@ void MainWindow::LoadForMode() {
     state_.Editor.EditNode = 0;
     cursor_ = MapCursor{};
     ForgetEdits(state_);
+    DropBestClaims();
     ResetMainWindow(state_, fe_);
     ResetGrid(state_, fe_);
     UpdateEditEntries();
@@ -409,6 +420,10 @@ void MainWindow::Run(const std::function<void()>& handler) {
 }
 
 void MainWindow::AfterHandler() {
+    // Any edit, Undo and Redo included, and any change of mode makes the analysis out of date.
+    if (bestShown_ && (state_.Board != bestBoard_ || state_.Game.Mode != bestMode_)) {
+        DropBestClaims();
+    }
     // However a pending link ended (a click, the Delete key, a menu command), its prompt goes.
     if (!state_.Editor.LinkPending) {
         HidePrompt();
@@ -437,6 +452,38 @@ void MainWindow::UpdateEditEntries() {
     mnuRestart_->setEnabled(own && state_.Game.Record.Active);
     mnuSaveGame_->setEnabled(own && state_.Game.InProgress && state_.Game.Record.Active);
     mnuHint_->setEnabled(own && state_.Game.InProgress);
+    mnuAnalyze_->setEnabled(state_.Board.NodeCount > 0);
+}
+
+void MainWindow::AnalyzeWeb() {
+    if (state_.Board.NodeCount == 0) {
+        return; // the key works while the entry is greyed
+    }
+    DropBestClaims();
+    WebAnalysis::Run(state_, fe_, this,
+                     [this](const std::vector<int16_t>& best) { ShowBestClaims(best); });
+}
+
+void MainWindow::ShowBestClaims(const std::vector<int16_t>& best) {
+    QList<QPoint> at;
+    for (const int16_t n : best) {
+        if (n >= 1 && n <= state_.Board.NodeCount) {
+            const WebNode& node = state_.Board.Nodes[static_cast<size_t>(n)];
+            at << QPoint(node.X, node.Y);
+        }
+    }
+    bestShown_ = !at.isEmpty();
+    bestBoard_ = state_.Board;
+    bestMode_ = state_.Game.Mode;
+    map_->ShowBestClaims(at);
+}
+
+void MainWindow::DropBestClaims() {
+    if (bestShown_) {
+        bestShown_ = false;
+        bestBoard_ = Web{};
+        map_->ShowBestClaims({});
+    }
 }
 
 void MainWindow::HidePrompt() {
@@ -469,7 +516,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    // The game ends with the window: a reply or a result still to come is dropped.
+    // The game ends with the window: a reply or a result still to come is dropped, and so is a
+    // search still under way in a window of its own.
+    for (SearchWindow* search : findChildren<SearchWindow*>()) {
+        search->reject();
+    }
     game_->Leave();
     timPlayer_->stop();
     HidePrompt();

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/MapCursor.h"
@@ -71,6 +72,10 @@ class MainWindow : public QMainWindow {
     void OnCursorKey(int qtKey, int shift);
     void BuildPanel();
     void BuildMenus();
+    // Spinner > Analyze Web: its outcome's rings stay on the map while the web and mode do.
+    void AnalyzeWeb();
+    void ShowBestClaims(const std::vector<int16_t>& best);
+    void DropBestClaims();
 
     ProgramState& state_;
     Frontend& fe_;
@@ -85,11 +90,16 @@ class MainWindow : public QMainWindow {
     QAction* mnuRestart_ = nullptr;
     QAction* mnuSaveGame_ = nullptr;
     QAction* mnuHint_ = nullptr;
+    QAction* mnuAnalyze_ = nullptr;
     QTimer* timPlayer_ = nullptr;
     QtWaiter* waiter_ = nullptr;
     NetworkPlay* network_ = nullptr;
     std::unique_ptr<GameSession> game_;
     MapCursor cursor_;
+    // The web and mode the analysis rings were found for, while they are shown.
+    bool bestShown_ = false;
+    Web bestBoard_;
+    int16_t bestMode_ = SpinnerMode;
     bool closingSilently_ = false;
     int handlerDepth_ = 0;
     // Closed while a handler still ran: deleted once the last one has returned.

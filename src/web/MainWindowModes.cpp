@@ -22,8 +22,9 @@ void SetMenusForMode(const ProgramState& state, Frontend& fe) {
                              "mnuUndoClaim", "mnuRedoClaim", "mnuHint", "mnuMarkLast"}) {
         fe.SetMenuVisible(menu, playing);
     }
-    for (const char* menu : {"mnuGenerate", "mnuUndo", "mnuRedo", "mnuDashEdit", "mnuLoad",
-                             "mnuSave", "mnuShowGrid", "mnuGridSnap", "mnuGridSpacing"}) {
+    for (const char* menu :
+         {"mnuGenerate", "mnuAnalyze", "mnuUndo", "mnuRedo", "mnuDashEdit", "mnuLoad", "mnuSave",
+          "mnuShowGrid", "mnuGridSnap", "mnuGridSpacing"}) {
         fe.SetMenuVisible(menu, !playing);
     }
     fe.SetMenuVisible("mnuCatalog", true);

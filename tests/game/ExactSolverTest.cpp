@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "game/AlphaBeta.h"
@@ -92,14 +93,14 @@ TEST(ExactSolver, AgreesWithThePlainSolverAndItsBoundsHold) {
         for (const Position& p : GeneratedPositions(c.mostNodes, c.count, c.mostOpening)) {
             SCOPED_TRACE(p.name);
             const reference::PlainSolution plain = reference::SolvePlainly(p.s, p.mover);
-            const ExactSolution exact = SolveExactly(p.s, p.mover, 1'000'000, nullptr, c.kind);
+            const ExactSolution exact = SolveExactly(p.s, p.mover, 1'000'000, {.Board = c.kind});
             ASSERT_TRUE(exact.Solved);
             ASSERT_TRUE(exact.BestKnown);
             EXPECT_EQ(exact.Low, plain.Value);
             EXPECT_EQ(exact.BestClaims, plain.BestClaims);
             decided += plain.Value != 0 ? 1 : 0;
             for (int64_t budget : {1, 30, 300, 3000}) {
-                const ExactSolution cut = SolveExactly(p.s, p.mover, budget, nullptr, c.kind);
+                const ExactSolution cut = SolveExactly(p.s, p.mover, budget, {.Board = c.kind});
                 EXPECT_LE(cut.Low, plain.Value) << "budget " << budget;
                 EXPECT_GE(cut.High, plain.Value) << "budget " << budget;
                 EXPECT_EQ(cut.Solved, cut.Low == cut.High);
@@ -109,6 +110,46 @@ TEST(ExactSolver, AgreesWithThePlainSolverAndItsBoundsHold) {
         EXPECT_GT(decided, c.count / 4) << "the webs should not all be draws";
         EXPECT_GT(bounded, c.count / 2) << "small budgets should leave bounds to check";
     }
+}
+
+// A watcher on another thread sees the positions as they are spent, and a search for the value
+// alone finds the same value without the best claims.
+TEST(ExactSolver, ReportsItsProgressAndCanLeaveTheBestClaimsOut) {
+    for (const Position& p : GeneratedPositions(16, 12)) {
+        SCOPED_TRACE(p.name);
+        const ExactSolution full = SolveExactly(p.s, p.mover, 1'000'000);
+        std::atomic<int64_t> progress{0};
+        SolveControl control;
+        control.Progress = &progress;
+        control.BestClaims = false;
+        const ExactSolution value = SolveExactly(p.s, p.mover, 1'000'000, control);
+        ASSERT_TRUE(value.Solved);
+        EXPECT_EQ(value.Low, full.Low);
+        if (!full.BestClaims.empty()) { // a game already over has none to leave out
+            EXPECT_FALSE(value.BestKnown);
+        }
+        EXPECT_TRUE(value.BestClaims.empty());
+        EXPECT_LE(value.Positions, full.Positions);
+        // Brought up to date every 128 positions.
+        EXPECT_EQ(progress.load(), value.Positions / 128 * 128);
+    }
+    // Told to stop before it starts, a search of a web too large for its budget stops at once,
+    // with bounds that still hold the value.
+    ScratchFolder folder("mesk-exact-stop");
+    ProgramState large;
+    large.Board = GenerateWeb({WebShape::Tree, 30, 50, 1}, large.MapWidth, large.MapHeight).Board;
+    StartGameOnTables(large, folder.Path("large.web"), GameSetup{"A", "B", 1, 2});
+    const ExactSolution longer = SolveExactly(large, 1, 100'000);
+    ASSERT_GT(longer.Positions, 50'000);
+    const std::atomic<bool> stop{true};
+    SolveControl control;
+    control.Stop = &stop;
+    const ExactSolution stopped = SolveExactly(large, 1, 100'000, control);
+    EXPECT_TRUE(stopped.Stopped);
+    EXPECT_FALSE(stopped.Solved);
+    EXPECT_LT(stopped.Positions, 5000);
+    EXPECT_LE(stopped.Low, longer.High);
+    EXPECT_GE(stopped.High, longer.Low);
 }
 
 // Expert's own search, solving the game, values it as the plain solver does, and in a game it

@@ -2,11 +2,16 @@
 // current one as one undo step, the save question first, and the choices kept for the run.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <cstdio>
 #include <cstdlib>
 
+#include "game/FairWeb.h"
 #include "support/SpinnerDriver.h"
 #include "web/WebFormat.h"
 #include "web/WebGenerator.h"
@@ -22,6 +27,10 @@ std::string FileOf(const ProgramState& s) {
 
 std::string FileOf(const GeneratedWeb& web) {
     return FormatWeb(web.Board);
+}
+
+bool NoModalOpen() {
+    return QApplication::activeModalWidget() == nullptr;
 }
 
 // Types over the whole text of a spin box.
@@ -158,6 +167,127 @@ TEST(GenerateWebDialog, TheDialogAndMeskGenerateWriteTheSameFile) {
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         EXPECT_EQ(testing::ReadFile(made), saved);
     }
+}
+
+// The dialog's choices typed in, Fair only ticked by the keyboard (Tab from the seed, Space),
+// Enter.
+std::function<void(QWidget*)> ChooseFair(int shapeIndex, int nodes, int density, int seed) {
+    return [=](QWidget* modal) {
+        ASSERT_EQ(modal->objectName(), "frmGenerateWeb");
+        auto* shape = modal->findChild<QComboBox*>("cmbShape");
+        shape->setFocus();
+        QTest::keyClick(shape, Qt::Key_Home);
+        for (int k = 0; k < shapeIndex; ++k) {
+            QTest::keyClick(shape, Qt::Key_Down);
+        }
+        TypeInto(modal->findChild<QSpinBox*>("spnNodes"), QString::number(nodes));
+        TypeInto(modal->findChild<QSpinBox*>("spnDensity"), QString::number(density));
+        auto* seedBox = modal->findChild<QSpinBox*>("spnSeed");
+        TypeInto(seedBox, QString::number(seed));
+        QTest::keyClick(seedBox, Qt::Key_Tab);
+        auto* fair = modal->findChild<QCheckBox*>("chkFair");
+        ASSERT_EQ(modal->focusWidget(), fair);
+        // Ticked unless the last opening left it ticked.
+        if (!fair->isChecked()) {
+            QTest::keyClick(fair, Qt::Key_Space);
+        }
+        ASSERT_TRUE(fair->isChecked());
+        QTest::keyClick(fair, Qt::Key_Return);
+    };
+}
+
+// The search window's outcome, read once the search is done; then the given key or button.
+std::function<void(QWidget*)> ReadSearch(QString& text, const char* press) {
+    return [&text, press](QWidget* modal) {
+        ASSERT_EQ(modal->objectName(), "frmSearch");
+        auto* ok = modal->findChild<QPushButton*>("cmdOk");
+        ASSERT_TRUE(testing::WaitUntil([ok] { return ok->isVisible(); }, 60000));
+        text = modal->findChild<QLabel*>("lblStatus")->text();
+        QTest::mouseClick(modal->findChild<QPushButton*>(press), Qt::LeftButton);
+    };
+}
+
+// Fair only: the search names the seed it found, its web replaces the current one, the next
+// opening offers that seed with Fair only still ticked, and mesk-generate --fair-only prints the
+// same seed and writes the same file.
+TEST(GenerateWebDialog, FairOnlyNamesTheSeedItFoundAndMakesItsWeb) {
+    Spinner t;
+    const WebChoice choice{WebShape::Tree, 12, 50, 5};
+    const FairWeb expected = GenerateFairWeb(choice, t.s.MapWidth, t.s.MapHeight);
+    ASSERT_TRUE(expected.Found);
+    ASSERT_NE(expected.Seed, choice.Seed) << "the case should pass over an unfair seed";
+    QString said;
+    t.answers.push_back(ChooseFair(2, 12, 50, 5));
+    t.answers.push_back(ReadSearch(said, "cmdOk"));
+    t.Choose("mnuGenerate");
+    ASSERT_TRUE(testing::WaitUntil([&] { return t.answers.empty() && t.s.Board.NodeCount == 12; }));
+    EXPECT_TRUE(said.startsWith(QString("Seed %1 makes a fair web: ").arg(expected.Seed)))
+        << said.toStdString();
+    EXPECT_EQ(t.s.Board, expected.Board);
+    EXPECT_EQ(t.Entry("mnuUndo")->text(), "Undo Generate Web");
+
+    QString shown;
+    t.answers.push_back([&](QWidget* modal) {
+        shown = modal->findChild<QSpinBox*>("spnSeed")->text() +
+                (modal->findChild<QCheckBox*>("chkFair")->isChecked() ? " fair" : " any");
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
+    });
+    t.Choose("mnuGenerate");
+    ASSERT_TRUE(testing::WaitUntil([&] { return !shown.isEmpty(); }));
+    EXPECT_EQ(shown, QString("%1 fair").arg(expected.Seed));
+
+    const std::string saved = t.Save();
+    const std::string made = t.folder.Path("fair.web");
+    const std::string command = std::string(MESK_PROGRAM_DIR) +
+                                "/mesk-generate --shape tree --nodes 12 --density 50 --seed 5 "
+                                "--fair-only " +
+                                made;
+    FILE* out = popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string printed;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, out)) {
+        printed += buffer;
+    }
+    ASSERT_EQ(pclose(out), 0) << command;
+    EXPECT_EQ(printed, "seed " + std::to_string(expected.Seed) + "\nvalue " +
+                           std::to_string(expected.Low) + "\n");
+    EXPECT_EQ(testing::ReadFile(made), saved);
+}
+
+// No fair web among the seeds, or a search cancelled: the window says so or just goes, and the
+// web on the map stays as it was, with no save question.
+TEST(GenerateWebDialog, FairOnlyWithoutAFairWebLeavesTheWebAsItWas) {
+    Spinner t;
+    t.Click(100, 100);
+    const std::string before = FileOf(t.s);
+    QString said;
+    // Spiders of 12 nodes: every one of the seeds solved and won by more than a point.
+    t.answers.push_back(ChooseFair(3, 12, 50, 1));
+    t.answers.push_back(ReadSearch(said, "cmdOk"));
+    t.Choose("mnuGenerate");
+    ASSERT_TRUE(testing::WaitUntil([&] { return t.answers.empty() && NoModalOpen(); }, 60000));
+    EXPECT_EQ(said.toStdString(),
+              "None of the " + std::to_string(FairTries) +
+                  " seeds from 1 on makes a fair web: each favours one side by more than a "
+                  "point. Another shape, density or number of nodes may do.");
+    EXPECT_EQ(FileOf(t.s), before);
+
+    // A grid of 150 nodes cannot be solved in time: Cancel while it searches.
+    int progress = -1;
+    t.answers.push_back(ChooseFair(0, 150, 100, 1));
+    t.answers.push_back([&](QWidget* modal) {
+        ASSERT_EQ(modal->objectName(), "frmSearch");
+        auto* cancel = modal->findChild<QPushButton*>("cmdCancel");
+        ASSERT_TRUE(cancel->isVisible());
+        progress = modal->findChild<QProgressBar*>("prgSearch")->value();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    t.Choose("mnuGenerate");
+    ASSERT_TRUE(testing::WaitUntil([&] { return t.answers.empty() && NoModalOpen(); }, 5000));
+    EXPECT_LT(progress, 1000);
+    EXPECT_EQ(FileOf(t.s), before);
+    EXPECT_EQ(t.Entry("mnuUndo")->text(), "Undo Add Node");
 }
 
 } // namespace

@@ -65,8 +65,8 @@ TEST_F(MainWindowTest, SpinnerModeShowsEditorMenusAndHidesThePanel) {
     MainWindow& w = Open(0);
     EXPECT_EQ(BarEntries(w), QStringList({"&Spinner", "&Options", "&Catalog", "&Help"}));
     EXPECT_EQ(VisibleEntries(w, "mnuGame"),
-              QStringList({"New", "-", "Load", "Save", "Generate Web...", "-", "Undo", "Redo", "-",
-                           "Exit"}));
+              QStringList({"New", "-", "Load", "Save", "Generate Web...", "Analyze Web...", "-",
+                           "Undo", "Redo", "-", "Exit"}));
     EXPECT_EQ(VisibleEntries(w, "mnuOptions"),
               QStringList({"Sound Effects", "Show Grid", "Snap to Grid", "Grid Spacing"}));
     EXPECT_TRUE(w.findChild<QWidget*>("pnlInfo")->isHidden());

@@ -7,12 +7,15 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "game/FairWeb.h"
 #include "support/AppFixture.h"
+#include "ui/AnalyzeWeb.h"
 #include "ui/GenerateWebDialog.h"
 #include "ui/HighScoresWindow.h"
 #include "ui/HostWaitDialog.h"
 #include "ui/JoinDialog.h"
 #include "ui/NewGameDialog.h"
+#include "ui/SearchWindow.h"
 #include "ui/TextFit.h"
 #include "web/WebGenerator.h"
 
@@ -42,6 +45,22 @@ class TextFit : public testing::AppFixture, public ::testing::WithParamInterface
         GenerateWebDialog generate(WebChoice{}, 600, 400);
         generate.show();
         cut << CutTexts(generate);
+        // The search window while it works and with its longest outcomes.
+        SearchWindow search(WebAnalysis::tr("Analyze Web"),
+                            WebAnalysis::tr("Working out who wins this web under best play, red "
+                                            "moving first."),
+                            WebAnalysis::HelpTopic);
+        search.show();
+        cut << CutTexts(search);
+        search.ShowOutcome(WebAnalysis::Outcome(ExactSolution{-23, 17, false, {}, false}));
+        cut << CutTexts(search);
+        search.ShowOutcome(WebAnalysis::Outcome(ExactSolution{12, 12, true, {}, false}));
+        cut << CutTexts(search);
+        FairWeb none;
+        none.Tries = FairTries;
+        none.Unsettled = 17;
+        search.ShowOutcome(GenerateWebDialog::FairOutcome(none, 123456789));
+        cut << CutTexts(search);
         HighScoresWindow fame(state);
         fame.show();
         cut << CutTexts(fame);

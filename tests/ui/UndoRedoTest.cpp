@@ -191,7 +191,7 @@ TEST(UndoRedo, EntriesAndKeysAreHiddenAndDeadInGameMode) {
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    for (const char* name : {"mnuUndo", "mnuRedo", "mnuGenerate", "mnuDashEdit"}) {
+    for (const char* name : {"mnuUndo", "mnuRedo", "mnuGenerate", "mnuAnalyze", "mnuDashEdit"}) {
         EXPECT_FALSE(w.findChild<QAction*>(name)->isVisible()) << name;
     }
     // A step to undo, as if one were left over: the keys must not reach it.

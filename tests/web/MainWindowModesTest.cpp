@@ -23,8 +23,9 @@ TEST(MainWindowModes, EachModeShowsItsOwnMenuSet) {
         for (const char* m : {"mnuHighScores", "mnuClearHigh", "mnuJoinNetwork"}) {
             EXPECT_EQ(fe.MenuVisible[m], c.gameItems) << m;
         }
-        for (const char* m : {"mnuGenerate", "mnuUndo", "mnuRedo", "mnuDashEdit", "mnuLoad",
-                              "mnuSave", "mnuShowGrid", "mnuGridSnap", "mnuGridSpacing"}) {
+        for (const char* m :
+             {"mnuGenerate", "mnuAnalyze", "mnuUndo", "mnuRedo", "mnuDashEdit", "mnuLoad",
+              "mnuSave", "mnuShowGrid", "mnuGridSnap", "mnuGridSpacing"}) {
             EXPECT_EQ(fe.MenuVisible[m], c.spinnerItems) << m;
         }
         EXPECT_TRUE(fe.MenuVisible["mnuCatalog"]);

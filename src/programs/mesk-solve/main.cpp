@@ -18,10 +18,6 @@
 namespace {
 
 constexpr const char* UsageLine = "usage: mesk-solve WEBFILE [--budget N]\n";
-// Webs small enough to be split into parts cost a fraction per position of larger ones, and most
-// of up to 40 nodes solve within the first budget, in under a minute; larger webs get the second.
-constexpr int64_t DefaultSmallWebBudget = 100'000'000;
-constexpr int64_t DefaultBudget = 20'000'000;
 
 int Usage(const std::string& problem) {
     std::cerr << "mesk-solve: " << problem << "\n" << UsageLine;
@@ -40,10 +36,10 @@ int Help() {
            "When the budget runs out first, the first line is `bounds LO HI` instead: the value\n"
            "is proved to lie between them.\n\n"
            "  --budget N    positions the search may visit ("
-        << DefaultSmallWebBudget << " on webs of up to " << mesk::ExactSolverMostNodes
+        << mesk::DefaultSplitSolveBudget << " on webs of up to " << mesk::ExactSolverMostNodes
         << " nodes,\n"
            "                "
-        << DefaultBudget
+        << mesk::DefaultSolveBudget
         << " on larger ones)\n"
            "  -h, --help    show this help and exit\n"
            "  --version     show the version and exit\n";
@@ -97,8 +93,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (budget == 0) {
-        budget = state.Board.NodeCount <= mesk::ExactSolverMostNodes ? DefaultSmallWebBudget
-                                                                     : DefaultBudget;
+        budget = mesk::DefaultSolveBudgetFor(state.Board.NodeCount);
     }
     const auto start = std::chrono::steady_clock::now();
     const mesk::ExactSolution s = mesk::SolveExactly(state, 1, budget);

@@ -15,6 +15,8 @@ constexpr int HintHalfPeriodMs = 250;
 constexpr int HintRadius = 11;
 // Just outside a claimed node's own circle.
 constexpr int LastClaimRadius = 9;
+// Wider than a last claim's ring and the cursor's, so all three can be told apart on one node.
+constexpr int BestClaimRadius = 13;
 } // namespace
 namespace {
 
@@ -141,6 +143,17 @@ void MapView::paintEvent(QPaintEvent* event) {
             p.drawEllipse(contentsRect().topLeft() + at, LastClaimRadius, LastClaimRadius);
         }
     }
+    if (!bestAt_.isEmpty()) {
+        // Red for red's claims, on a white halo that keeps it clear of links and neighbours.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        for (const QPoint& at : bestAt_) {
+            p.setPen(QPen(Qt::white, 4));
+            p.drawEllipse(contentsRect().topLeft() + at, BestClaimRadius, BestClaimRadius);
+            p.setPen(QPen(QColor(255, 0, 0), 2));
+            p.drawEllipse(contentsRect().topLeft() + at, BestClaimRadius, BestClaimRadius);
+        }
+    }
     if (hintNode_ != 0 && hintFlashes_ % 2 == 1) {
         // Black and white together: seen on every player's colour and on the background.
         const QPoint at = contentsRect().topLeft() + hintAt_;
@@ -256,6 +269,13 @@ void MapView::ShowLastClaims(bool shown, const QList<QPoint>& at) {
     lastShown_ = shown;
     lastAt_ = at;
     update();
+}
+
+void MapView::ShowBestClaims(const QList<QPoint>& at) {
+    if (at != bestAt_) {
+        bestAt_ = at;
+        update();
+    }
 }
 
 void MapView::ShowHint(int16_t node, QPoint at) {

@@ -60,6 +60,10 @@ class MapView : public QFrame {
     // set; an empty list for none.
     void ShowLastClaims(bool shown, const QList<QPoint>& at);
     const QList<QPoint>& LastClaims() const { return lastAt_; }
+    // Red's best first claims as an analysis found them, at map pixels: a red ring round each,
+    // drawn over the picture until an empty list takes them away.
+    void ShowBestClaims(const QList<QPoint>& at);
+    const QList<QPoint>& BestClaims() const { return bestAt_; }
 
   signals:
     // Buttons: 1 left, 2 right, 4 middle (the numbering the rules use).
@@ -100,6 +104,7 @@ class MapView : public QFrame {
     QTimer hintTimer_;
     bool lastShown_ = false;
     QList<QPoint> lastAt_;
+    QList<QPoint> bestAt_;
 };
 
 // Windows key codes the rules know, from Qt keys (46 is Delete); 0 for any other key.

@@ -1,14 +1,16 @@
-// mesk-generate --shape SHAPE --nodes N [--density D] [--seed S] OUT.web
+// mesk-generate --shape SHAPE --nodes N [--density D] [--seed S] [--fair-only] OUT.web
 // mesk-generate --help | --version
 //
 // Makes a web as the Spinner's Generate Web... makes it, for the map of the program's window, and
 // writes it as the Spinner's Save writes it: the same choices give the same bytes either way.
+// --fair-only looks for the seed as the dialog's Fair only does and prints the one it used.
 
 #include <cctype>
 #include <charconv>
 #include <iostream>
 #include <string>
 
+#include "game/FairWeb.h"
 #include "model/ProgramState.h"
 #include "services/qt/QtFileStore.h"
 #include "web/WebFormat.h"
@@ -18,7 +20,8 @@
 namespace {
 
 constexpr const char* UsageLine =
-    "usage: mesk-generate --shape SHAPE --nodes N [--density D] [--seed S] OUT.web\n";
+    "usage: mesk-generate --shape SHAPE --nodes N [--density D] [--seed S] [--fair-only] "
+    "OUT.web\n";
 
 int Usage(const std::string& problem) {
     std::cerr << "mesk-generate: " << problem << "\n" << UsageLine;
@@ -57,6 +60,12 @@ int Help(const mesk::ProgramState& state) {
                  "  --seed S       which web of the kind, 0 to "
               << mesk::MaxWebSeed << " (" << mesk::WebChoice().Seed
               << ")\n"
+                 "  --fair-only    only a fair web: from the seed on, the first whose value under\n"
+                 "                 best play is a draw or a one-point edge, solved exactly (up to\n"
+                 "                 about "
+              << mesk::FairMostNodes << " nodes; at most " << mesk::FairTries
+              << " seeds are tried).\n"
+                 "                 Prints `seed S` and `value V` (or `bounds LO HI`).\n"
                  "  -h, --help     show this help and exit\n"
                  "  --version      show the version and exit\n";
     return 0;
@@ -79,6 +88,7 @@ int main(int argc, char** argv) {
     mesk::WebChoice choice;
     bool hasShape = false;
     bool hasNodes = false;
+    bool fairOnly = false;
     std::string out;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -119,6 +129,8 @@ int main(int argc, char** argv) {
                              std::to_string(mesk::MaxWebSeed));
             }
             choice.Seed = static_cast<uint32_t>(seed);
+        } else if (arg == "--fair-only") {
+            fairOnly = true;
         } else if ((arg.rfind("-", 0) == 0 && arg != "-") || !out.empty()) {
             return Usage("unexpected argument " + arg);
         } else {
@@ -135,6 +147,33 @@ int main(int argc, char** argv) {
         return Usage("no file to write");
     }
 
+    if (fairOnly) {
+        const mesk::FairWeb fair = mesk::GenerateFairWeb(choice, state.MapWidth, state.MapHeight);
+        if (!fair.Error.empty()) {
+            std::cerr << "mesk-generate: " << fair.Error << "\n";
+            return 2;
+        }
+        if (!fair.Found) {
+            std::cerr << "mesk-generate: no fair web among the " << fair.Tries << " seeds from "
+                      << choice.Seed << " on: ";
+            if (fair.Unsettled == 0) {
+                std::cerr << "each favours one side by more than a point\n";
+            } else {
+                std::cerr << fair.Unsettled
+                          << " of them could not be solved within the budget, as webs of more "
+                             "than about "
+                          << mesk::FairMostNodes << " nodes seldom can\n";
+            }
+            return 2;
+        }
+        choice.Seed = fair.Seed;
+        std::cout << "seed " << fair.Seed << "\n";
+        if (fair.Low == fair.High) {
+            std::cout << "value " << fair.Low << "\n";
+        } else {
+            std::cout << "bounds " << fair.Low << " " << fair.High << "\n";
+        }
+    }
     const mesk::GeneratedWeb made = mesk::GenerateWeb(choice, state.MapWidth, state.MapHeight);
     if (!made.Ok) {
         std::cerr << "mesk-generate: " << made.Error << "\n";
