@@ -112,8 +112,8 @@ int16_t ChooseSolverNode(ProgramState& state, int16_t player) {
     ExpertBoard board(state);
     if (board.FreeNodes() <= SolverFreeNodes) {
         const double draw = state.Random.Next();
-        const ExactSolution exact = SolveExactly(state, player, SolverBudget,
-                                                 {.Aim = ExactAim::ValueOnly});
+        const ExactSolution exact =
+            SolveExactly(state, player, SolverBudget, {.Aim = ExactAim::ValueOnly});
         if (exact.Solved && exact.BestKnown && !exact.BestClaims.empty()) {
             return exact.BestClaims[TiePick(draw, exact.BestClaims.size())];
         }
