@@ -5,18 +5,7 @@
 # Enter is heard and read back as the new state of the node and of its neighbours, and the counts
 # read with what they count.
 # Usage: accessibility.sh PROGRAM_FOLDER
-if [ -z "${MESK_E2E_OWN_BUS:-}" ]; then
-    # A session bus of the test's own, never the desktop's: the accessibility bus starts on it.
-    # The services the bus starts (the accessibility bus, dconf) keep caches under the home they
-    # inherit from the bus, so the bus gets a scratch home of its own too.
-    bus_home=$(mktemp -d "${TMPDIR:-/tmp}/mesk-e2e-bus-home.XXXXXX")
-    status=0
-    HOME="$bus_home" XDG_CONFIG_HOME="$bus_home/.config" XDG_DATA_HOME="$bus_home/.local/share" \
-        XDG_CACHE_HOME="$bus_home/.cache" MESK_E2E_OWN_BUS=1 \
-        dbus-run-session -- bash "$0" "$@" || status=$?
-    rm -rf "$bus_home"
-    exit "$status"
-fi
+source "$(dirname "$0")/own_bus.bash"
 source "$(dirname "$0")/lib.bash"
 READER="$(cd "$(dirname "$0")" && pwd)/atspi_map.py"
 

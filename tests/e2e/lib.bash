@@ -389,3 +389,41 @@ expect_bytes() {
         fail "$3"
     fi
 }
+
+# A second program, the guest, beside the one e2e_start started (the host, HOST_PID): a copy of
+# PROGRAM_FOLDER ($1) with a folder and a home of its own, its log kept in guest.log. When the
+# test fails or ends the guest is ended too, and so is what $2 names (a command), if given.
+start_guest() {
+    HOST_PID=$MESK_PID
+    GUEST_DIR="$E2E_WORK/guest"
+    GUEST_HOME="$E2E_WORK/guest-home"
+    E2E_GUEST_ALSO=${2:-true}
+    eval "$(declare -f fail | sed '1s/^fail/lib_fail/')"
+    fail() {
+        [ -s "$E2E_WORK/guest.log" ] && sed 's/^/guest: /' "$E2E_WORK/guest.log" >&2
+        e2e_stop "$GUEST_PID"
+        $E2E_GUEST_ALSO
+        lib_fail "$@"
+    }
+    trap 'e2e_stop "$GUEST_PID"; e2e_cleanup; $E2E_GUEST_ALSO' EXIT
+    cp -r "$1" "$GUEST_DIR"
+    rm -f "$GUEST_DIR/MESK.HOF" "$GUEST_DIR/Player.dat"
+    mkdir -p "$GUEST_HOME/.config" "$GUEST_HOME/.local/share" "$GUEST_HOME/.cache"
+    (cd "$GUEST_DIR" && HOME="$GUEST_HOME" XDG_CONFIG_HOME="$GUEST_HOME/.config" \
+        XDG_DATA_HOME="$GUEST_HOME/.local/share" XDG_CACHE_HOME="$GUEST_HOME/.cache" \
+        exec ./mesk) >"$E2E_WORK/guest.log" 2>&1 &
+    GUEST_PID=$!
+}
+
+# Play on both title windows, the guest's first; the host's main window ends in front, its map
+# found. Sets title_host, title_guest, main_host and main_guest.
+play_on_both() {
+    title_host=$(wait_window_of "$HOST_PID" Mesk) || fail "the host's title window did not appear"
+    title_guest=$(wait_window_of "$GUEST_PID" Mesk) || fail "the guest's title window did not appear"
+    press_in "$title_guest" 182 334
+    main_guest=$(wait_window_of "$GUEST_PID" MESK) || fail "the guest's main window did not open"
+    press_in "$title_host" 182 334
+    main_host=$(wait_window_of "$HOST_PID" MESK) || fail "the host's main window did not open"
+    raise_and_focus "$main_host"
+    find_map
+}

@@ -4,16 +4,7 @@
 # running and says why in its own box, the board stays on screen as it was, and nobody can
 # connect to the port any more; then the next game is hosted in the same run.
 # Usage: network_faults.sh PROGRAM_FOLDER
-if [ -z "${MESK_E2E_OWN_BUS:-}" ]; then
-    # A session bus of the test's own for the accessibility bus, as accessibility.sh has it.
-    bus_home=$(mktemp -d "${TMPDIR:-/tmp}/mesk-e2e-bus-home.XXXXXX")
-    status=0
-    HOME="$bus_home" XDG_CONFIG_HOME="$bus_home/.config" XDG_DATA_HOME="$bus_home/.local/share" \
-        XDG_CACHE_HOME="$bus_home/.cache" MESK_E2E_OWN_BUS=1 \
-        dbus-run-session -- bash "$0" "$@" || status=$?
-    rm -rf "$bus_home"
-    exit "$status"
-fi
+source "$(dirname "$0")/own_bus.bash"
 source "$(dirname "$0")/lib.bash"
 HERE="$(cd "$(dirname "$0")" && pwd)"
 READER="$HERE/atspi_labels.py"

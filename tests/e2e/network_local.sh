@@ -5,16 +5,7 @@
 # on both sides. The daemon runs on a system bus of the test's own (the machine's system bus and
 # any daemon on it are left alone); a daemon already running on the machine is used instead.
 # Usage: network_local.sh PROGRAM_FOLDER
-if [ -z "${MESK_E2E_OWN_BUS:-}" ]; then
-    # A session bus of the test's own for the accessibility bus, as accessibility.sh has it.
-    bus_home=$(mktemp -d "${TMPDIR:-/tmp}/mesk-e2e-bus-home.XXXXXX")
-    status=0
-    HOME="$bus_home" XDG_CONFIG_HOME="$bus_home/.config" XDG_DATA_HOME="$bus_home/.local/share" \
-        XDG_CACHE_HOME="$bus_home/.cache" MESK_E2E_OWN_BUS=1 \
-        dbus-run-session -- bash "$0" "$@" || status=$?
-    rm -rf "$bus_home"
-    exit "$status"
-fi
+source "$(dirname "$0")/own_bus.bash"
 source "$(dirname "$0")/lib.bash"
 READER="$(cd "$(dirname "$0")" && pwd)/atspi_labels.py"
 PROGRAM_FOLDER=$(cd "$1" && pwd)
@@ -71,37 +62,12 @@ printf ' 4  2  0  0\r\n 100  100\r\n 200  100\r\n 300  100\r\n 200  200\r\n 1  2
     >"$E2E_WORK/duel.web"
 
 e2e_start "$PROGRAM_FOLDER"
-HOST_PID=$MESK_PID
-GUEST_PID=""
-GUEST_DIR="$E2E_WORK/guest"
-GUEST_HOME="$E2E_WORK/guest-home"
-eval "$(declare -f fail | sed '1s/^fail/lib_fail/')"
-fail() {
-    [ -s "$E2E_WORK/guest.log" ] && sed 's/^/guest: /' "$E2E_WORK/guest.log" >&2
-    e2e_stop "$GUEST_PID"
-    stop_avahi
-    lib_fail "$@"
-}
-trap 'e2e_stop "$GUEST_PID"; e2e_cleanup; stop_avahi' EXIT
-cp -r "$PROGRAM_FOLDER" "$GUEST_DIR"
-rm -f "$GUEST_DIR/MESK.HOF" "$GUEST_DIR/Player.dat"
-mkdir -p "$GUEST_HOME/.config" "$GUEST_HOME/.local/share" "$GUEST_HOME/.cache"
-(cd "$GUEST_DIR" && HOME="$GUEST_HOME" XDG_CONFIG_HOME="$GUEST_HOME/.config" \
-    XDG_DATA_HOME="$GUEST_HOME/.local/share" XDG_CACHE_HOME="$GUEST_HOME/.cache" \
-    exec ./mesk) >"$E2E_WORK/guest.log" 2>&1 &
-GUEST_PID=$!
+start_guest "$PROGRAM_FOLDER" stop_avahi
 
 read_labels() { /usr/bin/python3 "$READER" "$1" >"$E2E_WORK/labels" 2>"$E2E_WORK/reader.log"; }
 labels_have() { read_labels "$1" && grep -q "$2" "$E2E_WORK/labels"; }
 
-title_host=$(wait_window_of "$HOST_PID" Mesk) || fail "the host's title window did not appear"
-title_guest=$(wait_window_of "$GUEST_PID" Mesk) || fail "the guest's title window did not appear"
-press_in "$title_guest" 182 334
-main_guest=$(wait_window_of "$GUEST_PID" MESK) || fail "the guest's main window did not open"
-press_in "$title_host" 182 334
-main_host=$(wait_window_of "$HOST_PID" MESK) || fail "the host's main window did not open"
-raise_and_focus "$main_host"
-find_map
+play_on_both
 
 # --- Ann hosts -------------------------------------------------------------------------------------
 new_game_dialog "$E2E_WORK/duel.web"
