@@ -9,13 +9,7 @@ source "$(dirname "$0")/own_bus.bash"
 source "$(dirname "$0")/lib.bash"
 READER="$(cd "$(dirname "$0")" && pwd)/atspi_map.py"
 
-# The accessibility bus, started and switched on before the program looks for it.
-dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || fail "no accessibility bus (at-spi2-core)"
-dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null || fail "the accessibility bus could not be switched on"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+accessibility_on
 e2e_start "$1"
 
 # Two rows of three linked nodes: a claim in one leaves the game going in the other.

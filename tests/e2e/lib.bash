@@ -427,3 +427,14 @@ play_on_both() {
     raise_and_focus "$main_host"
     find_map
 }
+
+# The accessibility bus (on the test's own session bus, own_bus.bash), started and switched on
+# before the program looks for it, so that the program offers its tree to a reader.
+accessibility_on() {
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null || fail "no accessibility bus (at-spi2-core)"
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+        variant:boolean:true >/dev/null || fail "the accessibility bus could not be switched on"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}

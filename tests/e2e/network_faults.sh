@@ -9,12 +9,7 @@ source "$(dirname "$0")/lib.bash"
 HERE="$(cd "$(dirname "$0")" && pwd)"
 READER="$HERE/atspi_labels.py"
 
-dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || fail "no accessibility bus (at-spi2-core)"
-dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null || fail "the accessibility bus could not be switched on"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+accessibility_on
 e2e_start "$1"
 PEER_PID=""
 trap 'e2e_stop "$PEER_PID"; e2e_cleanup' EXIT

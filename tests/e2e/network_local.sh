@@ -51,12 +51,7 @@ END
     }
 fi
 
-dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || fail "no accessibility bus (at-spi2-core)"
-dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null || fail "the accessibility bus could not be switched on"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+accessibility_on
 
 printf ' 4  2  0  0\r\n 100  100\r\n 200  100\r\n 300  100\r\n 200  200\r\n 1  2\r\n 2  3\r\n' \
     >"$E2E_WORK/duel.web"
