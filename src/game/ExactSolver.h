@@ -45,7 +45,8 @@ enum class ExactAim {
     ValueOnly,     // the whole budget for the value; where it is not found, only what that proved
 };
 
-// What mesk-solve and the Spinner's Analyze Web spend on a web unless told otherwise.
+// What mesk-solve and the Spinner's Analyze Web spend unless told otherwise, on webs too large to
+// be split into parts.
 constexpr int64_t DefaultSolveBudget = 20'000'000;
 // Webs small enough to be split into parts cost a fraction per position of larger ones, and most
 // of up to 40 nodes solve within this budget, in under a minute.

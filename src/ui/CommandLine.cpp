@@ -19,26 +19,22 @@ const char* const QtValueOptions[] = {"platform",      "platformpluginpath",
                                       "title"};
 const char* const QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-// Through the translation installed when the texts are made; English when there is none (or no
-// application yet).
-QString Tr(const char* english) {
-    return QCoreApplication::translate("mesk::CommandLine", english);
-}
-
 } // namespace
 
 CommandLineResult ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(Tr(QT_TRANSLATE_NOOP(
+    parser.setApplicationDescription(QCoreApplication::translate(
         "mesk::CommandLine",
         "A strategy game on a web of nodes, for two players or one against the computer, "
-        "with a web editor (the Spinner).")));
+        "with a web editor (the Spinner)."));
     // Qt's options are spelt with one dash and a whole word.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(
-        {"h", "help"}, Tr(QT_TRANSLATE_NOOP("mesk::CommandLine", "Show this help and exit.")));
+        {"h", "help"},
+        QCoreApplication::translate("mesk::CommandLine", "Show this help and exit."));
     const QCommandLineOption version(
-        {"v", "version"}, Tr(QT_TRANSLATE_NOOP("mesk::CommandLine", "Show the version and exit.")));
+        {"v", "version"},
+        QCoreApplication::translate("mesk::CommandLine", "Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     for (const char* name : QtValueOptions) {
@@ -60,26 +56,26 @@ CommandLineResult ReadCommandLine(const QStringList& arguments) {
         result.What = CommandLineResult::Action::Help;
         // The generated text names the program by its application name, which is not set yet.
         result.Text =
-            Tr(QT_TRANSLATE_NOOP("mesk::CommandLine",
-                                 "Usage: mesk [options] [WEBFILE | GAMEFILE]")) +
+            QCoreApplication::translate("mesk::CommandLine",
+                                        "Usage: mesk [options] [WEBFILE | GAMEFILE]") +
             "\n" + parser.applicationDescription() + "\n\n" +
-            Tr(QT_TRANSLATE_NOOP(
+            QCoreApplication::translate(
                 "mesk::CommandLine",
                 "A web file named on the command line opens in the Spinner; a saved game "
-                "(*.meskgame) opens where it was saved.")) +
-            "\n\n" + Tr(QT_TRANSLATE_NOOP("mesk::CommandLine", "Options:")) +
+                "(*.meskgame) opens where it was saved.") +
+            "\n\n" + QCoreApplication::translate("mesk::CommandLine", "Options:") +
             "\n  -h, --help     " + help.description() + "\n  -v, --version  " +
             version.description() + "\n\n" +
-            Tr(QT_TRANSLATE_NOOP(
+            QCoreApplication::translate(
                 "mesk::CommandLine",
-                "Qt's own options such as -platform NAME and -style NAME are accepted too.")) +
+                "Qt's own options such as -platform NAME and -style NAME are accepted too.") +
             "\n";
     } else if (parser.isSet(version)) {
         result.What = CommandLineResult::Action::Version;
         result.Text = QString("mesk %1\n%2").arg(ProgramVersion, LicenceNotice);
     } else if (parser.positionalArguments().size() > 1) {
         result.What = CommandLineResult::Action::Error;
-        result.Text = Tr(QT_TRANSLATE_NOOP("mesk::CommandLine", "Unexpected argument: %1"))
+        result.Text = QCoreApplication::translate("mesk::CommandLine", "Unexpected argument: %1")
                           .arg(parser.positionalArguments().at(1));
     } else if (!parser.positionalArguments().isEmpty()) {
         result.WebFile = parser.positionalArguments().first();
@@ -88,7 +84,7 @@ CommandLineResult ReadCommandLine(const QStringList& arguments) {
 }
 
 QString CommandLineErrorLine(const QString& text) {
-    return Tr(QT_TRANSLATE_NOOP("mesk::CommandLine", "mesk: %1 (try mesk --help)")).arg(text);
+    return QCoreApplication::translate("mesk::CommandLine", "mesk: %1 (try mesk --help)").arg(text);
 }
 
 int CommandLineExitCode(CommandLineResult::Action action) {

@@ -428,6 +428,14 @@ play_on_both() {
     find_map
 }
 
+# What a screen reader finds in the windows titled $1 now (every label and its text, read over the
+# accessibility bus by atspi_labels.py), saved in $E2E_WORK/labels; labels_have also looks for $2.
+E2E_LABEL_READER="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/atspi_labels.py"
+read_labels() {
+    /usr/bin/python3 "$E2E_LABEL_READER" "$1" >"$E2E_WORK/labels" 2>"$E2E_WORK/reader.log"
+}
+labels_have() { read_labels "$1" && grep -q "$2" "$E2E_WORK/labels"; }
+
 # The accessibility bus (on the test's own session bus, own_bus.bash), started and switched on
 # before the program looks for it, so that the program offers its tree to a reader.
 accessibility_on() {

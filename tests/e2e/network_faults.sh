@@ -7,7 +7,6 @@
 source "$(dirname "$0")/own_bus.bash"
 source "$(dirname "$0")/lib.bash"
 HERE="$(cd "$(dirname "$0")" && pwd)"
-READER="$HERE/atspi_labels.py"
 
 accessibility_on
 e2e_start "$1"
@@ -17,8 +16,6 @@ trap 'e2e_stop "$PEER_PID"; e2e_cleanup' EXIT
 printf ' 4  2  0  0\r\n 100  100\r\n 200  100\r\n 300  100\r\n 200  200\r\n 1  2\r\n 2  3\r\n' \
     >"$E2E_WORK/duel.web"
 
-read_labels() { /usr/bin/python3 "$READER" "$1" >"$E2E_WORK/labels" 2>"$E2E_WORK/reader.log"; }
-labels_have() { read_labels "$1" && grep -q "$2" "$E2E_WORK/labels"; }
 port_closed() {
     ! /usr/bin/python3 -c 'import socket, sys; socket.create_connection(("127.0.0.1", int(sys.argv[1])), timeout=5)' "$1" 2>/dev/null
 }

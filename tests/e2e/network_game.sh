@@ -8,7 +8,6 @@
 # Usage: network_game.sh PROGRAM_FOLDER
 source "$(dirname "$0")/own_bus.bash"
 source "$(dirname "$0")/lib.bash"
-READER="$(cd "$(dirname "$0")" && pwd)/atspi_labels.py"
 PROGRAM_FOLDER=$(cd "$1" && pwd)
 
 accessibility_on
@@ -29,9 +28,6 @@ grep -q '^winner ' "$E2E_WORK/replay" || fail "mesk-replay's game has no winner"
 e2e_start "$PROGRAM_FOLDER"
 start_guest "$PROGRAM_FOLDER"
 
-# What the reader finds in the windows titled $1 now, saved in $E2E_WORK/labels.
-read_labels() { /usr/bin/python3 "$READER" "$1" >"$E2E_WORK/labels" 2>"$E2E_WORK/reader.log"; }
-labels_have() { read_labels "$1" && grep -q "$2" "$E2E_WORK/labels"; }
 
 play_on_both
 

@@ -7,7 +7,6 @@
 # Usage: network_local.sh PROGRAM_FOLDER
 source "$(dirname "$0")/own_bus.bash"
 source "$(dirname "$0")/lib.bash"
-READER="$(cd "$(dirname "$0")" && pwd)/atspi_labels.py"
 PROGRAM_FOLDER=$(cd "$1" && pwd)
 if ! command -v avahi-daemon >/dev/null || ! command -v avahi-browse >/dev/null; then
     fail "Avahi is not installed (tools/bootstrap installs avahi-utils)"
@@ -59,8 +58,6 @@ printf ' 4  2  0  0\r\n 100  100\r\n 200  100\r\n 300  100\r\n 200  200\r\n 1  2
 e2e_start "$PROGRAM_FOLDER"
 start_guest "$PROGRAM_FOLDER" stop_avahi
 
-read_labels() { /usr/bin/python3 "$READER" "$1" >"$E2E_WORK/labels" 2>"$E2E_WORK/reader.log"; }
-labels_have() { read_labels "$1" && grep -q "$2" "$E2E_WORK/labels"; }
 
 play_on_both
 

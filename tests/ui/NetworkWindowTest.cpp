@@ -30,6 +30,23 @@ constexpr int SignalWait = 30000;
 
 class NetworkWindow : public AppFixture {};
 
+// The end of the game on chain.web that both tests play (red 1, blue 3, red 4): the scripted
+// peer printed that game and ended well, the program named its player the winner, and the win
+// is in its Hall of Fame as Network.
+void ExpectChainGameWon(QProcess& peer, const QStringList& boxes, const ProgramState& s,
+                        const std::string& winner) {
+    ASSERT_TRUE(peer.state() == QProcess::NotRunning || peer.waitForFinished(SignalWait));
+    EXPECT_EQ(peer.exitCode(), 0) << peer.readAllStandardError().toStdString();
+    EXPECT_EQ(peer.readAllStandardOutput().toStdString(),
+              "claim 1 1\ncounts 1 3 0 2 2 0\nclaim 2 3\ncounts 1 1 1 1 1 1\n"
+              "claim 1 4\ncounts 2 0 1 0 0 1\nover\nwinner 1 2\n");
+    EXPECT_TRUE(boxes.contains(QString::fromStdString(winner + " is the Winner\nwith 2 points!")))
+        << boxes.join("; ").toStdString();
+    ASSERT_EQ(s.Scores.Count, 1);
+    EXPECT_EQ(s.Scores.Entries[1].Difficulty, NetworkDifficulty);
+    EXPECT_EQ(s.Scores.Entries[1].PlayerName, winner);
+}
+
 TEST_F(NetworkWindow, TheProgramHostsAndTheScriptedPeerJoins) {
     // Chain 1-2-3 and a lone node 4, as the replay tests play it.
     const QString web = folder_.filePath("chain.web");
@@ -102,16 +119,7 @@ TEST_F(NetworkWindow, TheProgramHostsAndTheScriptedPeerJoins) {
     }
     click(4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.Game.InProgress; }, SignalWait));
-    ASSERT_TRUE(guest.state() == QProcess::NotRunning || guest.waitForFinished(SignalWait));
-    EXPECT_EQ(guest.exitCode(), 0) << guest.readAllStandardError().toStdString();
-    EXPECT_EQ(guest.readAllStandardOutput().toStdString(),
-              "claim 1 1\ncounts 1 3 0 2 2 0\nclaim 2 3\ncounts 1 1 1 1 1 1\n"
-              "claim 1 4\ncounts 2 0 1 0 0 1\nover\nwinner 1 2\n");
-    EXPECT_TRUE(boxes.contains("Ann is the Winner\nwith 2 points!"))
-        << boxes.join("; ").toStdString();
-    ASSERT_EQ(s.Scores.Count, 1);
-    EXPECT_EQ(s.Scores.Entries[1].Difficulty, NetworkDifficulty);
-    EXPECT_EQ(s.Scores.Entries[1].PlayerName, "Ann");
+    ExpectChainGameWon(guest, boxes, s, "Ann");
 }
 
 // The guest's way in from the Game menu asks for no web file (the web comes from the host) and
@@ -188,16 +196,7 @@ TEST_F(NetworkWindow, TheProgramJoinsFromTheGameMenuWithoutAWebFile) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Game().Waiting(); }, SignalWait));
     click(4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.Game.InProgress; }, SignalWait));
-    ASSERT_TRUE(host.state() == QProcess::NotRunning || host.waitForFinished(SignalWait));
-    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
-    EXPECT_EQ(host.readAllStandardOutput().toStdString(),
-              "claim 1 1\ncounts 1 3 0 2 2 0\nclaim 2 3\ncounts 1 1 1 1 1 1\n"
-              "claim 1 4\ncounts 2 0 1 0 0 1\nover\nwinner 1 2\n");
-    EXPECT_TRUE(boxes.contains("Gus is the Winner\nwith 2 points!"))
-        << boxes.join("; ").toStdString();
-    ASSERT_EQ(s.Scores.Count, 1);
-    EXPECT_EQ(s.Scores.Entries[1].Difficulty, NetworkDifficulty);
-    EXPECT_EQ(s.Scores.Entries[1].PlayerName, "Gus");
+    ExpectChainGameWon(host, boxes, s, "Gus");
     EXPECT_EQ(s.Scores.Entries[1].WebName, "chain.web");
 }
 
