@@ -6,19 +6,9 @@
 #include "game/EndOfGame.h"
 #include "game/HardRule.h"
 #include "game/LinkIndex.h"
+#include "model/Random.h"
 
 namespace mesk {
-
-namespace {
-
-uint64_t Mix(uint64_t x) {
-    x += 0x9E3779B97F4A7C15ULL;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    return x ^ (x >> 31);
-}
-
-} // namespace
 
 ExpertBoard::ExpertBoard(const ProgramState& state) {
     board_.Board = state.Board;
@@ -38,7 +28,7 @@ ExpertBoard::ExpertBoard(const ProgramState& state) {
     counts_ = CountBoard(board_);
     keys_.resize((static_cast<size_t>(state.Board.NodeCount) + 1) * 2);
     for (size_t i = 0; i < keys_.size(); ++i) {
-        keys_[i] = Mix(i * 0x632BE59BD9B4E019ULL + 1);
+        keys_[i] = SplitMix(i * 0x632BE59BD9B4E019ULL + 1);
     }
 }
 

@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <bit>
 
+#include "model/Random.h"
+
 namespace mesk {
 
 namespace {
-
-uint64_t Mix(uint64_t x) {
-    x += 0x9E3779B97F4A7C15ULL;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    return x ^ (x >> 31);
-}
 
 uint64_t Bit(int bit) {
     return uint64_t{1} << bit;
@@ -38,14 +33,14 @@ SplitBoard::SplitBoard(const ProgramState& state) {
         links_[b] |= Bit(a);
     }
     for (int s = 0; s < 3; ++s) {
-        lone_[s] = Mix(ShapeSalt + 100 + static_cast<uint64_t>(s));
+        lone_[s] = SplitMix(ShapeSalt + 100 + static_cast<uint64_t>(s));
     }
     for (int s = 0; s < 9; ++s) {
-        pair_[s] = Mix(ShapeSalt + 200 + static_cast<uint64_t>(s));
+        pair_[s] = SplitMix(ShapeSalt + 200 + static_cast<uint64_t>(s));
     }
     for (int n = 0; n < nodeCount_; ++n) {
         for (int s = 0; s < 3; ++s) {
-            zobrist_[n][s] = Mix(static_cast<uint64_t>(n * 3 + s) * 0x632BE59BD9B4E019ULL + 7);
+            zobrist_[n][s] = SplitMix(static_cast<uint64_t>(n * 3 + s) * 0x632BE59BD9B4E019ULL + 7);
         }
         const WebNode& node = state.Board.Nodes[static_cast<size_t>(n + 1)];
         if (node.OwnerColor == state.Colors.Player1) {
@@ -154,7 +149,7 @@ uint64_t SplitBoard::ShapeKey(uint64_t nodes) const {
         const int b = state[(middle + 2) % 3];
         code = 300 + static_cast<uint64_t>(state[middle] * 9 + std::min(a, b) * 3 + std::max(a, b));
     }
-    return Mix(ShapeSalt + code);
+    return SplitMix(ShapeSalt + code);
 }
 
 void SplitBoard::Parts(std::vector<SplitPart>& out) const {
@@ -185,7 +180,7 @@ void SplitBoard::Parts(std::vector<SplitPart>& out) const {
             for (uint64_t n = part; n != 0; n &= n - 1) {
                 key ^= NodeKey(std::countr_zero(n));
             }
-            p.Key = Mix(key);
+            p.Key = SplitMix(key);
         }
         out.push_back(p);
     }
