@@ -1329,6 +1329,10 @@ Nennen Sie ihm eine der Adressen, den Port und den Code:</translation>
         <source>Analyze Web...</source>
         <translation>Netz analysieren...</translation>
     </message>
+    <message>
+        <source>, one of red&apos;s best first claims</source>
+        <translation>, einer der besten ersten Züge von Rot</translation>
+    </message>
 </context>
 <context>
     <name>mesk::MapView</name>

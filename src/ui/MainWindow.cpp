@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "app/GameFiles.h"
 #include "app/MapInput.h"
@@ -117,18 +119,25 @@ void MainWindow::BuildMap() {
     connect(map_, &MapView::KeyPressed, this,
             [this](int key, int shift) { Run([&] { MapKeyDown(state_, fe_, key, shift); }); });
     connect(map_, &MapView::CursorKeyPressed, this, &MainWindow::OnCursorKey);
-    map_->SetReading(
-        MapReading{[this] { return static_cast<int>(state_.Board.NodeCount); },
-                   [this](int n) { return CoreText(NodeReading(state_, static_cast<int16_t>(n))); },
-                   [this](int n) {
-                       const WebNode& node = state_.Board.Nodes[static_cast<size_t>(n)];
-                       return QPoint(node.X, node.Y);
-                   },
-                   [this] {
-                       MapCursor cursor = cursor_;
-                       KeepCursorOnWeb(state_, cursor);
-                       return static_cast<int>(CursorNode(state_, cursor));
-                   }});
+    map_->SetReading(MapReading{[this] { return static_cast<int>(state_.Board.NodeCount); },
+                                [this](int n) {
+                                    QString reading =
+                                        CoreText(NodeReading(state_, static_cast<int16_t>(n)));
+                                    if (std::count(bestNodes_.begin(), bestNodes_.end(), n) > 0) {
+                                        reading += tr(", one of red's best first claims");
+                                    }
+                                    return reading;
+                                },
+                                [this](int n) {
+                                    const WebNode& node =
+                                        state_.Board.Nodes[static_cast<size_t>(n)];
+                                    return QPoint(node.X, node.Y);
+                                },
+                                [this] {
+                                    MapCursor cursor = cursor_;
+                                    KeepCursorOnWeb(state_, cursor);
+                                    return static_cast<int>(CursorNode(state_, cursor));
+                                }});
     map_->SetCursorSource([this]() -> std::optional<CursorMark> {
         MapCursor cursor = cursor_;
         KeepCursorOnWeb(state_, cursor);
@@ -466,16 +475,21 @@ void MainWindow::AnalyzeWeb() {
 
 void MainWindow::ShowBestClaims(const std::vector<int16_t>& best) {
     QList<QPoint> at;
+    bestNodes_.clear();
     for (const int16_t n : best) {
         if (n >= 1 && n <= state_.Board.NodeCount) {
             const WebNode& node = state_.Board.Nodes[static_cast<size_t>(n)];
             at << QPoint(node.X, node.Y);
+            bestNodes_.push_back(n);
         }
     }
     bestShown_ = !at.isEmpty();
     bestBoard_ = state_.Board;
     bestMode_ = state_.Game.Mode;
     map_->ShowBestClaims(at);
+    for (const int16_t n : bestNodes_) {
+        map_->AnnounceNode(n);
+    }
 }
 
 void MainWindow::DropBestClaims() {
@@ -483,6 +497,13 @@ void MainWindow::DropBestClaims() {
         bestShown_ = false;
         bestBoard_ = Web{};
         map_->ShowBestClaims({});
+        // Named as they were only while the web they were found on is the one shown.
+        const std::vector<int16_t> were = std::exchange(bestNodes_, {});
+        for (const int16_t n : were) {
+            if (n <= state_.Board.NodeCount) {
+                map_->AnnounceNode(n);
+            }
+        }
     }
 }
 

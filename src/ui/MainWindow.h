@@ -98,6 +98,7 @@ class MainWindow : public QMainWindow {
     MapCursor cursor_;
     // The web and mode the analysis rings were found for, while they are shown.
     bool bestShown_ = false;
+    std::vector<int16_t> bestNodes_; // the ringed ones, which a screen reader names too
     Web bestBoard_;
     int16_t bestMode_ = SpinnerMode;
     bool closingSilently_ = false;

@@ -3,6 +3,7 @@
 // a search stopped at once by Cancel, Escape or the main window's closing.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -58,6 +59,20 @@ QList<QPoint> PlacesOf(const Spinner& t, const std::vector<int16_t>& nodes) {
                      t.s.Board.Nodes[static_cast<size_t>(n)].Y);
     }
     return at;
+}
+
+// The nodes a screen reader names as red's best first claims.
+std::vector<int16_t> NamedBest(const Spinner& t) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(t.map);
+    std::vector<int16_t> named;
+    for (int n = 1; n <= t.s.Board.NodeCount; ++n) {
+        if (table->child(n - 1)
+                ->text(QAccessible::Name)
+                .endsWith(", one of red's best first claims")) {
+            named.push_back(static_cast<int16_t>(n));
+        }
+    }
+    return named;
 }
 
 QPushButton* Button(QWidget* modal, const char* name) {
@@ -141,6 +156,7 @@ TEST(AnalyzeWeb, TheEntryAndItsKeyTellWhoWinsAndRingRedsBestFirstClaims) {
         EXPECT_TRUE(seen.tabKeptFocus);
         EXPECT_EQ(t.map->BestClaims(), PlacesOf(t, plain.BestClaims));
         EXPECT_FALSE(t.map->BestClaims().isEmpty());
+        EXPECT_EQ(NamedBest(t), plain.BestClaims);
     }
 }
 
@@ -266,6 +282,7 @@ TEST(AnalyzeWeb, TheRingsStayUntilTheWebChanges) {
         c.act();
         ASSERT_TRUE(WaitUntil([&] { return t.answers.empty() && NoModal(); }));
         EXPECT_TRUE(t.map->BestClaims().isEmpty());
+        EXPECT_TRUE(NamedBest(t).empty());
     }
 }
 
