@@ -128,7 +128,7 @@ struct ExpertSearch::Impl {
         }
         const ExactSolution exact = SolveExactly(
             position, player, std::min(budget.Share * ExactBudgetFactor, ExactMostBudget),
-            {.Stop = budget.Stop, .Aim = ExactAim::ValueOnly});
+            {.Stop = budget.Stop, .Aim = ExactAim::ValueOnly, .OneWhenWon = true});
         result.Positions += exact.Positions;
         if (!exact.Solved || !exact.BestKnown || exact.BestClaims.empty()) {
             return false;

@@ -69,7 +69,8 @@ std::vector<Position> GeneratedPositions(int mostNodes, int count, int mostOpeni
     return out;
 }
 
-// The exact solver, given room, finds the plain solver's value and exactly its best claims; with
+// The exact solver, given room, finds the plain solver's value and exactly its best claims (or one
+// of them, where one is enough); with
 // too little room, the bounds it proves still hold the value. Both of its boards are held to it,
 // on positions early in a game and on positions a longer opening has cut into parts.
 TEST(ExactSolver, AgreesWithThePlainSolverAndItsBoundsHold) {
@@ -99,6 +100,20 @@ TEST(ExactSolver, AgreesWithThePlainSolverAndItsBoundsHold) {
             EXPECT_EQ(exact.Low, plain.Value);
             EXPECT_EQ(exact.BestClaims, plain.BestClaims);
             decided += plain.Value != 0 ? 1 : 0;
+            // Asked for one keeper only where the mover wins: one of the best claims there, and
+            // all of them elsewhere (none once the game is over).
+            const ExactSolution one =
+                SolveExactly(p.s, p.mover, 1'000'000, {.Board = c.kind, .OneWhenWon = true});
+            ASSERT_TRUE(one.BestKnown);
+            EXPECT_EQ(one.Low, plain.Value);
+            if ((p.mover == 1 ? plain.Value : -plain.Value) > 0 && !plain.BestClaims.empty()) {
+                ASSERT_EQ(one.BestClaims.size(), 1u);
+                EXPECT_TRUE(std::count(plain.BestClaims.begin(), plain.BestClaims.end(),
+                                       one.BestClaims.front()))
+                    << "claim " << one.BestClaims.front();
+            } else {
+                EXPECT_EQ(one.BestClaims, plain.BestClaims);
+            }
             for (int64_t budget : {1, 30, 300, 3000}) {
                 const ExactSolution cut = SolveExactly(p.s, p.mover, budget, {.Board = c.kind});
                 EXPECT_LE(cut.Low, plain.Value) << "budget " << budget;
