@@ -192,10 +192,11 @@ ExactSolution Solve(ExpertBoard& board, Engine& search, SearchBudget& spend, int
     spend.Renew();
     const int32_t target = value.Low;
     std::vector<std::pair<uint64_t, bool>> answers; // per class of alike claims
-    // In a won game one keeper is enough: the search's best claim first, the rest in node order.
+    // The search's best claim first, the rest in node order: it nearly always keeps the value, so
+    // that a won game needs no other, and a budget that runs out still leaves a claim to play.
     const bool one = control.OneWhenWon && target > 0;
     std::vector<int16_t> order;
-    const int16_t guess = one ? search.BestGuess(player) : int16_t{0};
+    const int16_t guess = search.BestGuess(player);
     if (guess > 0) {
         order.push_back(guess);
     }

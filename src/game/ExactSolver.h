@@ -25,7 +25,8 @@ struct ExactSolution {
     bool Solved = false;
     // When solved and the budget lasted: every claim of the mover that keeps the value, in node
     // order (BestKnown true), or only one of them where asked (SolveControl::OneWhenWon). Empty
-    // when the game is already over.
+    // when the game is already over. Where the budget ran out first (BestKnown false), the claims
+    // proved to keep the value until then, the search's own best claim tried first.
     std::vector<int16_t> BestClaims;
     bool BestKnown = false;
     int64_t Positions = 0;

@@ -130,7 +130,9 @@ struct ExpertSearch::Impl {
             position, player, std::min(budget.Share * ExactBudgetFactor, ExactMostBudget),
             {.Stop = budget.Stop, .Aim = ExactAim::ValueOnly, .OneWhenWon = true});
         result.Positions += exact.Positions;
-        if (!exact.Solved || !exact.BestKnown || exact.BestClaims.empty()) {
+        // Claims proved to keep the value before the budget ran out serve as well as all of them
+        // would: only the choice of the one with the best chances is narrower.
+        if (!exact.Solved || exact.BestClaims.empty()) {
             return false;
         }
         const int value = player == 1 ? exact.Low : -exact.Low;

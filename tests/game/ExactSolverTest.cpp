@@ -71,7 +71,8 @@ std::vector<Position> GeneratedPositions(int mostNodes, int count, int mostOpeni
 
 // The exact solver, given room, finds the plain solver's value and exactly its best claims (or one
 // of them, where one is enough); with
-// too little room, the bounds it proves still hold the value. Both of its boards are held to it,
+// too little room, the bounds it proves still hold the value, and the claims it found to keep a
+// value it proved are best claims. Both of its boards are held to it,
 // on positions early in a game and on positions a longer opening has cut into parts.
 TEST(ExactSolver, AgreesWithThePlainSolverAndItsBoundsHold) {
     struct Case {
@@ -91,6 +92,7 @@ TEST(ExactSolver, AgreesWithThePlainSolverAndItsBoundsHold) {
         SCOPED_TRACE(c.name);
         int decided = 0;
         int bounded = 0;
+        int partial = 0;
         for (const Position& p : GeneratedPositions(c.mostNodes, c.count, c.mostOpening)) {
             SCOPED_TRACE(p.name);
             const reference::PlainSolution plain = reference::SolvePlainly(p.s, p.mover);
@@ -119,11 +121,17 @@ TEST(ExactSolver, AgreesWithThePlainSolverAndItsBoundsHold) {
                 EXPECT_LE(cut.Low, plain.Value) << "budget " << budget;
                 EXPECT_GE(cut.High, plain.Value) << "budget " << budget;
                 EXPECT_EQ(cut.Solved, cut.Low == cut.High);
+                for (const int16_t node : cut.BestClaims) {
+                    EXPECT_TRUE(std::count(plain.BestClaims.begin(), plain.BestClaims.end(), node))
+                        << "budget " << budget << " claim " << node;
+                }
+                partial += cut.Solved && !cut.BestKnown && !cut.BestClaims.empty() ? 1 : 0;
                 bounded += cut.Solved ? 0 : 1;
             }
         }
         EXPECT_GT(decided, c.count / 4) << "the webs should not all be draws";
         EXPECT_GT(bounded, c.count / 2) << "small budgets should leave bounds to check";
+        EXPECT_GT(partial, 0) << "some budget should run out among the best claims";
     }
 }
 
