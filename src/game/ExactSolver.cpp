@@ -190,6 +190,9 @@ ExactSolution Solve(ExpertBoard& board, Engine& search, SearchBudget& spend, int
     // Which claims keep the value: each is searched with a window just below it. Claims that
     // change nothing but their own node are all alike, so the first one answers for the rest.
     spend.Renew();
+    if (control.BestClaimsBudget > 0) {
+        spend.Limit = spend.Positions + control.BestClaimsBudget;
+    }
     const int32_t target = value.Low;
     std::vector<std::pair<uint64_t, bool>> answers; // per class of alike claims
     // The search's best claim first, the rest in node order: it nearly always keeps the value, so

@@ -73,10 +73,13 @@ struct SolveControl {
     // best claim is tried first and nearly always keeps it, at a fraction of the cost of every
     // claim. Where the mover draws or loses, every claim that keeps the value is still searched.
     bool OneWhenWon = false;
+    // Positions for the claims that keep the value once it is found; 0 for as many as the value
+    // had. Where they run out, the claims proved to keep it by then are told.
+    int64_t BestClaimsBudget = 0;
 };
 
 // The position in state, player (1 or 2) to move; the state is not touched. The budget counts
-// positions for the value and as many again for the best claims.
+// positions for the value and, unless told otherwise, as many again for the best claims.
 ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t budget,
                            const SolveControl& control = {});
 

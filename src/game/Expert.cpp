@@ -26,13 +26,17 @@ constexpr int SmallWebNodes = 100;
 constexpr int64_t SmallWebBudgetFactor = 3;
 // Positions with at most this many free nodes are first put to the exact solver (with more, it
 // hardly ever finished within the cap below on the webs measured), with
-// ExactBudgetFactor times the budget but no more than ExactMostBudget: its positions cost a
-// fraction of the search's, and where it finishes its value and best claims are exact, with no
-// cut-off guess at all. Where it does not, the search still has its own budget to spend after it,
-// so the cap keeps the slowest choice within about half a second of processor time.
-constexpr int ExactFreeNodes = 34;
-constexpr int64_t ExactBudgetFactor = 2;
-constexpr int64_t ExactMostBudget = 250'000;
+// ExactBudgetFactor times the budget but no more than ExactMostBudget for the value: its
+// positions cost a fraction of the search's, and where it finishes its value and best claims are
+// exact, with no cut-off guess at all. Where it does not, the search still has its own budget to
+// spend after it, so the cap keeps the slowest choice within about half a second of processor
+// time. A won game needs one claim that keeps the value, the solver's own best claim nearly
+// always; a drawn or lost one gets ExactClaimsShare of the value's budget to find the keepers
+// among which to play for a slip, the solver's best claim first.
+constexpr int ExactFreeNodes = 39;
+constexpr int64_t ExactBudgetFactor = 4;
+constexpr int64_t ExactMostBudget = 700'000;
+constexpr int64_t ExactClaimsShare = 4;
 
 } // namespace
 
@@ -126,9 +130,12 @@ struct ExpertSearch::Impl {
             position.Board.NodeCount > ExactSolverMostNodes || board.FreeNodes() > ExactFreeNodes) {
             return false;
         }
-        const ExactSolution exact = SolveExactly(
-            position, player, std::min(budget.Share * ExactBudgetFactor, ExactMostBudget),
-            {.Stop = budget.Stop, .Aim = ExactAim::ValueOnly, .OneWhenWon = true});
+        const int64_t share = std::min(budget.Share * ExactBudgetFactor, ExactMostBudget);
+        const ExactSolution exact = SolveExactly(position, player, share,
+                                                 {.Stop = budget.Stop,
+                                                  .Aim = ExactAim::ValueOnly,
+                                                  .OneWhenWon = true,
+                                                  .BestClaimsBudget = share / ExactClaimsShare});
         result.Positions += exact.Positions;
         // Claims proved to keep the value before the budget ran out serve as well as all of them
         // would: only the choice of the one with the best chances is narrower.

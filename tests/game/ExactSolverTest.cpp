@@ -121,11 +121,19 @@ TEST(ExactSolver, AgreesWithThePlainSolverAndItsBoundsHold) {
                 EXPECT_LE(cut.Low, plain.Value) << "budget " << budget;
                 EXPECT_GE(cut.High, plain.Value) << "budget " << budget;
                 EXPECT_EQ(cut.Solved, cut.Low == cut.High);
-                for (const int16_t node : cut.BestClaims) {
-                    EXPECT_TRUE(std::count(plain.BestClaims.begin(), plain.BestClaims.end(), node))
-                        << "budget " << budget << " claim " << node;
+                // The same budget for the best claims alone, once the value is found.
+                const ExactSolution few = SolveExactly(
+                    p.s, p.mover, 1'000'000, {.Board = c.kind, .BestClaimsBudget = budget});
+                ASSERT_TRUE(few.Solved);
+                EXPECT_EQ(few.Low, plain.Value);
+                for (const ExactSolution* s : {&cut, &few}) {
+                    for (const int16_t node : s->BestClaims) {
+                        EXPECT_TRUE(
+                            std::count(plain.BestClaims.begin(), plain.BestClaims.end(), node))
+                            << "budget " << budget << " claim " << node;
+                    }
+                    partial += s->Solved && !s->BestKnown && !s->BestClaims.empty() ? 1 : 0;
                 }
-                partial += cut.Solved && !cut.BestKnown && !cut.BestClaims.empty() ? 1 : 0;
                 bounded += cut.Solved ? 0 : 1;
             }
         }
