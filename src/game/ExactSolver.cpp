@@ -28,6 +28,13 @@ class IntervalSearch {
         mask_ = size - 1;
     }
 
+    // The table's best claim for who in the position as it stands, 0 for none.
+    int16_t BestGuess(int16_t /*who*/) const {
+        // Keyed by the claims alone, as Search keys it.
+        const Entry& entry = table_[board_.Key() & mask_];
+        return entry.Used && entry.Key == board_.Key() ? entry.Move : int16_t{0};
+    }
+
     // The value for who to move, in a position that is not over, searched depth claims deep where
     // the window (alpha, beta) leaves it open. The interval always holds the value; the search
     // stops narrowing it once it lies wholly at or below alpha, or at or above beta.
@@ -183,10 +190,28 @@ ExactSolution Solve(ExpertBoard& board, Engine& search, SearchBudget& spend, int
     // Which claims keep the value: each is searched with a window just below it. Claims that
     // change nothing but their own node are all alike, so the first one answers for the rest.
     spend.Renew();
+    if (control.BestClaimsBudget > 0) {
+        spend.Limit = spend.Positions + control.BestClaimsBudget;
+    }
     const int32_t target = value.Low;
     std::vector<std::pair<uint64_t, bool>> answers; // per class of alike claims
-    for (int n = 1; n <= board.NodeCount() && !spend.Spent; ++n) {
-        const auto node = static_cast<int16_t>(n);
+    // The search's best claim first, the rest in node order: it nearly always keeps the value, so
+    // that a won game needs no other, and a budget that runs out still leaves a claim to play.
+    const bool one = control.OneWhenWon && target > 0;
+    std::vector<int16_t> order;
+    const int16_t guess = search.BestGuess(player);
+    if (guess > 0) {
+        order.push_back(guess);
+    }
+    for (int n = 1; n <= board.NodeCount(); ++n) {
+        if (n != guess) {
+            order.push_back(static_cast<int16_t>(n));
+        }
+    }
+    for (const int16_t node : order) {
+        if (spend.Spent || (one && !solution.BestClaims.empty())) {
+            break;
+        }
         if (!board.IsLegal(node, player)) {
             continue;
         }
@@ -212,6 +237,7 @@ ExactSolution Solve(ExpertBoard& board, Engine& search, SearchBudget& spend, int
             solution.BestClaims.push_back(node);
         }
     }
+    std::sort(solution.BestClaims.begin(), solution.BestClaims.end());
     solution.BestKnown = !spend.Spent;
     solution.Positions = spend.Positions;
     solution.Stopped = spend.Spent && spend.Stopped();

@@ -24,7 +24,9 @@ struct ExactSolution {
     int High = 0;
     bool Solved = false;
     // When solved and the budget lasted: every claim of the mover that keeps the value, in node
-    // order (BestKnown true). Empty when the game is already over.
+    // order (BestKnown true), or only one of them where asked (SolveControl::OneWhenWon). Empty
+    // when the game is already over. Where the budget ran out first (BestKnown false), the claims
+    // proved to keep the value until then, the search's own best claim tried first.
     std::vector<int16_t> BestClaims;
     bool BestKnown = false;
     int64_t Positions = 0;
@@ -67,10 +69,17 @@ struct SolveControl {
     ExactAim Aim = ExactAim::ValueOrBounds;
     // Whether the mover's claims that keep the value are searched once it is found.
     bool BestClaims = true;
+    // Where the mover wins, whether one claim that keeps the value is enough: the search's own
+    // best claim is tried first and nearly always keeps it, at a fraction of the cost of every
+    // claim. Where the mover draws or loses, every claim that keeps the value is still searched.
+    bool OneWhenWon = false;
+    // Positions for the claims that keep the value once it is found; 0 for as many as the value
+    // had. Where they run out, the claims proved to keep it by then are told.
+    int64_t BestClaimsBudget = 0;
 };
 
 // The position in state, player (1 or 2) to move; the state is not touched. The budget counts
-// positions for the value and as many again for the best claims.
+// positions for the value and, unless told otherwise, as many again for the best claims.
 ExactSolution SolveExactly(const ProgramState& state, int16_t player, int64_t budget,
                            const SolveControl& control = {});
 

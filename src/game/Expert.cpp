@@ -24,15 +24,26 @@ constexpr int64_t BudgetWork = 30'000'000;
 // their nodes is taken.
 constexpr int SmallWebNodes = 100;
 constexpr int64_t SmallWebBudgetFactor = 3;
-// Positions with at most this many free nodes are first put to the exact solver (with more, it
-// hardly ever finished within the cap below on the webs measured), with
-// ExactBudgetFactor times the budget but no more than ExactMostBudget: its positions cost a
-// fraction of the search's, and where it finishes its value and best claims are exact, with no
-// cut-off guess at all. Where it does not, the search still has its own budget to spend after it,
-// so the cap keeps the slowest choice within about half a second of processor time.
-constexpr int ExactFreeNodes = 34;
-constexpr int64_t ExactBudgetFactor = 2;
-constexpr int64_t ExactMostBudget = 250'000;
+// Positions with at most FreeNodes free nodes are first put to the exact solver (with more, it
+// hardly ever finished within the cap below on the webs measured), with BudgetFactor times the
+// budget but no more than MostBudget for the value: its positions cost a fraction of the
+// search's, and where it finishes its value and best claims are exact, with no cut-off guess at
+// all. Where it does not, the search still has its own budget to spend after it, so the cap keeps
+// the slowest choice within about half a second of processor time. On webs of up to
+// ExactWideWebNodes nodes, whose search is quicker, it is tried from more free nodes with a
+// larger cap: there that decides the first replies. A won game needs one claim that keeps the
+// value, the solver's own best claim nearly always; a drawn or lost one gets ExactClaimsShare of
+// the value's budget to find the keepers among which to play for a slip, the solver's best claim
+// first.
+struct ExactReach {
+    int FreeNodes;
+    int64_t BudgetFactor;
+    int64_t MostBudget;
+};
+constexpr int ExactWideWebNodes = 40;
+constexpr ExactReach ExactOnWideWebs{39, 4, 700'000};
+constexpr ExactReach ExactOnLargerWebs{34, 2, 250'000};
+constexpr int64_t ExactClaimsShare = 4;
 
 } // namespace
 
@@ -123,14 +134,24 @@ struct ExpertSearch::Impl {
     // chances against a plain player. False where it does not finish.
     bool SolveOutright(ExpertResult& result) {
         if (stages == ExpertStages::WithoutExactSolver ||
-            position.Board.NodeCount > ExactSolverMostNodes || board.FreeNodes() > ExactFreeNodes) {
+            position.Board.NodeCount > ExactSolverMostNodes) {
             return false;
         }
-        const ExactSolution exact = SolveExactly(
-            position, player, std::min(budget.Share * ExactBudgetFactor, ExactMostBudget),
-            {.Stop = budget.Stop, .Aim = ExactAim::ValueOnly});
+        const ExactReach reach =
+            position.Board.NodeCount <= ExactWideWebNodes ? ExactOnWideWebs : ExactOnLargerWebs;
+        if (board.FreeNodes() > reach.FreeNodes) {
+            return false;
+        }
+        const int64_t share = std::min(budget.Share * reach.BudgetFactor, reach.MostBudget);
+        const ExactSolution exact = SolveExactly(position, player, share,
+                                                 {.Stop = budget.Stop,
+                                                  .Aim = ExactAim::ValueOnly,
+                                                  .OneWhenWon = true,
+                                                  .BestClaimsBudget = share / ExactClaimsShare});
         result.Positions += exact.Positions;
-        if (!exact.Solved || !exact.BestKnown || exact.BestClaims.empty()) {
+        // Claims proved to keep the value before the budget ran out serve as well as all of them
+        // would: only the choice of the one with the best chances is narrower.
+        if (!exact.Solved || exact.BestClaims.empty()) {
             return false;
         }
         const int value = player == 1 ? exact.Low : -exact.Low;

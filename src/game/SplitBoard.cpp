@@ -110,11 +110,6 @@ uint64_t SplitBoard::LiveLinks(int bit) const {
     return links_[bit] & open;
 }
 
-uint64_t SplitBoard::NodeKey(int bit) const {
-    const uint64_t node = Bit(bit);
-    return zobrist_[bit][(node & pos_.Red) ? 1 : (node & pos_.Blue) ? 2 : 0];
-}
-
 // Parts of up to three nodes keyed by what they are, not where: a lone node by whom it borders,
 // two linked nodes by the pair, three by the middle node of a path and its two ends, or by the
 // three of a triangle.
@@ -155,14 +150,28 @@ uint64_t SplitBoard::ShapeKey(uint64_t nodes) const {
 void SplitBoard::Parts(std::vector<SplitPart>& out) const {
     out.clear();
     uint64_t rest = pos_.None | pos_.Red | pos_.Blue;
+    // What a node of each kind still reaches: a link between two nodes bordering the same player
+    // alone no longer matters. Gathered per kind, so the loops below need no test per node.
+    const uint64_t fromNone = rest;
+    const uint64_t fromRed = pos_.None | pos_.Blue;
+    const uint64_t fromBlue = pos_.None | pos_.Red;
     while (rest != 0) {
         uint64_t part = rest & (~rest + 1);
         uint64_t frontier = part;
         while (frontier != 0) {
-            uint64_t grown = 0;
-            for (; frontier != 0; frontier &= frontier - 1) {
-                grown |= LiveLinks(std::countr_zero(frontier));
+            uint64_t none = 0;
+            uint64_t red = 0;
+            uint64_t blue = 0;
+            for (uint64_t f = frontier & pos_.None; f != 0; f &= f - 1) {
+                none |= links_[std::countr_zero(f)];
             }
+            for (uint64_t f = frontier & pos_.Red; f != 0; f &= f - 1) {
+                red |= links_[std::countr_zero(f)];
+            }
+            for (uint64_t f = frontier & pos_.Blue; f != 0; f &= f - 1) {
+                blue |= links_[std::countr_zero(f)];
+            }
+            const uint64_t grown = (none & fromNone) | (red & fromRed) | (blue & fromBlue);
             frontier = grown & ~part;
             part |= frontier;
         }
@@ -177,8 +186,11 @@ void SplitBoard::Parts(std::vector<SplitPart>& out) const {
             p.Key = ShapeKey(part);
         } else {
             uint64_t key = 0;
-            for (uint64_t n = part; n != 0; n &= n - 1) {
-                key ^= NodeKey(std::countr_zero(n));
+            const uint64_t kinds[3] = {part & pos_.None, part & pos_.Red, part & pos_.Blue};
+            for (int kind = 0; kind < 3; ++kind) {
+                for (uint64_t n = kinds[kind]; n != 0; n &= n - 1) {
+                    key ^= zobrist_[std::countr_zero(n)][kind];
+                }
             }
             p.Key = SplitMix(key);
         }

@@ -74,7 +74,6 @@ class SplitBoard {
     // Node bit's links that can still matter, as the position stands.
     uint64_t LiveLinks(int bit) const;
     uint64_t ShapeKey(uint64_t nodes) const;
-    uint64_t NodeKey(int bit) const;
 
     int nodeCount_ = 0;
     uint64_t links_[MostNodes] = {};

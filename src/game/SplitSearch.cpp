@@ -26,11 +26,49 @@ SplitSearch::SplitSearch(SplitBoard& board, SearchBudget& budget) : board_(board
         size <<= 1;
     }
     table_.resize(size);
-    mask_ = size - 1;
+    mask_ = size / 2 - 1;
     // A game is never deeper than the web has nodes: the per-ply lists are never resized while a
     // search holds one of them.
     parts_.resize(SplitBoard::MostNodes + 2);
     claims_.resize(SplitBoard::MostNodes + 2);
+}
+
+const SplitSearch::Entry* SplitSearch::Find(uint64_t key) const {
+    const Entry* bucket = &table_[(key & mask_) * 2];
+    for (int i = 0; i < 2; ++i) {
+        if (bucket[i].Used && bucket[i].Key == key) {
+            return &bucket[i];
+        }
+    }
+    return nullptr;
+}
+
+void SplitSearch::Store(uint64_t key, ValueInterval found, int move, int64_t work) {
+    const auto bits = static_cast<uint8_t>(std::bit_width(static_cast<uint64_t>(work)));
+    Entry* bucket = &table_[(key & mask_) * 2];
+    for (int i = 0; i < 2; ++i) {
+        Entry& slot = bucket[i];
+        if (slot.Used && slot.Key == key) {
+            const ValueInterval both = found.Meet({slot.Low, slot.High});
+            slot.Low = static_cast<int16_t>(both.Low);
+            slot.High = static_cast<int16_t>(both.High);
+            slot.Move = move >= 0 ? static_cast<int8_t>(move) : slot.Move;
+            slot.Work = std::max(slot.Work, bits);
+            return;
+        }
+    }
+    const Entry entry{key,
+                      static_cast<int16_t>(found.Low),
+                      static_cast<int16_t>(found.High),
+                      static_cast<int8_t>(move),
+                      true,
+                      bits};
+    if (!bucket[0].Used || bits >= bucket[0].Work) {
+        bucket[1] = bucket[0];
+        bucket[0] = entry;
+    } else {
+        bucket[1] = entry;
+    }
 }
 
 ValueInterval SplitSearch::Search(int16_t who, int depth, int32_t alpha, int32_t beta) {
@@ -42,6 +80,14 @@ ValueInterval SplitSearch::After(int16_t node, int16_t who, int depth, int32_t a
                                  int32_t beta) {
     const int lead = Lead(board_.Position(), who);
     return RestAfter(node - 1, who, depth, alpha - lead, beta - lead, 0).Plus(lead);
+}
+
+int16_t SplitSearch::BestGuess(int16_t who) {
+    std::vector<SplitPart>& parts = parts_[0];
+    board_.Parts(parts);
+    const Entry* entry = Find(SplitBoard::KeyOf(parts, who));
+    return entry != nullptr && entry->Move >= 0 ? static_cast<int16_t>(entry->Move + 1)
+                                                : int16_t{0};
 }
 
 uint64_t SplitSearch::ClaimClass(int16_t node) const {
@@ -87,12 +133,9 @@ ValueInterval SplitSearch::Rest(int who, int depth, int32_t alpha, int32_t beta,
     ValueInterval known{board_.Safe(who) - Count(p.None) - Count(theirs),
                         Count(p.None) + Count(own) - board_.Safe(other)};
     int first = -1;
-    {
-        const Entry& entry = table_[key & mask_];
-        if (entry.Used && entry.Key == key) {
-            known = known.Meet({entry.Low, entry.High});
-            first = entry.Move;
-        }
+    if (const Entry* entry = Find(key)) {
+        known = known.Meet({entry->Low, entry->High});
+        first = entry->Move;
     }
     if (known.Exact() || known.Low >= beta || known.High <= alpha || depth <= 0 || budget_.Spent) {
         return known;
@@ -130,6 +173,8 @@ ValueInterval SplitSearch::Rest(int who, int depth, int32_t alpha, int32_t beta,
         }
         claims[j] = c;
     }
+    const int64_t start = budget_.Positions;
+    const int32_t floor = alpha;
     int32_t best = LowestValue;
     int32_t most = best;
     int bestMove = -1;
@@ -149,16 +194,9 @@ ValueInterval SplitSearch::Rest(int who, int depth, int32_t alpha, int32_t beta,
     }
     ValueInterval found{best, complete ? most : known.High};
     found = found.Meet(known);
-    Entry& slot = table_[key & mask_];
-    if (!slot.Used || slot.Key != key) {
-        slot = Entry{key, static_cast<int16_t>(found.Low), static_cast<int16_t>(found.High),
-                     static_cast<int8_t>(bestMove), true};
-    } else {
-        const ValueInterval both = found.Meet({slot.Low, slot.High});
-        slot.Low = static_cast<int16_t>(both.Low);
-        slot.High = static_cast<int16_t>(both.High);
-        slot.Move = bestMove >= 0 ? static_cast<int8_t>(bestMove) : slot.Move;
-    }
+    // Where every claim fell short of the window, the best of them is no better a first try than
+    // the one the entry holds.
+    Store(key, found, best > floor ? bestMove : -1, budget_.Positions - start);
     return found;
 }
 

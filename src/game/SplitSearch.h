@@ -24,6 +24,8 @@ class SplitSearch {
     ValueInterval Search(int16_t who, int depth, int32_t alpha, int32_t beta);
     // The value for who once who has claimed node.
     ValueInterval After(int16_t node, int16_t who, int depth, int32_t alpha, int32_t beta);
+    // The table's best claim for who in the position as it stands (a node), 0 for none.
+    int16_t BestGuess(int16_t who);
     // Nodes whose claims by the mover are alike as the position stands (lone nodes of one kind
     // that nothing links to any more): equal classes, 0 for a node alike to no other.
     uint64_t ClaimClass(int16_t node) const;
@@ -35,7 +37,12 @@ class SplitSearch {
         int16_t High = 0;
         int8_t Move = -1;
         bool Used = false;
+        uint8_t Work = 0; // bits in the count of positions searched below the entry
     };
+
+    // The entry of key, or null.
+    const Entry* Find(uint64_t key) const;
+    void Store(uint64_t key, ValueInterval found, int move, int64_t work);
 
     // What the rest of the game adds to who's captured lead.
     ValueInterval Rest(int who, int depth, int32_t alpha, int32_t beta, size_t ply);
@@ -43,8 +50,11 @@ class SplitSearch {
 
     SplitBoard& board_;
     SearchBudget& budget_;
+    // Two entries per bucket: the first kept for the one that cost the most positions to search,
+    // the second for the latest, so that the costly entries near the root outlive the many cheap
+    // ones near the leaves that would otherwise overwrite them.
     std::vector<Entry> table_;
-    uint64_t mask_ = 0;
+    uint64_t mask_ = 0; // of buckets
     // Per ply, reused.
     std::vector<std::vector<SplitPart>> parts_;
     std::vector<std::vector<std::pair<int, int>>> claims_;

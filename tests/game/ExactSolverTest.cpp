@@ -69,8 +69,10 @@ std::vector<Position> GeneratedPositions(int mostNodes, int count, int mostOpeni
     return out;
 }
 
-// The exact solver, given room, finds the plain solver's value and exactly its best claims; with
-// too little room, the bounds it proves still hold the value. Both of its boards are held to it,
+// The exact solver, given room, finds the plain solver's value and exactly its best claims (or one
+// of them, where one is enough); with
+// too little room, the bounds it proves still hold the value, and the claims it found to keep a
+// value it proved are best claims. Both of its boards are held to it,
 // on positions early in a game and on positions a longer opening has cut into parts.
 TEST(ExactSolver, AgreesWithThePlainSolverAndItsBoundsHold) {
     struct Case {
@@ -90,6 +92,7 @@ TEST(ExactSolver, AgreesWithThePlainSolverAndItsBoundsHold) {
         SCOPED_TRACE(c.name);
         int decided = 0;
         int bounded = 0;
+        int partial = 0;
         for (const Position& p : GeneratedPositions(c.mostNodes, c.count, c.mostOpening)) {
             SCOPED_TRACE(p.name);
             const reference::PlainSolution plain = reference::SolvePlainly(p.s, p.mover);
@@ -99,16 +102,44 @@ TEST(ExactSolver, AgreesWithThePlainSolverAndItsBoundsHold) {
             EXPECT_EQ(exact.Low, plain.Value);
             EXPECT_EQ(exact.BestClaims, plain.BestClaims);
             decided += plain.Value != 0 ? 1 : 0;
+            // Asked for one keeper only where the mover wins: one of the best claims there, and
+            // all of them elsewhere (none once the game is over).
+            const ExactSolution one =
+                SolveExactly(p.s, p.mover, 1'000'000, {.Board = c.kind, .OneWhenWon = true});
+            ASSERT_TRUE(one.BestKnown);
+            EXPECT_EQ(one.Low, plain.Value);
+            if ((p.mover == 1 ? plain.Value : -plain.Value) > 0 && !plain.BestClaims.empty()) {
+                ASSERT_EQ(one.BestClaims.size(), 1u);
+                EXPECT_TRUE(std::count(plain.BestClaims.begin(), plain.BestClaims.end(),
+                                       one.BestClaims.front()))
+                    << "claim " << one.BestClaims.front();
+            } else {
+                EXPECT_EQ(one.BestClaims, plain.BestClaims);
+            }
             for (int64_t budget : {1, 30, 300, 3000}) {
                 const ExactSolution cut = SolveExactly(p.s, p.mover, budget, {.Board = c.kind});
                 EXPECT_LE(cut.Low, plain.Value) << "budget " << budget;
                 EXPECT_GE(cut.High, plain.Value) << "budget " << budget;
                 EXPECT_EQ(cut.Solved, cut.Low == cut.High);
+                // The same budget for the best claims alone, once the value is found.
+                const ExactSolution few = SolveExactly(
+                    p.s, p.mover, 1'000'000, {.Board = c.kind, .BestClaimsBudget = budget});
+                ASSERT_TRUE(few.Solved);
+                EXPECT_EQ(few.Low, plain.Value);
+                for (const ExactSolution* s : {&cut, &few}) {
+                    for (const int16_t node : s->BestClaims) {
+                        EXPECT_TRUE(
+                            std::count(plain.BestClaims.begin(), plain.BestClaims.end(), node))
+                            << "budget " << budget << " claim " << node;
+                    }
+                    partial += s->Solved && !s->BestKnown && !s->BestClaims.empty() ? 1 : 0;
+                }
                 bounded += cut.Solved ? 0 : 1;
             }
         }
         EXPECT_GT(decided, c.count / 4) << "the webs should not all be draws";
         EXPECT_GT(bounded, c.count / 2) << "small budgets should leave bounds to check";
+        EXPECT_GT(partial, 0) << "some budget should run out among the best claims";
     }
 }
 
