@@ -7,7 +7,6 @@
 # Usage: accessibility.sh PROGRAM_FOLDER
 source "$(dirname "$0")/own_bus.bash"
 source "$(dirname "$0")/lib.bash"
-READER="$(cd "$(dirname "$0")" && pwd)/atspi_map.py"
 
 accessibility_on
 e2e_start "$1"
@@ -15,18 +14,6 @@ e2e_start "$1"
 # Two rows of three linked nodes: a claim in one leaves the game going in the other.
 printf ' 6  4  0  0\r\n 100  100\r\n 200  100\r\n 300  100\r\n 100  250\r\n 200  250\r\n 300  250\r\n 1  2\r\n 2  3\r\n 4  5\r\n 5  6\r\n' \
     >"$E2E_WORK/rows.web"
-
-# What the reader finds now, saved in $E2E_WORK/tree.
-read_tree() { /usr/bin/python3 "$READER" >"$E2E_WORK/tree" 2>"$E2E_WORK/reader.log"; }
-# The tree holds the line $1 exactly.
-tree_has() { read_tree && grep -qxF "$1" "$E2E_WORK/tree"; }
-# Fails with $1 unless the tree comes to hold the line $2.
-expect_line() {
-    wait_for "$E2E_PATIENCE" tree_has "$2" || {
-        sed 's/^/tree: /' "$E2E_WORK/tree" >&2
-        fail "$1"
-    }
-}
 
 xdotool mousemove 1000 760
 title=$(wait_window Mesk) || fail "the title window did not appear"
@@ -46,13 +33,7 @@ expect "the web was not drawn" node_shown 100 100
 
 expect_line "node 3 is not in the tree as a free node red may claim" \
     "node Node 3, free, red may claim it"
-# A listener that hears what the program announces, as a screen reader does.
-/usr/bin/python3 "$(dirname "$READER")/atspi_listen.py" 300 >"$E2E_WORK/heard" 2>"$E2E_WORK/listener.log" &
-LISTENER=$!
-trap 'kill "$LISTENER" 2>/dev/null; e2e_cleanup' EXIT
-expect "the listener did not start" grep -qx listening "$E2E_WORK/heard"
-# Heard the line $1 exactly.
-heard() { grep -qxF "$1" "$E2E_WORK/heard"; }
+listen
 
 xdotool windowfocus --sync "$main"
 xdotool key Tab Home Right

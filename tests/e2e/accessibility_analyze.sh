@@ -6,30 +6,16 @@
 # Usage: accessibility_analyze.sh PROGRAM_FOLDER
 source "$(dirname "$0")/own_bus.bash"
 source "$(dirname "$0")/lib.bash"
-READER="$(cd "$(dirname "$0")" && pwd)/atspi_map.py"
 
 accessibility_on
 printf ' 3  2  0  0\r\n 100  100\r\n 200  100\r\n 300  100\r\n 1  2\r\n 2  3\r\n' >"$E2E_WORK/row.web"
 e2e_start "$1" "$E2E_WORK/row.web"
 
-read_tree() { /usr/bin/python3 "$READER" >"$E2E_WORK/tree" 2>"$E2E_WORK/reader.log"; }
-tree_has() { read_tree && grep -qxF "$1" "$E2E_WORK/tree"; }
-expect_line() {
-    wait_for "$E2E_PATIENCE" tree_has "$2" || {
-        sed 's/^/tree: /' "$E2E_WORK/tree" >&2
-        fail "$1"
-    }
-}
-
 main=$(wait_window "MESK (row.web)") || fail "the Spinner did not open with the web"
 find_map
 expect_line "node 2 is not in the tree" "node Node 2, free"
 
-/usr/bin/python3 "$(dirname "$READER")/atspi_listen.py" 300 >"$E2E_WORK/heard" 2>"$E2E_WORK/listener.log" &
-LISTENER=$!
-trap 'kill "$LISTENER" 2>/dev/null; e2e_cleanup' EXIT
-expect "the listener did not start" grep -qx listening "$E2E_WORK/heard"
-heard() { grep -qxF "$1" "$E2E_WORK/heard"; }
+listen
 
 xdotool windowfocus --sync "$main"
 xdotool key a

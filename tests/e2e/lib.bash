@@ -436,6 +436,30 @@ read_labels() {
 }
 labels_have() { read_labels "$1" && grep -q "$2" "$E2E_WORK/labels"; }
 
+# The map and the panel as a screen reader finds them (atspi_map.py), saved in $E2E_WORK/tree;
+# tree_has: the tree holds the line $1 exactly; expect_line fails with $1 unless it comes to hold
+# the line $2, showing the tree it last read.
+E2E_MAP_READER="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/atspi_map.py"
+read_tree() { /usr/bin/python3 "$E2E_MAP_READER" >"$E2E_WORK/tree" 2>"$E2E_WORK/reader.log"; }
+tree_has() { read_tree && grep -qxF "$1" "$E2E_WORK/tree"; }
+expect_line() {
+    wait_for "$E2E_PATIENCE" tree_has "$2" || {
+        sed 's/^/tree: /' "$E2E_WORK/tree" >&2
+        fail "$1"
+    }
+}
+
+# A listener that hears what the program announces, as a screen reader does (atspi_listen.py),
+# into $E2E_WORK/heard until the script ends; heard: it heard the line $1 exactly.
+listen() {
+    /usr/bin/python3 "$(dirname "$E2E_MAP_READER")/atspi_listen.py" 300 >"$E2E_WORK/heard" \
+        2>"$E2E_WORK/listener.log" &
+    E2E_LISTENER=$!
+    trap 'kill "$E2E_LISTENER" 2>/dev/null; e2e_cleanup' EXIT
+    expect "the listener did not start" grep -qx listening "$E2E_WORK/heard"
+}
+heard() { grep -qxF "$1" "$E2E_WORK/heard"; }
+
 # The accessibility bus (on the test's own session bus, own_bus.bash), started and switched on
 # before the program looks for it, so that the program offers its tree to a reader.
 accessibility_on() {
