@@ -61,29 +61,18 @@ class IntervalSearch {
                 std::rotate(claims.begin(), at, at + 1);
             }
         }
-        // The best of the claims searched so far, and the most any claim searched could be worth.
         if (claims.empty()) {
             return known; // not reached: a game that is not over leaves its mover a claim
         }
-        int32_t best = Lowest;
-        int32_t most = best;
-        int16_t bestMove = 0;
-        bool complete = true;
+        ClaimsSearched<int16_t> searched(0);
         for (const ScoredClaim& c : claims) {
-            const Interval v = After(c.Node, who, depth - 1, std::max(alpha, best), beta);
-            if (v.Low > best) {
-                best = v.Low;
-                bestMove = c.Node;
-            }
-            most = std::max(most, v.High);
-            if (best >= beta || best >= known.High) {
-                complete = false; // the claims not searched cannot raise the value past High
+            const Interval v = After(c.Node, who, depth - 1, std::max(alpha, searched.Best), beta);
+            if (!searched.Add(v, c.Node, beta, known.High)) {
                 break;
             }
         }
-        // An unsearched claim is worth at most what the position's bounds allow.
-        Interval found{best, complete ? most : known.High};
-        found = found.Meet(known);
+        const Interval found = searched.Found(known);
+        const int16_t bestMove = searched.BestMove;
         Entry& slot = table_[key & mask_];
         if (!slot.Used || slot.Key != key) {
             slot = Entry{key, found, bestMove, true};

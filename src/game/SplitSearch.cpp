@@ -175,28 +175,19 @@ ValueInterval SplitSearch::Rest(int who, int depth, int32_t alpha, int32_t beta,
     }
     const int64_t start = budget_.Positions;
     const int32_t floor = alpha;
-    int32_t best = LowestValue;
-    int32_t most = best;
-    int bestMove = -1;
-    bool complete = true;
+    ClaimsSearched<int> searched(-1);
     for (size_t i = 0; i < claims.size(); ++i) {
         const int bit = claims[i].second;
-        const ValueInterval v = RestAfter(bit, who, depth - 1, std::max(alpha, best), beta, ply);
-        if (v.Low > best) {
-            best = v.Low;
-            bestMove = bit;
-        }
-        most = std::max(most, v.High);
-        if (best >= beta || best >= known.High) {
-            complete = false; // the claims not searched cannot raise the value past High
+        const ValueInterval v =
+            RestAfter(bit, who, depth - 1, std::max(alpha, searched.Best), beta, ply);
+        if (!searched.Add(v, bit, beta, known.High)) {
             break;
         }
     }
-    ValueInterval found{best, complete ? most : known.High};
-    found = found.Meet(known);
+    const ValueInterval found = searched.Found(known);
     // Where every claim fell short of the window, the best of them is no better a first try than
     // the one the entry holds.
-    Store(key, found, best > floor ? bestMove : -1, budget_.Positions - start);
+    Store(key, found, searched.Best > floor ? searched.BestMove : -1, budget_.Positions - start);
     return found;
 }
 
