@@ -149,12 +149,46 @@ uint64_t SplitBoard::ShapeKey(uint64_t nodes) const {
 
 void SplitBoard::Parts(std::vector<SplitPart>& out) const {
     out.clear();
-    uint64_t rest = pos_.None | pos_.Red | pos_.Blue;
+    Gather(pos_.None | pos_.Red | pos_.Blue, out);
+}
+
+void SplitBoard::PartsAfter(const std::vector<SplitPart>& before, int bit,
+                            std::vector<SplitPart>& out) const {
+    out.clear();
+    const uint64_t node = Bit(bit);
+    size_t changed = 0;
+    while (changed < before.size() && (before[changed].Nodes & node) == 0) {
+        ++changed;
+    }
+    if (changed == before.size()) {
+        Parts(out);
+        return;
+    }
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (i != changed) {
+            out.push_back(before[i]);
+        }
+    }
+    // The parts the claim left behind, each moved back to its place among the untouched ones.
+    const size_t fresh = out.size();
+    Gather(before[changed].Nodes & (pos_.None | pos_.Red | pos_.Blue), out);
+    for (size_t i = fresh; i < out.size(); ++i) {
+        const SplitPart p = out[i];
+        const int lowest = std::countr_zero(p.Nodes);
+        size_t j = i;
+        for (; j > 0 && std::countr_zero(out[j - 1].Nodes) > lowest; --j) {
+            out[j] = out[j - 1];
+        }
+        out[j] = p;
+    }
+}
+
+void SplitBoard::Gather(uint64_t rest, std::vector<SplitPart>& out) const {
     // What a node of each kind still reaches: a link between two nodes bordering the same player
     // alone no longer matters. Gathered per kind, so the loops below need no test per node.
     const uint64_t fromNone = rest;
-    const uint64_t fromRed = pos_.None | pos_.Blue;
-    const uint64_t fromBlue = pos_.None | pos_.Red;
+    const uint64_t fromRed = (pos_.None | pos_.Blue) & rest;
+    const uint64_t fromBlue = (pos_.None | pos_.Red) & rest;
     while (rest != 0) {
         uint64_t part = rest & (~rest + 1);
         uint64_t frontier = part;

@@ -60,6 +60,11 @@ class SplitBoard {
 
     // The parts of the position, in the order of their lowest node.
     void Parts(std::vector<SplitPart>& out) const;
+    // The same parts, found from before: the parts of the position before the claim of bit that
+    // was played last. A claim never joins parts, and leaves every part but its own as it was, so
+    // only that one is gathered again.
+    void PartsAfter(const std::vector<SplitPart>& before, int bit,
+                    std::vector<SplitPart>& out) const;
     // A key equal for positions whose parts are alike up to the nodes that make up small parts,
     // and who is to move.
     static uint64_t KeyOf(const std::vector<SplitPart>& parts, int who);
@@ -74,6 +79,9 @@ class SplitBoard {
     // Node bit's links that can still matter, as the position stands.
     uint64_t LiveLinks(int bit) const;
     uint64_t ShapeKey(uint64_t nodes) const;
+    // Appends the parts that make up nodes, a union of whole parts, in the order of their lowest
+    // node.
+    void Gather(uint64_t nodes, std::vector<SplitPart>& out) const;
 
     int nodeCount_ = 0;
     uint64_t links_[MostNodes] = {};

@@ -102,7 +102,7 @@ uint64_t SplitSearch::ClaimClass(int16_t node) const {
 }
 
 ValueInterval SplitSearch::RestAfter(int bit, int who, int depth, int32_t alpha, int32_t beta,
-                                     size_t ply) {
+                                     size_t ply, const std::vector<SplitPart>* before) {
     board_.Play(bit, who);
     budget_.Count();
     const int other = 3 - who;
@@ -114,15 +114,20 @@ ValueInterval SplitSearch::RestAfter(int bit, int who, int depth, int32_t alpha,
         v = {rest, rest};
     } else {
         // The claim itself is one node captured; the rest is what the other's rest leaves.
-        v = Rest(other, depth, 1 - beta, 1 - alpha, ply + 1).Flip().Plus(1);
+        v = Rest(other, depth, 1 - beta, 1 - alpha, ply + 1, before, bit).Flip().Plus(1);
     }
     board_.Unplay();
     return v;
 }
 
-ValueInterval SplitSearch::Rest(int who, int depth, int32_t alpha, int32_t beta, size_t ply) {
+ValueInterval SplitSearch::Rest(int who, int depth, int32_t alpha, int32_t beta, size_t ply,
+                                const std::vector<SplitPart>* before, int played) {
     std::vector<SplitPart>& parts = parts_[ply];
-    board_.Parts(parts);
+    if (before != nullptr) {
+        board_.PartsAfter(*before, played, parts);
+    } else {
+        board_.Parts(parts);
+    }
     const uint64_t key = SplitBoard::KeyOf(parts, who);
     const SplitPosition& p = board_.Position();
     const int other = 3 - who;
@@ -179,7 +184,7 @@ ValueInterval SplitSearch::Rest(int who, int depth, int32_t alpha, int32_t beta,
     for (size_t i = 0; i < claims.size(); ++i) {
         const int bit = claims[i].second;
         const ValueInterval v =
-            RestAfter(bit, who, depth - 1, std::max(alpha, searched.Best), beta, ply);
+            RestAfter(bit, who, depth - 1, std::max(alpha, searched.Best), beta, ply, &parts);
         if (!searched.Add(v, bit, beta, known.High)) {
             break;
         }

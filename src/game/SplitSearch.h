@@ -44,9 +44,12 @@ class SplitSearch {
     const Entry* Find(uint64_t key) const;
     void Store(uint64_t key, ValueInterval found, int move, int64_t work);
 
-    // What the rest of the game adds to who's captured lead.
-    ValueInterval Rest(int who, int depth, int32_t alpha, int32_t beta, size_t ply);
-    ValueInterval RestAfter(int bit, int who, int depth, int32_t alpha, int32_t beta, size_t ply);
+    // What the rest of the game adds to who's captured lead. Where before is given, it holds the
+    // parts of the position before the claim of played, the last one played.
+    ValueInterval Rest(int who, int depth, int32_t alpha, int32_t beta, size_t ply,
+                       const std::vector<SplitPart>* before = nullptr, int played = -1);
+    ValueInterval RestAfter(int bit, int who, int depth, int32_t alpha, int32_t beta, size_t ply,
+                            const std::vector<SplitPart>* before = nullptr);
 
     SplitBoard& board_;
     SearchBudget& budget_;

@@ -5,9 +5,11 @@
 
 #include "game/Claim.h"
 #include "game/SplitBoard.h"
+#include "model/Random.h"
 #include "support/ScratchFolder.h"
 #include "support/StartOnWeb.h"
 #include "support/TestWebs.h"
+#include "web/WebGenerator.h"
 
 namespace mesk::testing {
 namespace {
@@ -99,6 +101,47 @@ TEST(SplitBoard, KeysFollowWhatIsLeftToPlay) {
     EXPECT_NE(key({{1, 1}, {3, 1}}, 1), first) << "two lone reds";
     EXPECT_NE(key({{1, 1}, {7, 2}}, 1), first) << "a path cut instead of a pair";
     EXPECT_EQ(key({{1, 1}}, 1), key({{3, 1}}, 1)) << "one lone red beside two free pairs";
+}
+
+// The search finds a claim's parts from the parts before it; they must be the parts found afresh,
+// in the same order and with the same keys, at every claim of whole games on every shape of web.
+TEST(SplitBoard, PartsAfterAClaimAreThePartsFoundAfresh) {
+    ScratchFolder folder("mesk-split");
+    SplitMix64 dice;
+    for (const WebShapeInfo& shape : WebShapes()) {
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
+            ProgramState s;
+            s.Board = GenerateWeb({shape.Shape, 40, 50, seed}, s.MapWidth, s.MapHeight).Board;
+            StartGameOnTables(s, folder.Path("split.web"), GameSetup{"A", "B", 1, 2});
+            SplitBoard board(s);
+            std::vector<SplitPart> before;
+            std::vector<SplitPart> after;
+            std::vector<SplitPart> afresh;
+            for (int who = 1; !board.Over(); who = 3 - who) {
+                uint64_t legal = board.Legal(who);
+                if (legal == 0) {
+                    continue;
+                }
+                for (int skip = static_cast<int>(dice.Next() * SplitBoard::Count(legal)); skip > 0;
+                     --skip) {
+                    legal &= legal - 1;
+                }
+                const int bit = std::countr_zero(legal);
+                board.Parts(before);
+                board.Play(bit, who);
+                board.PartsAfter(before, bit, after);
+                board.Parts(afresh);
+                SCOPED_TRACE(std::string(shape.Name) + " seed " + std::to_string(seed) +
+                             " claim of node " + std::to_string(bit + 1));
+                ASSERT_EQ(after.size(), afresh.size());
+                for (size_t i = 0; i < after.size(); ++i) {
+                    EXPECT_EQ(after[i].Nodes, afresh[i].Nodes);
+                    EXPECT_EQ(after[i].Key, afresh[i].Key);
+                    EXPECT_EQ(after[i].ByShape, afresh[i].ByShape);
+                }
+            }
+        }
+    }
 }
 
 } // namespace
