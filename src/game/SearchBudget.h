@@ -38,6 +38,13 @@ struct SearchBudget {
             }
         }
     }
+    // Many positions visited at once, by a search that does not stop halfway.
+    void CountMany(int64_t many) {
+        for (; many > 0 && !Spent; --many) {
+            Count();
+        }
+        Positions += many;
+    }
     // A later stage starts with a budget of its own.
     void Renew() { Limit = Positions + Share; }
     bool Stopped() const { return Stop != nullptr && Stop->load(); }

@@ -247,8 +247,8 @@ int SplitBoard::Gain(int bit, int who) const {
     return ((pos_.None >> bit) & 1) + Count(near & (pos_.None | other));
 }
 
-int SplitBoard::Safe(int who) const {
-    uint64_t own = who == 1 ? pos_.Red : pos_.Blue;
+int SplitBoard::Safe(int who, uint64_t within) const {
+    uint64_t own = (who == 1 ? pos_.Red : pos_.Blue) & within;
     const uint64_t open = pos_.None | (who == 1 ? pos_.Blue : pos_.Red);
     int safe = 0;
     for (; own != 0; own &= own - 1) {

@@ -30,6 +30,11 @@ struct SplitPart {
     uint64_t Nodes = 0;
     uint64_t Key = 0;
     bool ByShape = false;
+    // Whether the part's worth alone is known (PartValues), and that worth to red's lead with
+    // red and with blue first; gathering a part leaves it unknown.
+    bool Valued = false;
+    int8_t RedFirst = 0;
+    int8_t BlueFirst = 0;
 };
 
 class SplitBoard {
@@ -72,8 +77,10 @@ class SplitBoard {
     // What a claim takes out of the other's reach at once: its own node when it borders nobody,
     // and every free node linked to it that the other could still claim.
     int Gain(int bit, int who) const;
-    // Free nodes bordering who alone that the other can never turn neutral.
-    int Safe(int who) const;
+    // Free nodes bordering who alone that the other can never turn neutral, of those within.
+    int Safe(int who, uint64_t within = ~uint64_t{0}) const;
+    // Node bit's links, whatever the position.
+    uint64_t LinksOf(int bit) const { return links_[bit]; }
 
   private:
     // Node bit's links that can still matter, as the position stands.

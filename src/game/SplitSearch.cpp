@@ -18,7 +18,8 @@ int Lead(const SplitPosition& p, int who) {
 
 } // namespace
 
-SplitSearch::SplitSearch(SplitBoard& board, SearchBudget& budget) : board_(board), budget_(budget) {
+SplitSearch::SplitSearch(SplitBoard& board, SearchBudget& budget)
+    : board_(board), budget_(budget), values_(board) {
     // Room for about one position in two of the budget, within a few tens of megabytes.
     const size_t wanted = static_cast<size_t>(std::max<int64_t>(budget.Share, 1)) / 2;
     size_t size = size_t{1} << 10;
@@ -101,6 +102,41 @@ uint64_t SplitSearch::ClaimClass(int16_t node) const {
     return 0;
 }
 
+ValueInterval SplitSearch::Bounds(std::vector<SplitPart>& parts, int who) {
+    const SplitPosition& p = board_.Position();
+    int32_t first = 0;  // every valued part with the mover first
+    int32_t second = 0; // every valued part with the other first
+    int32_t edge = 0;   // the most going first gains in one valued part
+    uint64_t rough = 0; // the parts too large to be valued
+    for (SplitPart& part : parts) {
+        if (!part.Valued && !budget_.Spent && Count(part.Nodes) <= PartValues::MostNodes) {
+            int64_t positions = 0;
+            const PartValues::Worth worth = values_.Of(p, part.Nodes, positions);
+            budget_.CountMany(positions);
+            part.Valued = true;
+            part.RedFirst = static_cast<int8_t>(worth.RedFirst);
+            part.BlueFirst = static_cast<int8_t>(worth.BlueFirst);
+        }
+        if (!part.Valued) {
+            rough |= part.Nodes;
+            continue;
+        }
+        const int moverFirst = who == 1 ? part.RedFirst : -part.BlueFirst;
+        const int otherFirst = who == 1 ? part.BlueFirst : -part.RedFirst;
+        first += moverFirst;
+        second += otherFirst;
+        edge = std::max(edge, moverFirst - otherFirst);
+    }
+    // In the large parts every free node ends the mover's, neutral or the other's: the mover
+    // keeps at least its safe nodes, and the other at least its own.
+    const int other = 3 - who;
+    const uint64_t none = p.None & rough;
+    const uint64_t own = (who == 1 ? p.Red : p.Blue) & rough;
+    const uint64_t theirs = (who == 1 ? p.Blue : p.Red) & rough;
+    return {second + edge + board_.Safe(who, rough) - Count(none) - Count(theirs),
+            first + Count(none) + Count(own) - board_.Safe(other, rough)};
+}
+
 ValueInterval SplitSearch::RestAfter(int bit, int who, int depth, int32_t alpha, int32_t beta,
                                      size_t ply, const std::vector<SplitPart>* before) {
     board_.Play(bit, who);
@@ -129,14 +165,7 @@ ValueInterval SplitSearch::Rest(int who, int depth, int32_t alpha, int32_t beta,
         board_.Parts(parts);
     }
     const uint64_t key = SplitBoard::KeyOf(parts, who);
-    const SplitPosition& p = board_.Position();
-    const int other = 3 - who;
-    const uint64_t own = who == 1 ? p.Red : p.Blue;
-    const uint64_t theirs = who == 1 ? p.Blue : p.Red;
-    // Every free node ends the mover's, neutral or the other's: the mover keeps at least its safe
-    // nodes, and the other at least its own.
-    ValueInterval known{board_.Safe(who) - Count(p.None) - Count(theirs),
-                        Count(p.None) + Count(own) - board_.Safe(other)};
+    ValueInterval known = Bounds(parts, who);
     int first = -1;
     if (const Entry* entry = Find(key)) {
         known = known.Meet({entry->Low, entry->High});

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/PartValues.h"
 #include "game/SearchBudget.h"
 #include "game/SplitBoard.h"
 #include "game/ValueInterval.h"
@@ -51,8 +52,13 @@ class SplitSearch {
     ValueInterval RestAfter(int bit, int who, int depth, int32_t alpha, int32_t beta, size_t ply,
                             const std::vector<SplitPart>* before = nullptr);
 
+    // The bounds parts valued alone prove of the rest of the game, who to move; values the parts
+    // not yet valued that are small enough.
+    ValueInterval Bounds(std::vector<SplitPart>& parts, int who);
+
     SplitBoard& board_;
     SearchBudget& budget_;
+    PartValues values_;
     // Two entries per bucket: the first kept for the one that cost the most positions to search,
     // the second for the latest, so that the costly entries near the root outlive the many cheap
     // ones near the leaves that would otherwise overwrite them.

@@ -10,8 +10,10 @@
 #include "game/ExactSolver.h"
 #include "game/Expert.h"
 #include "game/ExpertBoard.h"
+#include "game/PartValues.h"
 #include "game/Scoring.h"
 #include "game/SearchBudget.h"
+#include "game/SplitBoard.h"
 #include "model/Random.h"
 #include "reference/PlainSolver.h"
 #include "support/ScratchFolder.h"
@@ -261,6 +263,60 @@ TEST(ExpertValue, ReachesTheExactValueInEitherSeatOnLargerWebs) {
         }
     }
     EXPECT_GT(decided, 3) << "the webs should not all be draws";
+}
+
+// What the split search's bounds rest on, held to the plain solver: having the move never hurts,
+// a part valued alone is worth what the plain solver finds for it, and a position of several parts
+// lies between the sum of its parts with the mover first and the sum with the other first plus the
+// most going first gains in one part.
+TEST(PartValues, BoundTheValueAsThePlainSolverFindsIt) {
+    int single = 0;
+    int several = 0;
+    for (int opening : {0, 2, 4, 6, 8}) {
+        for (Position& p : GeneratedPositions(14, 200, opening)) {
+            SCOPED_TRACE(p.name);
+            const int redFirst = reference::SolvePlainly(p.s, 1).Value;
+            const int blueFirst = reference::SolvePlainly(p.s, 2).Value;
+            EXPECT_GE(redFirst, blueFirst);
+            const SplitBoard board(p.s);
+            std::vector<SplitPart> parts;
+            board.Parts(parts);
+            PartValues values(board);
+            int64_t positions = 0;
+            int sumRedFirst = 0;
+            int sumBlueFirst = 0;
+            int edge = 0; // the most going first gains in one part
+            bool valued = true;
+            for (const SplitPart& part : parts) {
+                if (SplitBoard::Count(part.Nodes) > PartValues::MostNodes) {
+                    valued = false;
+                    break;
+                }
+                const PartValues::Worth w = values.Of(board.Position(), part.Nodes, positions);
+                sumRedFirst += w.RedFirst;
+                sumBlueFirst += w.BlueFirst;
+                edge = std::max(edge, w.RedFirst - w.BlueFirst);
+            }
+            if (!valued || parts.empty()) {
+                continue;
+            }
+            const int lead = board.Position().Captured;
+            if (parts.size() == 1) {
+                ++single;
+                EXPECT_EQ(lead + sumRedFirst, redFirst);
+                EXPECT_EQ(lead + sumBlueFirst, blueFirst);
+                continue;
+            }
+            ++several;
+            EXPECT_LE(redFirst, lead + sumRedFirst);
+            EXPECT_GE(redFirst, lead + sumBlueFirst + edge);
+            EXPECT_GE(blueFirst, lead + sumBlueFirst);
+            EXPECT_LE(blueFirst, lead + sumRedFirst - edge);
+        }
+    }
+    // The positions cover both kinds.
+    EXPECT_GT(single, 100);
+    EXPECT_GT(several, 100);
 }
 
 } // namespace

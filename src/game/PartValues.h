@@ -1,0 +1,52 @@
+#pragma once
+// The exact worth of a small part of a split position played alone, with either player first.
+//
+// Having the move never hurts in this game: every claim takes something and gives the other
+// nothing, so the mover's value is never below the value with the other to move (held by a test
+// against the plain solver). In such games a sum of independent parts is bounded by its parts'
+// values alone: with the mover first, the whole is worth at most the sum of each part played with
+// the mover first, and at least the sum played with the other first plus the most one part gains
+// by the mover's going first there (the mover opens in that part and then answers in whichever
+// part the other plays). So a position whose parts are small enough is bounded, and where it has
+// one part valued exactly, without a search of its own.
+
+#include <cstdint>
+#include <vector>
+
+#include "game/SplitBoard.h"
+
+namespace mesk {
+
+class PartValues {
+  public:
+    // Parts of up to this many free nodes are valued; larger ones are left to the search.
+    static constexpr int MostNodes = 10;
+
+    explicit PartValues(const SplitBoard& board);
+
+    // What the part of position made up of nodes adds to red's captured lead when played alone
+    // to its end, the nodes each player borders then counted as theirs, red first and blue first.
+    // positions counts the part's positions searched for it.
+    struct Worth {
+        int RedFirst = 0;
+        int BlueFirst = 0;
+    };
+    Worth Of(const SplitPosition& position, uint64_t nodes, int64_t& positions);
+
+  private:
+    struct Entry {
+        uint64_t None = 0;
+        uint64_t Red = 0;
+        uint64_t Blue = 0;
+        int8_t Value = 0;
+        int8_t Who = 0; // 0 for an unused slot
+    };
+
+    // What the rest of the part adds to who's lead, who to move.
+    int Rest(uint64_t none, uint64_t red, uint64_t blue, int who, int64_t& positions);
+
+    const SplitBoard& board_;
+    std::vector<Entry> table_;
+};
+
+} // namespace mesk
