@@ -164,8 +164,13 @@ ValueInterval SplitSearch::Rest(int who, int depth, int32_t alpha, int32_t beta,
     } else {
         board_.Parts(parts);
     }
-    const uint64_t key = SplitBoard::KeyOf(parts, who);
     ValueInterval known = Bounds(parts, who);
+    // Where the parts' values alone answer, the table is not asked: its cache miss is what a
+    // position costs most.
+    if (known.Exact() || known.Low >= beta || known.High <= alpha || budget_.Spent) {
+        return known;
+    }
+    const uint64_t key = SplitBoard::KeyOf(parts, who);
     int first = -1;
     if (const Entry* entry = Find(key)) {
         known = known.Meet({entry->Low, entry->High});
