@@ -38,12 +38,15 @@ class PartValues {
         uint64_t None = 0;
         uint64_t Red = 0;
         uint64_t Blue = 0;
-        int8_t Value = 0;
+        int8_t Low = 0; // the value proved to lie in [Low, High]
+        int8_t High = 0;
         int8_t Who = 0; // 0 for an unused slot
     };
 
-    // What the rest of the part adds to who's lead, who to move.
-    int Rest(uint64_t none, uint64_t red, uint64_t blue, int who, int64_t& positions);
+    // What the rest of the part adds to who's lead, who to move, exact where it lies within
+    // (alpha, beta), else a bound beyond the side it lies on.
+    int Rest(uint64_t none, uint64_t red, uint64_t blue, int who, int alpha, int beta,
+             int64_t& positions);
 
     const SplitBoard& board_;
     std::vector<Entry> table_;
