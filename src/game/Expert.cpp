@@ -41,7 +41,7 @@ struct ExactReach {
     int64_t MostBudget;
 };
 constexpr int ExactWideWebNodes = 40;
-constexpr ExactReach ExactOnWideWebs{39, 4, 700'000};
+constexpr ExactReach ExactOnWideWebs{39, 5, 900'000};
 constexpr ExactReach ExactOnLargerWebs{34, 2, 250'000};
 constexpr int64_t ExactClaimsShare = 4;
 
