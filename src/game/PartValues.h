@@ -1,14 +1,22 @@
 #pragma once
 // The exact worth of a small part of a split position played alone, with either player first.
 //
-// Having the move never hurts in this game: every claim takes something and gives the other
-// nothing, so the mover's value is never below the value with the other to move (held by a test
-// against the plain solver). In such games a sum of independent parts is bounded by its parts'
-// values alone: with the mover first, the whole is worth at most the sum of each part played with
-// the mover first, and at least the sum played with the other first plus the most one part gains
-// by the mover's going first there (the mover opens in that part and then answers in whichever
-// part the other plays). So a position whose parts are small enough is bounded, and where it has
-// one part valued exactly, without a search of its own.
+// Having the move never hurts in this game. The first player can claim any node and then play as
+// the best second player would, as if that node were still free: every claim the other makes is
+// legal in the game imagined, and where the imagined strategy wants the node already held, some
+// other node is claimed and held instead. The real board is always the imagined one with one more
+// claim of the first player's, and a claim never lowers its player's final count (its node and the
+// nodes near it can only turn its player's way); where the real game ends first, what the imagined
+// one could still bring that player lies near the held node and is already counted. So the value
+// with the mover first is never below the value with the other first (the unit tests hold this to
+// the plain solver).
+//
+// In games of that kind a sum of independent parts is bounded by its parts' values alone: with the
+// mover first, the whole is worth at most the sum of each part played with the mover first (the
+// other answers in whichever part the mover played), and at least the sum played with the other
+// first plus the most one part gains by the mover's going first there (the mover opens in that
+// part and then answers in whichever part the other plays). So a position whose parts are small
+// enough is bounded, and where it has one part valued exactly, without a search of its own.
 
 #include <cstdint>
 #include <vector>
