@@ -186,7 +186,10 @@ ValueInterval SplitSearch::Rest(int who, int depth, int32_t alpha, int32_t beta,
     for (size_t i = 0; i < parts.size(); ++i) {
         const SplitPart& part = parts[i];
         uint64_t nodes = part.Nodes & legal;
-        if (nodes == 0) {
+        // A part worth the same whoever moves first there adds that worth to any sum it is in,
+        // whatever is played: its claims need no search (and a position of such parts alone was
+        // exact above).
+        if (nodes == 0 || (part.Valued && part.RedFirst == part.BlueFirst)) {
             continue;
         }
         if (part.ByShape) {
