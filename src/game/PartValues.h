@@ -51,10 +51,9 @@ class PartValues {
         int8_t Who = 0; // 0 for an unused slot
     };
 
-    // What the rest of the part adds to who's lead, who to move, exact where it lies within
-    // (alpha, beta), else a bound beyond the side it lies on.
-    int Rest(uint64_t none, uint64_t red, uint64_t blue, int who, int alpha, int beta,
-             int64_t& positions);
+    // What the rest of the part in p adds to who's lead, who to move, exact where it lies within
+    // (alpha, beta), else a bound beyond the side it lies on. p's captured count is not read.
+    int Rest(const SplitPosition& p, int who, int alpha, int beta, int64_t& positions);
 
     const SplitBoard& board_;
     std::vector<Entry> table_;

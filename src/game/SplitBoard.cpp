@@ -61,21 +61,27 @@ SplitBoard::SplitBoard(const ProgramState& state) {
 
 void SplitBoard::Play(int bit, int who) {
     undo_.push_back(pos_);
+    pos_ = After(pos_, bit, who);
+}
+
+SplitPosition SplitBoard::After(const SplitPosition& p, int bit, int who) const {
+    SplitPosition next = p;
     const uint64_t node = Bit(bit);
-    pos_.None &= ~node;
-    pos_.Red &= ~node;
-    pos_.Blue &= ~node;
+    next.None &= ~node;
+    next.Red &= ~node;
+    next.Blue &= ~node;
     const uint64_t near = links_[bit];
     if (who == 1) {
-        ++pos_.Captured;
-        pos_.Red |= pos_.None & near;
-        pos_.Blue &= ~near;
+        ++next.Captured;
+        next.Red |= next.None & near;
+        next.Blue &= ~near;
     } else {
-        --pos_.Captured;
-        pos_.Blue |= pos_.None & near;
-        pos_.Red &= ~near;
+        --next.Captured;
+        next.Blue |= next.None & near;
+        next.Red &= ~near;
     }
-    pos_.None &= ~near;
+    next.None &= ~near;
+    return next;
 }
 
 void SplitBoard::Unplay() {
@@ -84,12 +90,16 @@ void SplitBoard::Unplay() {
 }
 
 bool SplitBoard::Over() const {
-    if (pos_.None != 0) {
+    return IsOver(pos_);
+}
+
+bool SplitBoard::IsOver(const SplitPosition& p) const {
+    if (p.None != 0) {
         return false;
     }
-    const bool redFewer = Count(pos_.Red) <= Count(pos_.Blue);
-    uint64_t from = redFewer ? pos_.Red : pos_.Blue;
-    const uint64_t to = redFewer ? pos_.Blue : pos_.Red;
+    const bool redFewer = Count(p.Red) <= Count(p.Blue);
+    uint64_t from = redFewer ? p.Red : p.Blue;
+    const uint64_t to = redFewer ? p.Blue : p.Red;
     for (; from != 0; from &= from - 1) {
         if ((links_[std::countr_zero(from)] & to) != 0) {
             return false;
@@ -242,9 +252,13 @@ uint64_t SplitBoard::KeyOf(const std::vector<SplitPart>& parts, int who) {
 }
 
 int SplitBoard::Gain(int bit, int who) const {
-    const uint64_t other = who == 1 ? pos_.Blue : pos_.Red;
+    return GainIn(pos_, bit, who);
+}
+
+int SplitBoard::GainIn(const SplitPosition& p, int bit, int who) const {
+    const uint64_t other = who == 1 ? p.Blue : p.Red;
     const uint64_t near = links_[bit];
-    return ((pos_.None >> bit) & 1) + Count(near & (pos_.None | other));
+    return static_cast<int>((p.None >> bit) & 1) + Count(near & (p.None | other));
 }
 
 int SplitBoard::Safe(int who, uint64_t within) const {

@@ -79,8 +79,13 @@ class SplitBoard {
     int Gain(int bit, int who) const;
     // Free nodes bordering who alone that the other can never turn neutral, of those within.
     int Safe(int who, uint64_t within = ~uint64_t{0}) const;
-    // Node bit's links, whatever the position.
-    uint64_t LinksOf(int bit) const { return links_[bit]; }
+
+    // The same rules on any position of this web, such as a part taken alone: the position once
+    // who has claimed node bit, whether it is over, and what a claim there takes (Play, Over and
+    // Gain apply them to the board's own position).
+    SplitPosition After(const SplitPosition& p, int bit, int who) const;
+    bool IsOver(const SplitPosition& p) const;
+    int GainIn(const SplitPosition& p, int bit, int who) const;
 
   private:
     // Node bit's links that can still matter, as the position stands.
